@@ -1,0 +1,11 @@
+#pragma once
+
+// Build settings of the app: identifiers the app is built with, never read from outside input.
+namespace platform::build {
+inline constexpr int kInstalledAppVersion = 5;
+inline constexpr const char* kGameId = "vorlik-k3q9zt0wq0a8x2mvb5n7lc";
+inline constexpr const char* kAdPublisherId = "pub-vorlik-0000000000000000";
+inline constexpr const char* kStoreAddress = "https://play.google.com";
+inline constexpr const char* kDeveloperId = "Vorlik+Games";
+inline constexpr const char* kAppStoreId = "com.vorlik.cardgame";
+} // namespace platform::build
