@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -19,12 +20,16 @@ class EventLoop {
 public:
     enum class TimeMode { Real, Virtual };
     static constexpr double kFrameMs = 1000.0 / 60.0;
+    // Repeating timers never fire more often than this, so a zero interval cannot spin the loop.
+    static constexpr double kMinIntervalMs = 1.0;
 
     explicit EventLoop(TimeMode mode);
 
     TimeMode mode() const { return mode_; }
     // Milliseconds since the loop was made (virtual or real).
     double now() const { return now_; }
+    // Real milliseconds since the loop was made; the app's main loop feeds this to runUntil in real mode.
+    double wallClockMs() const;
 
     TimerId delay(double ms, std::function<void()> fn);
     TimerId every(double ms, std::function<void()> fn);
@@ -72,6 +77,8 @@ private:
 
     void runPosted();
     void runFrameTick();
+    void endFrameTick();
+    bool runOne(double limit);
     void arm(TimerId id, double deadline, double interval, std::function<void()> fn);
 
     TimeMode mode_;
@@ -82,7 +89,12 @@ private:
     std::map<TimerId, Key> keys_;
     std::vector<Frame> frames_;
     double nextFrame_ = 0.0;
-    bool frameTickInProgress_ = false;
+    double frameBase_ = 0.0; // ticks fall on frameBase_ + n * kFrameMs, free of summed rounding errors
+    std::uint64_t frameCount_ = 0;
+    int frameTickDepth_ = 0;         // > 0 while frame callbacks run (ticks may nest through runUntil)
+    std::vector<Frame> framesAdded_; // frames added during a tick join after it, so frames_ never moves
+    bool framesRemoved_ = false;     // removed frames are blanked during a tick and swept after it
+    std::chrono::steady_clock::time_point start_;
 
     std::mutex postMutex_;
     std::condition_variable postCv_;

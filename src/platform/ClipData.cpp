@@ -1,0 +1,158 @@
+#include "platform/ClipData.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <limits>
+
+namespace platform {
+
+namespace {
+
+std::uint32_t readU32(const std::uint8_t* p) {
+    return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+           (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+
+std::uint32_t readU32BigEndian(const std::uint8_t* p) {
+    return (static_cast<std::uint32_t>(p[0]) << 24) | (static_cast<std::uint32_t>(p[1]) << 16) |
+           (static_cast<std::uint32_t>(p[2]) << 8) | static_cast<std::uint32_t>(p[3]);
+}
+
+// A whole number in [lo, hi] stored as a JSON number.
+bool readInt(const nlohmann::json& obj, const char* key, int lo, int hi, int& out) {
+    auto it = obj.find(key);
+    if (it == obj.end() || !it->is_number())
+        return false;
+    double v = it->get<double>();
+    if (!std::isfinite(v) || v != std::floor(v) || v < lo || v > hi)
+        return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+bool readNumber(const nlohmann::json& obj, const char* key, double lo, double hi, double& out) {
+    auto it = obj.find(key);
+    if (it == obj.end() || !it->is_number())
+        return false;
+    double v = it->get<double>();
+    if (!std::isfinite(v) || v < lo || v > hi)
+        return false;
+    out = v;
+    return true;
+}
+
+// Optional text field: absent is empty, anything but a string is a fault.
+bool readText(const nlohmann::json& obj, const char* key, std::string& out) {
+    auto it = obj.find(key);
+    if (it == obj.end() || it->is_null())
+        return true;
+    if (!it->is_string())
+        return false;
+    out = it->get<std::string>();
+    return true;
+}
+
+constexpr int kMaxSide = 1 << 15;
+
+} // namespace
+
+const ClipFrame* ClipData::frame(int number) const {
+    if (number < 1 || number > totalFrames())
+        return nullptr;
+    return &frames_[static_cast<std::size_t>(number - 1)];
+}
+
+std::shared_ptr<const ClipData> ClipData::parse(const std::uint8_t* bytes, std::size_t size) {
+    if (!bytes || size < 16)
+        return nullptr;
+    if (bytes[0] != 'V' || bytes[1] != 'C' || bytes[2] != 'L' || bytes[3] != 'P')
+        return nullptr;
+    if (readU32(bytes + 4) != kVersion)
+        return nullptr;
+    std::uint64_t headerLen = readU32(bytes + 8);
+    if (headerLen > kMaxHeader || 12 + headerLen + 4 > size)
+        return nullptr;
+    std::uint64_t atlasLen = readU32(bytes + 12 + headerLen);
+    if (atlasLen > kMaxAtlas || 16 + headerLen + atlasLen != size)
+        return nullptr;
+
+    // The atlas must be a PNG; its size comes from the IHDR chunk, which must come first.
+    const std::uint8_t* png = bytes + 16 + headerLen;
+    static const std::uint8_t kSig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (atlasLen < 24 || !std::equal(kSig, kSig + 8, png) || png[12] != 'I' || png[13] != 'H' ||
+        png[14] != 'D' || png[15] != 'R')
+        return nullptr;
+    std::uint32_t aw = readU32BigEndian(png + 16), ah = readU32BigEndian(png + 20);
+    if (aw == 0 || ah == 0 || aw > kMaxSide || ah > kMaxSide)
+        return nullptr;
+
+    nlohmann::json head = nlohmann::json::parse(bytes + 12, bytes + 12 + headerLen, nullptr, false);
+    if (head.is_discarded() || !head.is_object())
+        return nullptr;
+
+    std::shared_ptr<ClipData> d(new ClipData());
+    d->atlasWidth_ = static_cast<int>(aw);
+    d->atlasHeight_ = static_cast<int>(ah);
+    if (!readText(head, "name", d->name_) || !readInt(head, "width", 0, kMaxSide, d->width_) ||
+        !readInt(head, "height", 0, kMaxSide, d->height_))
+        return nullptr;
+    if (head.contains("fps") && !readNumber(head, "fps", 0.01, 1000.0, d->fps_))
+        return nullptr;
+    auto frames = head.find("frames");
+    if (frames == head.end() || !frames->is_array() || frames->empty())
+        return nullptr;
+    d->frames_.reserve(frames->size());
+    for (const auto& f : *frames) {
+        if (!f.is_object())
+            return nullptr;
+        ClipFrame frame;
+        auto cells = f.find("cells");
+        if (cells != f.end() && !cells->is_null()) {
+            if (!cells->is_array())
+                return nullptr;
+            for (const auto& c : *cells) {
+                if (!c.is_object())
+                    return nullptr;
+                ClipCell cell;
+                if (!readInt(c, "x", 0, kMaxSide, cell.x) || !readInt(c, "y", 0, kMaxSide, cell.y) ||
+                    !readInt(c, "w", 1, kMaxSide, cell.w) || !readInt(c, "h", 1, kMaxSide, cell.h) ||
+                    !readNumber(c, "dx", -1e6, 1e6, cell.dx) || !readNumber(c, "dy", -1e6, 1e6, cell.dy))
+                    return nullptr;
+                if (cell.x + cell.w > d->atlasWidth_ || cell.y + cell.h > d->atlasHeight_)
+                    return nullptr;
+                frame.cells.push_back(cell);
+            }
+        }
+        auto loop = f.find("loop");
+        if (loop != f.end() && !loop->is_null()) {
+            if (!loop->is_boolean())
+                return nullptr;
+            frame.loop = loop->get<bool>();
+        }
+        if (!readText(f, "sound", frame.sound) || !readText(f, "bubble", frame.bubble))
+            return nullptr;
+        d->frames_.push_back(std::move(frame));
+    }
+    d->atlas_.assign(png, png + atlasLen);
+    return d;
+}
+
+std::shared_ptr<const ClipData> ClipData::loadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return nullptr;
+    in.seekg(0, std::ios::end);
+    std::streamoff len = in.tellg();
+    if (len < 0 || static_cast<std::uint64_t>(len) > 16u + kMaxHeader + kMaxAtlas)
+        return nullptr;
+    in.seekg(0, std::ios::beg);
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(len));
+    if (len > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), len))
+        return nullptr;
+    return parse(bytes);
+}
+
+} // namespace platform

@@ -1,0 +1,124 @@
+#include "platform/Container.h"
+
+#include "platform/HashMix.h"
+
+#include <algorithm>
+
+namespace platform {
+
+Container::~Container() {
+    // Children go first, top to bottom, while their parent pointer is still valid.
+    while (!children_.empty()) {
+        children_.back()->parent_ = nullptr;
+        children_.pop_back();
+    }
+}
+
+void Container::insert(std::unique_ptr<DisplayObject> child, int index) {
+    if (!child)
+        return;
+    index = std::clamp(index, 0, numChildren());
+    child->parent_ = this;
+    children_.insert(children_.begin() + index, std::move(child));
+}
+
+bool Container::addChild(DisplayObject& existing) { return addChildAt(existing, numChildren()); }
+
+bool Container::addChildAt(DisplayObject& existing, int index) {
+    Container* old = existing.parent_;
+    if (!old)
+        return false;
+    // Refuse cycles: the object may not be this container or hold it.
+    for (const DisplayObject* p = this; p; p = p->parent_)
+        if (p == &existing)
+            return false;
+    if (old == this) {
+        // Moving within the same parent: the index counts the list without the child.
+        int count = numChildren() - 1;
+        return setChildIndex(existing, std::min(index, count));
+    }
+    std::unique_ptr<DisplayObject> owned = old->removeChild(existing);
+    insert(std::move(owned), index);
+    return true;
+}
+
+std::unique_ptr<DisplayObject> Container::removeChild(DisplayObject& child) {
+    return removeChildAt(getChildIndex(child));
+}
+
+std::unique_ptr<DisplayObject> Container::removeChildAt(int index) {
+    if (index < 0 || index >= numChildren())
+        return nullptr;
+    std::unique_ptr<DisplayObject> out = std::move(children_[static_cast<std::size_t>(index)]);
+    children_.erase(children_.begin() + index);
+    out->parent_ = nullptr;
+    return out;
+}
+
+void Container::removeChildren() {
+    while (!children_.empty())
+        removeChildAt(numChildren() - 1);
+}
+
+DisplayObject* Container::getChildAt(int index) const {
+    if (index < 0 || index >= numChildren())
+        return nullptr;
+    return children_[static_cast<std::size_t>(index)].get();
+}
+
+int Container::getChildIndex(const DisplayObject& child) const {
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        if (children_[i].get() == &child)
+            return static_cast<int>(i);
+    return -1;
+}
+
+bool Container::setChildIndex(DisplayObject& child, int index) {
+    int from = getChildIndex(child);
+    if (from < 0)
+        return false;
+    int to = std::clamp(index, 0, numChildren() - 1);
+    if (from == to)
+        return true;
+    std::unique_ptr<DisplayObject> owned = std::move(children_[static_cast<std::size_t>(from)]);
+    children_.erase(children_.begin() + from);
+    children_.insert(children_.begin() + to, std::move(owned));
+    return true;
+}
+
+DisplayObject* Container::getChildByName(std::string_view name) const {
+    for (const auto& c : children_)
+        if (c->name() == name)
+            return c.get();
+    return nullptr;
+}
+
+bool Container::contains(const DisplayObject& obj) const {
+    for (const DisplayObject* p = &obj; p; p = p->parent())
+        if (p == this)
+            return true;
+    return false;
+}
+
+Rect Container::localBounds() const {
+    Rect r;
+    for (const auto& c : children_)
+        if (c->visible())
+            r = r.united(c->localMatrix().apply(c->localBounds()));
+    return r;
+}
+
+void Container::advance(double ms) {
+    // Index loop: a clip's frame sound cannot change the tree, but stay safe if anything does.
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        children_[i]->advance(ms);
+}
+
+std::size_t Container::appearanceHash() const {
+    std::size_t h = DisplayObject::appearanceHash();
+    for (const auto& c : children_)
+        hashMix(h, c->appearanceHash());
+    return h;
+}
+
+} // namespace platform

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "platform/Filter.h"
+#include "platform/Matrix.h"
+#include "platform/Point.h"
+#include "platform/Rect.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+class Container;
+class Stage;
+
+// Base of everything in the display tree. Position, scale, rotation (degrees), alpha and visibility are
+// relative to the parent. A parent owns its children (std::unique_ptr); parent() is a plain back pointer
+// kept up to date by Container. Click handlers are keyed, so attaching the same key twice keeps one.
+class DisplayObject {
+  public:
+    enum class Kind { Container, Clip, TextField, Bitmap, Shape, Stage };
+
+    explicit DisplayObject(Kind kind);
+    virtual ~DisplayObject();
+    DisplayObject(const DisplayObject&) = delete;
+    DisplayObject& operator=(const DisplayObject&) = delete;
+
+    Kind kind() const { return kind_; }
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+
+    double x() const { return x_; }
+    double y() const { return y_; }
+    void setX(double v) { x_ = v; }
+    void setY(double v) { y_ = v; }
+    void setPosition(double px, double py) {
+        x_ = px;
+        y_ = py;
+    }
+    double scaleX() const { return scaleX_; }
+    double scaleY() const { return scaleY_; }
+    void setScaleX(double v) { scaleX_ = v; }
+    void setScaleY(double v) { scaleY_ = v; }
+    void setScale(double s) { scaleX_ = scaleY_ = s; }
+    double rotation() const { return rotation_; }
+    void setRotation(double degrees) { rotation_ = degrees; }
+    double alpha() const { return alpha_; }
+    void setAlpha(double a) { alpha_ = a < 0.0 ? 0.0 : (a > 1.0 ? 1.0 : a); }
+    bool visible() const { return visible_; }
+    void setVisible(bool v) { visible_ = v; }
+
+    // Whether this object itself can be the target of a click (its children are not affected).
+    bool mouseEnabled() const { return mouseEnabled_; }
+    void setMouseEnabled(bool v) { mouseEnabled_ = v; }
+
+    const std::vector<Filter>& filters() const { return filters_; }
+    void setFilters(std::vector<Filter> f) { filters_ = std::move(f); }
+
+    Container* parent() const { return parent_; }
+    // The root of the tree this object is in (itself when it has no parent).
+    DisplayObject& root();
+    // The stage when the object is on it, else nullptr.
+    Stage* stage();
+
+    // Transform from this object's space into its parent's, and into the root's.
+    Matrix localMatrix() const;
+    Matrix globalMatrix() const;
+    Point localToGlobal(Point p) const { return globalMatrix().apply(p); }
+    Point globalToLocal(Point p) const { return globalMatrix().inverted().apply(p); }
+
+    // Bounds of the own content and visible children, in this object's own space.
+    virtual Rect localBounds() const;
+    // The same box in the space of `space` (nullptr: the root's space).
+    Rect boundsIn(const DisplayObject* space) const;
+    // Size of the bounds in the parent's space.
+    double width() const;
+    double height() const;
+
+    // Whether a point in the root's space lies on the object or one of its visible children.
+    bool hitTestPoint(Point global) const;
+    // Whether a point in this object's own space lies on its own content (children excluded).
+    virtual bool hitOwnContent(Point local) const;
+    // Objects that are never click targets themselves (bitmaps, shapes) pass a hit to their parent.
+    virtual bool isInteractive() const { return true; }
+
+    // Keyed click handlers. addClick keeps the first handler of a key; false when the key was attached.
+    bool addClick(const std::string& key, std::function<void()> handler);
+    bool removeClick(const std::string& key);
+    bool hasClick(const std::string& key) const;
+    bool hasAnyClick() const { return !clicks_.empty(); }
+    void removeAllClicks() { clicks_.clear(); }
+    // Runs the handlers in attachment order; safe when a handler removes handlers or destroys the object.
+    void runClickHandlers();
+
+    // Moves the object to the top of its parent's children; nothing without a parent.
+    void bringToFront();
+
+    // Advances timeline animation by ms; the stage calls it on every frame tick for its whole tree.
+    virtual void advance(double ms);
+
+    // A weak token that expires when the object is destroyed, so deferred work can test liveness.
+    std::weak_ptr<void> lifeToken() const { return life_; }
+
+    // A hash of everything that changes how the object and its subtree look; the renderer uses it to
+    // reuse cached filter output.
+    virtual std::size_t appearanceHash() const;
+
+  private:
+    friend class Container;
+
+    Kind kind_;
+    std::string name_;
+    double x_ = 0.0, y_ = 0.0;
+    double scaleX_ = 1.0, scaleY_ = 1.0;
+    double rotation_ = 0.0;
+    double alpha_ = 1.0;
+    bool visible_ = true;
+    bool mouseEnabled_ = true;
+    std::vector<Filter> filters_;
+    Container* parent_ = nullptr;
+    std::vector<std::pair<std::string, std::shared_ptr<std::function<void()>>>> clicks_;
+    std::shared_ptr<int> life_;
+};
+
+} // namespace platform

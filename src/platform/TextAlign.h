@@ -1,0 +1,7 @@
+#pragma once
+
+namespace platform {
+
+enum class TextAlign { Left, Center, Right };
+
+} // namespace platform

@@ -1,0 +1,199 @@
+#include "platform/net/FramedStream.h"
+
+#include "platform/net/Packet.h"
+
+namespace platform::net {
+
+namespace {
+constexpr std::size_t kReadChunk = 16 * 1024;
+constexpr std::size_t kMaxFramesPerWrite = 64;
+} // namespace
+
+FramedStream::FramedStream(asio::io_context& io, asio::ssl::context* tls, std::size_t maxPayload,
+                           std::size_t maxQueuedBytes)
+    : io_(io), codec_(maxPayload), maxQueued_(maxQueuedBytes), readBuffer_(kReadChunk) {
+    if (tls)
+        tls_ = std::make_unique<asio::ssl::stream<Tcp::socket>>(io, *tls);
+    else
+        plain_ = std::make_unique<Tcp::socket>(io);
+}
+
+FramedStream::~FramedStream() {
+    std::error_code ec;
+    socket().close(ec);
+}
+
+FramedStream::Tcp::socket& FramedStream::socket() { return tls_ ? tls_->next_layer() : *plain_; }
+
+std::string FramedStream::remoteAddress() const {
+    std::error_code ec;
+    const auto& s = tls_ ? tls_->next_layer() : *plain_;
+    const auto ep = s.remote_endpoint(ec);
+    return ec ? std::string("?") : ep.address().to_string() + ":" + std::to_string(ep.port());
+}
+
+void FramedStream::connect(const std::string& host, std::uint16_t port, std::function<void(std::error_code)> done) {
+    auto resolver = std::make_shared<Tcp::resolver>(io_);
+    auto self = shared_from_this();
+    resolver->async_resolve(
+        host, std::to_string(port),
+        [self, resolver, done = std::move(done)](std::error_code ec, Tcp::resolver::results_type results) {
+            if (ec) {
+                done(ec);
+                return;
+            }
+            asio::async_connect(self->socket(), results, [self, done](std::error_code ec2, const Tcp::endpoint&) {
+                if (!ec2) {
+                    std::error_code ignored;
+                    self->socket().set_option(Tcp::no_delay(true), ignored);
+                }
+                done(ec2);
+            });
+        });
+}
+
+void FramedStream::start(Handlers handlers, bool clientSide) {
+    handlers_ = std::move(handlers);
+    open_ = true;
+    started_ = true;
+    std::error_code ignored;
+    socket().set_option(Tcp::no_delay(true), ignored);
+    if (!tls_) {
+        read();
+        writeNext();
+        return;
+    }
+    handshaking_ = true;
+    auto self = shared_from_this();
+    tls_->async_handshake(clientSide ? asio::ssl::stream_base::client : asio::ssl::stream_base::server,
+                          [self](std::error_code ec) {
+                              self->handshaking_ = false;
+                              if (ec) {
+                                  self->finish("TLS handshake failed");
+                                  return;
+                              }
+                              self->read();
+                              self->writeNext();
+                          });
+}
+
+void FramedStream::read() {
+    if (!open_ || closing_)
+        return;
+    auto self = shared_from_this();
+    auto handler = [self](std::error_code ec, std::size_t n) {
+        if (ec) {
+            self->finish(ec == asio::error::eof ? "closed by peer" : "connection error");
+            return;
+        }
+        self->handleBytes(n);
+        self->read();
+    };
+    if (tls_)
+        tls_->async_read_some(asio::buffer(readBuffer_), handler);
+    else
+        plain_->async_read_some(asio::buffer(readBuffer_), handler);
+}
+
+void FramedStream::handleBytes(std::size_t n) {
+    std::size_t offset = 0;
+    for (;;) {
+        offset += codec_.feed(readBuffer_.data() + offset, n - offset);
+        while (auto payload = codec_.next()) {
+            if (handlers_.onFrame)
+                handlers_.onFrame(std::move(*payload));
+            if (!open_ || closing_)
+                return;
+        }
+        if (codec_.error() != FrameCodec::Error::None) {
+            const std::string reason = FrameCodec::describe(codec_.error());
+            if (handlers_.onBadFrame)
+                handlers_.onBadFrame(reason);
+            closeAfterFlush(reason);
+            return;
+        }
+        if (offset >= n)
+            return;
+    }
+}
+
+void FramedStream::send(std::shared_ptr<const std::string> frame) {
+    if (!open_ && started_)
+        return;
+    if (closing_ || !frame || frame->empty())
+        return;
+    queuedBytes_ += frame->size();
+    queue_.push_back(std::move(frame));
+    if (queuedBytes_ > maxQueued_) {
+        finish("peer too slow");
+        return;
+    }
+    writeNext();
+}
+
+void FramedStream::sendPacket(const Packet& packet) {
+    send(std::make_shared<const std::string>(FrameCodec::encode(packet.serialize())));
+}
+
+void FramedStream::writeNext() {
+    if (!open_ || writing_ || handshaking_)
+        return;
+    if (queue_.empty()) {
+        if (closing_)
+            finish(closingReason_);
+        return;
+    }
+    inflight_.clear();
+    std::vector<asio::const_buffer> buffers;
+    while (!queue_.empty() && inflight_.size() < kMaxFramesPerWrite) {
+        inflight_.push_back(std::move(queue_.front()));
+        queue_.pop_front();
+        buffers.emplace_back(asio::buffer(*inflight_.back()));
+    }
+    writing_ = true;
+    auto self = shared_from_this();
+    auto handler = [self](std::error_code ec, std::size_t) {
+        self->writing_ = false;
+        for (const auto& f : self->inflight_)
+            self->queuedBytes_ -= f->size();
+        self->inflight_.clear();
+        if (ec) {
+            self->finish("connection error");
+            return;
+        }
+        self->writeNext();
+    };
+    if (tls_)
+        asio::async_write(*tls_, buffers, handler);
+    else
+        asio::async_write(*plain_, buffers, handler);
+}
+
+void FramedStream::closeAfterFlush(const std::string& reason) {
+    if (!open_ || closing_)
+        return;
+    closing_ = true;
+    closingReason_ = reason;
+    if (!writing_ && queue_.empty())
+        finish(reason);
+}
+
+void FramedStream::close(const std::string& reason) { finish(reason); }
+
+void FramedStream::finish(const std::string& reason) {
+    if (!open_ && started_)
+        return;
+    const bool wasOpen = open_;
+    open_ = false;
+    started_ = true;
+    std::error_code ec;
+    socket().shutdown(Tcp::socket::shutdown_both, ec);
+    socket().close(ec);
+    queue_.clear();
+    auto onClosed = std::move(handlers_.onClosed);
+    handlers_ = {};
+    if (wasOpen && onClosed)
+        onClosed(reason);
+}
+
+} // namespace platform::net

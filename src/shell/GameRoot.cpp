@@ -1,0 +1,170 @@
+#include "shell/GameRoot.h"
+
+#include "match/MatchScreen.h"
+#include "match/MoveClock.h"
+#include "online/LobbyPoll.h"
+#include "online/LobbyScreen.h"
+#include "online/ProfileScreen.h"
+#include "online/RoomsScreen.h"
+#include "online/SignInScreen.h"
+#include "platform/AssetLibrary.h"
+#include "platform/Clip.h"
+#include "platform/NullAdProvider.h"
+#include "platform/ProtectedStorageFactory.h"
+#include "platform/Stage.h"
+#include "platform/StoreFolder.h"
+#include "shell/AdPacing.h"
+#include "shell/FigureLoader.h"
+#include "shell/ForwardingAdProvider.h"
+#include "shell/HelpScreen.h"
+#include "shell/MainMenuScreen.h"
+#include "shell/MascotSwitch.h"
+#include "shell/ModeChoiceScreen.h"
+#include "shell/MoreGamesScreen.h"
+#include "shell/QuitFlow.h"
+#include "shell/Scenes.h"
+#include "shell/SettingsScreen.h"
+#include "shell/StartScreen.h"
+#include "shell/StartUp.h"
+#include "shell/StatisticsScreen.h"
+#include "shell/TournamentScreen.h"
+#include "table/FourPlayerTableScreen.h"
+#include "table/TwoPlayerTableScreen.h"
+
+namespace shell {
+
+namespace {
+std::unique_ptr<platform::AdProvider> adsFor(platform::Runtime& rt) {
+    if (rt.ads)
+        return std::make_unique<ForwardingAdProvider>(*rt.ads);
+    return std::make_unique<platform::NullAdProvider>();
+}
+} // namespace
+
+GameRoot::GameRoot(platform::Runtime& runtime)
+    : rt(runtime), sounds(runtime.audio, settings), ads(adsFor(runtime)), storage_(std::make_unique<platform::Container>()) {
+    if (rt.stores) {
+        storeFolder_ = rt.stores;
+    } else {
+        ownStoreFolder_ = std::make_unique<platform::StoreFolder>();
+        storeFolder_ = ownStoreFolder_.get();
+    }
+    if (rt.protectedStorage) {
+        protectedStorage_ = rt.protectedStorage;
+    } else {
+        ownProtectedStorage_ = platform::ProtectedStorageFactory::create(storeFolder_->dir());
+        protectedStorage_ = ownProtectedStorage_.get();
+    }
+    storage_->setName("Storage");
+    screenLayer_ = &rt.stage.emplace<platform::Container>();
+    screenLayer_->setName("GameRoot");
+
+    screens_ = std::make_unique<ScreenSwitcher>(*this);
+    scenes_ = std::make_unique<Scenes>(*this);
+    adPacing_ = std::make_unique<AdPacing>(*this);
+    figures_ = std::make_unique<FigureLoader>(*this);
+    mascotSwitch_ = std::make_unique<MascotSwitch>(*this);
+    quitFlow_ = std::make_unique<QuitFlow>(*this);
+    lobbyPoll_ = std::make_unique<online::LobbyPoll>(*this);
+    moveClock_ = std::make_unique<match::MoveClock>(*this);
+    startUp_ = std::make_unique<StartUp>(*this);
+
+    buildSharedControls();
+    installScreens();
+}
+
+GameRoot::~GameRoot() {
+    alive_.reset();
+    startUp_->Shutdown();
+    // Take back everything this app put on the stage, so the stage outlives it cleanly.
+    auto& stage = rt.stage;
+    std::vector<platform::DisplayObject*> ours;
+    for (const auto& child : stage.children())
+        if (child.get() == screenLayer_ || onStageOwned(*child))
+            ours.push_back(child.get());
+    for (auto* obj : ours)
+        stage.removeChild(*obj);
+}
+
+void GameRoot::RunStartUp() { startUp_->Run(); }
+
+void GameRoot::buildSharedControls() {
+    auto& bg = screenLayer_->addChild(rt.assets.makeClip("Background"));
+    bg.setName("Background");
+    controls.Background = &bg;
+    controls.PrepareData = &makeClip("PrepareData");
+    controls.InitializationPicture = &makeClip("InitializationPicture");
+    controls.ExitPausePicture = &makeClip("ExitPausePicture");
+    controls.StarStartAnimation = &makeClip("StarStartAnimation");
+    controls.ExitButton = &makeClip("ExitButton");
+    controls.GoToMolvexTrendal = &makeClip("GoToMolvexTrendal");
+    controls.GoToPelvarVorlik = &makeClip("GoToPelvarVorlik");
+    controls.QuitButton = &makeClip("QuitButton");
+    controls.ShowZumbelNew1Button = &makeClip("ShowZumbelNew1Button");
+    controls.ShowZumbelNew2Button = &makeClip("ShowZumbelNew2Button");
+    controls.ShowZumbel6Button = &makeClip("ShowZumbel6Button");
+    controls.FirstZumbel = &makeClip("FirstZumbel");
+    captions.add(*controls.ExitButton);
+    captions.add(*controls.QuitButton);
+    mascotSwitch_->addToggle(*controls.ShowZumbelNew1Button);
+    mascotSwitch_->addToggle(*controls.ShowZumbelNew2Button);
+    mascotSwitch_->addToggle(*controls.ShowZumbel6Button);
+}
+
+void GameRoot::installScreens() {
+    auto& s = *screens_;
+    s.install(std::make_unique<StartScreen>(*this));
+    s.install(std::make_unique<ModeChoiceScreen>(*this));
+    s.install(std::make_unique<MainMenuScreen>(*this));
+    s.install(std::make_unique<StatisticsScreen>(*this));
+    s.install(std::make_unique<SettingsScreen>(*this));
+    s.install(std::make_unique<TournamentScreen>(*this));
+    s.install(std::make_unique<table::TwoPlayerTableScreen>(*this));
+    s.install(std::make_unique<table::FourPlayerTableScreen>(*this));
+    s.install(std::make_unique<MoreGamesScreen>(*this));
+    s.install(std::make_unique<HelpScreen>(*this));
+    s.install(std::make_unique<online::SignInScreen>(*this));
+    s.install(std::make_unique<online::ProfileScreen>(*this));
+    s.install(std::make_unique<online::LobbyScreen>(*this));
+    s.install(std::make_unique<online::RoomsScreen>(*this));
+    s.install(std::make_unique<match::MatchScreen>(*this));
+}
+
+void GameRoot::park(platform::DisplayObject& obj) { storage_->addChild(obj); }
+
+platform::Clip& GameRoot::makeClip(const std::string& name) {
+    auto& clip = storage_->addChild(rt.assets.makeClip(name));
+    clip.setName(name);
+    return clip;
+}
+
+void GameRoot::putOnTop(platform::DisplayObject& obj) {
+    rt.stage.addChild(obj);
+    if (!onStageOwned(obj))
+        stageOwned_.push_back({obj.lifeToken(), &obj});
+}
+
+platform::TimerId GameRoot::Delay(double ms, std::function<void()> fn) {
+    std::weak_ptr<int> alive = alive_;
+    return rt.loop.delay(ms, [alive, fn = std::move(fn)] {
+        if (!alive.expired())
+            fn();
+    });
+}
+
+platform::TimerId GameRoot::Every(double ms, std::function<void()> fn) {
+    std::weak_ptr<int> alive = alive_;
+    return rt.loop.every(ms, [alive, fn = std::move(fn)] {
+        if (!alive.expired())
+            fn();
+    });
+}
+
+bool GameRoot::onStageOwned(const platform::DisplayObject& obj) const {
+    for (const auto& e : stageOwned_)
+        if (!e.life.expired() && e.obj == &obj)
+            return true;
+    return false;
+}
+
+} // namespace shell

@@ -1,0 +1,155 @@
+#pragma once
+
+#include "platform/EventLoop.h"
+#include "platform/GuardedAds.h"
+#include "platform/Runtime.h"
+#include "shell/Captions.h"
+#include "shell/Figure.h"
+#include "shell/LayoutTables.h"
+#include "shell/MatchSettings.h"
+#include "shell/MatchState.h"
+#include "shell/OnlineState.h"
+#include "shell/ScreenSwitcher.h"
+#include "shell/SettingsState.h"
+#include "shell/SharedControls.h"
+#include "shell/ShellState.h"
+#include "shell/Sounds.h"
+#include "shell/StatisticsDisplay.h"
+#include "shell/Stores.h"
+#include "shell/TableState.h"
+#include "shell/Variables.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+class Clip;
+class Container;
+class DisplayObject;
+class ProtectedStorage;
+class StoreFolder;
+class TextField;
+} // namespace platform
+
+namespace online {
+class LobbyPoll;
+}
+namespace match {
+class MoveClock;
+}
+
+namespace shell {
+
+class AdPacing;
+class FigureLoader;
+class MascotSwitch;
+class QuitFlow;
+class Scenes;
+class StartUp;
+
+// The single application object. It holds all shared state (grouped by subsystem into plain structs),
+// the fifteen screens with their controls, the covers and the run-time registry, and it is handed by
+// reference to every screen and subsystem. Construction builds the display tree and the screens;
+// RunStartUp() then runs the start-up script once, before any event is handled.
+class GameRoot {
+public:
+    explicit GameRoot(platform::Runtime& runtime);
+    ~GameRoot();
+    GameRoot(const GameRoot&) = delete;
+    GameRoot& operator=(const GameRoot&) = delete;
+
+    // The start-up script; run once.
+    void RunStartUp();
+
+    platform::Runtime& rt;
+
+    // Shared state.
+    ShellState shell;
+    SettingsState settings;
+    StatisticsDisplay statistics;
+    MatchSettings match;
+    TableState table;
+    LayoutTables layout;
+    OnlineState online;
+    MatchState multi;
+
+    SharedControls controls;
+    shell::Variables Variables;
+    Captions captions;
+    Stores stores;
+    Sounds sounds;
+    platform::GuardedAds ads;
+    platform::TextField* HelpText = nullptr;
+
+    // Subsystems of the shell.
+    ScreenSwitcher& screens() { return *screens_; }
+    Scenes& scenes() { return *scenes_; }
+    AdPacing& adPacing() { return *adPacing_; }
+    FigureLoader& figures() { return *figures_; }
+    MascotSwitch& mascotSwitch() { return *mascotSwitch_; }
+    QuitFlow& quitFlow() { return *quitFlow_; }
+    online::LobbyPoll& lobbyPoll() { return *lobbyPoll_; }
+    match::MoveClock& moveClock() { return *moveClock_; }
+
+    platform::StoreFolder& storeFolder() { return *storeFolder_; }
+    platform::ProtectedStorage& protectedStorage() { return *protectedStorage_; }
+
+    // The computer figure and the player's figure; null until they are made.
+    Figure* pcFigure() const { return Variables.as<Figure>("QW_ZumbelPC"); }
+    Figure* playerFigure() const { return Variables.as<Figure>("QW_ZumbelPlayer"); }
+    // Runs fn on the computer figure when it exists: figure steps before it is made are skipped.
+    void WithPC(const std::function<void(Figure&)>& fn) const {
+        if (auto* f = pcFigure())
+            fn(*f);
+    }
+
+    // The container of the backdrop and the fifteen screens (on the stage, below every overlay).
+    platform::Container& screenLayer() { return *screenLayer_; }
+    // Off-stage holder of objects not shown anywhere yet (covers off the stage, controls before a screen
+    // first takes them). Objects in it have a parent, so screens can re-parent them by reference.
+    platform::Container& storage() { return *storage_; }
+    // Moves an object into the off-stage holder.
+    void park(platform::DisplayObject& obj);
+    // A new clip of clips/<name>.vclip, parked until a screen places it.
+    platform::Clip& makeClip(const std::string& name);
+    // Puts an object on top of the stage (re-parenting it).
+    void putOnTop(platform::DisplayObject& obj);
+
+    // One-shot delay that does nothing once this GameRoot is gone.
+    platform::TimerId Delay(double ms, std::function<void()> fn);
+    platform::TimerId Every(double ms, std::function<void()> fn);
+
+private:
+    void buildSharedControls();
+    void installScreens();
+    bool onStageOwned(const platform::DisplayObject& obj) const;
+
+    struct StageEntry {
+        std::weak_ptr<void> life;
+        const platform::DisplayObject* obj;
+    };
+    std::vector<StageEntry> stageOwned_;
+
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    std::unique_ptr<platform::StoreFolder> ownStoreFolder_;
+    std::unique_ptr<platform::ProtectedStorage> ownProtectedStorage_;
+    platform::StoreFolder* storeFolder_ = nullptr;
+    platform::ProtectedStorage* protectedStorage_ = nullptr;
+
+    platform::Container* screenLayer_ = nullptr;
+    std::unique_ptr<platform::Container> storage_;
+
+    std::unique_ptr<ScreenSwitcher> screens_;
+    std::unique_ptr<Scenes> scenes_;
+    std::unique_ptr<AdPacing> adPacing_;
+    std::unique_ptr<FigureLoader> figures_;
+    std::unique_ptr<MascotSwitch> mascotSwitch_;
+    std::unique_ptr<QuitFlow> quitFlow_;
+    std::unique_ptr<online::LobbyPoll> lobbyPoll_;
+    std::unique_ptr<match::MoveClock> moveClock_;
+    std::unique_ptr<StartUp> startUp_;
+};
+
+} // namespace shell

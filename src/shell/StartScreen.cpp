@@ -1,0 +1,146 @@
+#include "shell/StartScreen.h"
+
+#include <algorithm>
+
+#include "platform/Clip.h"
+#include "platform/Random.h"
+#include "shell/GameRoot.h"
+#include "shell/Scenes.h"
+
+namespace shell {
+
+namespace {
+// A pick among three that stays in range whatever the random source returns.
+int pickOf3(platform::Random& r) { return std::clamp(r.pick(3), 0, 2); }
+} // namespace
+
+StartScreen::StartScreen(GameRoot& root)
+    : ScreenPage(root, ScreenId::Screen1), PlayButton(own("PlayButton", 300, 300, true)),
+      HowToPlayButton(own("HowToPlayButton", 300, 360, true)), MoreGamesButton(own("MoreGamesButton", 300, 420, true)) {}
+
+void StartScreen::placeControls() {
+    auto& c = root_.controls;
+    for (auto* ctl : {c.FirstZumbel, &PlayButton, &HowToPlayButton, &MoreGamesButton, c.ShowZumbelNew1Button})
+        if (ctl)
+            place(*ctl);
+}
+
+void StartScreen::attachHandlers() {
+    attach(PlayButton, "PlayFunction", [this] { PlayFunction(); });
+    attach(HowToPlayButton, "HowToPlayFunction", [this] { HowToPlayFunction(); });
+    attach(MoreGamesButton, "MoreGamesFunction", [this] { MoreGamesFunction(); });
+}
+
+void StartScreen::afterAttaching() {
+    if (!root_.shell.IsZumbelReady)
+        setButtonsVisible(false);
+}
+
+void StartScreen::startScene() {
+    if (!root_.shell.IsZumbelReady)
+        return;
+    root_.WithPC([](Figure& f) {
+        f.setScale(1.0);
+        f.Move(425, -70, 30);
+        f.SpecialAnimation("Bored");
+    });
+    playReturnScene();
+}
+
+void StartScreen::setButtonsVisible(bool v) {
+    PlayButton.setVisible(v);
+    HowToPlayButton.setVisible(v);
+    MoreGamesButton.setVisible(v);
+}
+
+void StartScreen::GoToScreen1Plus() {
+    const bool shown = root_.stores.SharedZumbelData->Shown();
+    root_.WithPC([shown](Figure& f) {
+        f.ShowAll({2, 2, 2, 2, 7, 2, 2, 2, 34, 2, 51, 120});
+        f.setVisible(shown);
+    });
+    if (auto* still = root_.controls.FirstZumbel)
+        still->setVisible(!shown);
+    root_.shell.IsZumbelReady = true;
+    setButtonsVisible(true);
+    if (auto* star = root_.controls.StarStartAnimation) {
+        star->setVisible(true);
+        star->gotoAndPlay(1);
+        root_.putOnTop(*star);
+    }
+    playIntroduction();
+}
+
+void StartScreen::playIntroduction() {
+    auto& scenes = root_.scenes();
+    const int token = scenes.Begin();
+    // The star leaves the stage after 1000 ms whatever the scene's test says.
+    root_.Delay(1000, [this, token] {
+        if (auto* star = root_.controls.StarStartAnimation)
+            root_.park(*star);
+        if (!root_.scenes().Holds(container(), token))
+            return;
+        root_.WithPC([](Figure& f) { f.ChangeAnimation(4, {225}); });
+        auto& sc = root_.scenes();
+        sc.Step(container(), token, 3000, [this, token] {
+            root_.WithPC([](Figure& f) {
+                f.Move(425, -70, 30);
+                f.SpecialAnimation("Nok_nok");
+                f.ChangeAnimation(10, {51});
+            });
+            root_.scenes().Step(container(), token, 4000, [this, token] {
+                static constexpr const char* kPick[] = {"Now_you_can_play_against_me", "Play_with_me",
+                                                        "Play_against_me"};
+                const char* label = kPick[pickOf3(root_.rt.random)];
+                root_.WithPC([label](Figure& f) {
+                    f.SpecialAnimation(label);
+                    f.ChangeAnimation(10, {51});
+                });
+                root_.scenes().Step(container(), token, 4000, [this, token] {
+                    root_.WithPC([](Figure& f) {
+                        f.Move(200, -50, 30);
+                        f.SpecialAnimation("Click_here_left");
+                    });
+                    root_.scenes().Step(container(), token, 4000, [this] {
+                        root_.WithPC([](Figure& f) {
+                            f.Move(425, -70, 30);
+                            f.SpecialAnimation("Come_on_play");
+                        });
+                    });
+                });
+            });
+        });
+    });
+}
+
+void StartScreen::playReturnScene() {
+    ScriptedScene scene;
+    scene.steps.push_back({4000, [this] { root_.WithPC([](Figure& f) { f.SpecialAnimation("Recreation"); }); }});
+    scene.steps.push_back({4000, [this] {
+                               const bool first = root_.rt.random.next() > 0.5;
+                               root_.WithPC([first](Figure& f) {
+                                   f.SpecialAnimation(first ? "Come_on_play" : "Let's_play");
+                               });
+                           }});
+    root_.scenes().Play(container(), std::move(scene));
+}
+
+void StartScreen::PlayFunction() {
+    Detach();
+    static constexpr const char* kPick[] = {"Nice", "Ok", "Yes"};
+    const char* label = kPick[pickOf3(root_.rt.random)];
+    root_.WithPC([label](Figure& f) { f.SpecialAnimation(label); });
+    root_.screens().GoToScreen2Plus();
+}
+
+void StartScreen::HowToPlayFunction() {
+    Detach();
+    root_.screens().GoToScreen10();
+}
+
+void StartScreen::MoreGamesFunction() {
+    Detach();
+    root_.screens().GoToScreen9();
+}
+
+} // namespace shell

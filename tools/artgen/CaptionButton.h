@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <string>
+
+namespace artgen {
+
+class FontSet;
+
+// A captioned button clip: frame 1 shows the English caption, frame 2 the Serbian one, on a w x h button
+// whose top-left corner is the clip's origin. Styles: "green", "blue", "red", "gold", "grey" (buttons) and
+// "caption" (the text alone, for labels).
+void makeCaptionButton(const std::string& assetDir, const std::string& name, const std::string& englishText,
+                       const std::string& serbianText, int w, int h, const std::string& style);
+
+// Draws one button face (body and caption) into a context whose origin is the button's top-left corner;
+// lit draws it brighter, as the attention frames of animated buttons show it.
+void drawCaptionButton(cairo_t* cr, const FontSet& fonts, const std::string& text, int w, int h,
+                       const std::string& style, bool lit = false);
+
+} // namespace artgen

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Paint.h"
+
+#include <cairo.h>
+
+#include "ClipBuilder.h"
+
+namespace artgen {
+
+// The mascot's palette and the few strokes every part shares (ink outline, ellipse paths), so all parts
+// read as one drawing.
+class MascotInk {
+  public:
+    static paint::Rgb ink() { return paint::hex(0x3a2a22); }
+    static paint::Rgb skin(int variant);
+    static paint::Rgb hair(int variant);
+    static paint::Rgb colour(int variant); // bright clothing colours
+
+    static void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
+    // Strokes the current path in ink and clears it.
+    static void outline(cairo_t* cr, double width);
+    // Fills the current path with a colour lit from the top left, then outlines it.
+    static void fillShaded(cairo_t* cr, paint::Rgb c, double y0, double y1, double width);
+    // Starts a frame (or adds a cell) covering the box x, y, w, h of the figure, with the context already
+    // translated so that drawing happens in the figure's own coordinates.
+    static cairo_t* frame(ClipBuilder& b, double x, double y, int w, int h);
+    static cairo_t* cell(ClipBuilder& b, double x, double y, int w, int h);
+    // A frame that shows nothing: one transparent pixel, so it has no hit area either.
+    static void emptyLook(ClipBuilder& b);
+    // A tiny transparent cell for frames that show nothing, so they are never hit.
+    static void nothing(cairo_t* cr);
+};
+
+} // namespace artgen
