@@ -14,8 +14,8 @@ Rect Bitmap::localBounds() const {
 
 bool Bitmap::hitOwnContent(Point p) const { return localBounds().contains(p.x, p.y); }
 
-std::size_t Bitmap::appearanceHash() const {
-    std::size_t h = DisplayObject::appearanceHash();
+std::size_t Bitmap::contentHash() const {
+    std::size_t h = 0;
     hashMix(h, reinterpret_cast<std::size_t>(data_.get()));
     hashMix(h, static_cast<std::size_t>(data_ ? data_->version() : 0));
     return h;

@@ -21,7 +21,7 @@ class Bitmap : public DisplayObject {
     Rect localBounds() const override;
     bool hitOwnContent(Point local) const override;
     bool isInteractive() const override { return false; }
-    std::size_t appearanceHash() const override;
+    std::size_t contentHash() const override;
 
   private:
     std::shared_ptr<BitmapData> data_;

@@ -121,8 +121,8 @@ bool Clip::hitOwnContent(Point p) const {
     return false;
 }
 
-std::size_t Clip::appearanceHash() const {
-    std::size_t h = Container::appearanceHash();
+std::size_t Clip::contentHash() const {
+    std::size_t h = Container::contentHash();
     hashMix(h, reinterpret_cast<std::size_t>(data_.get()));
     hashMix(h, static_cast<std::size_t>(frame_));
     hashMix(h, static_cast<std::size_t>(currentCellIndex() + 1));

@@ -48,7 +48,7 @@ class Clip : public Container {
     Rect localBounds() const override;
     bool hitOwnContent(Point local) const override;
     void advance(double ms) override;
-    std::size_t appearanceHash() const override;
+    std::size_t contentHash() const override;
 
   private:
     void enter(int frame);

@@ -114,8 +114,8 @@ void Container::advance(double ms) {
         children_[i]->advance(ms);
 }
 
-std::size_t Container::appearanceHash() const {
-    std::size_t h = DisplayObject::appearanceHash();
+std::size_t Container::contentHash() const {
+    std::size_t h = 0;
     for (const auto& c : children_)
         hashMix(h, c->appearanceHash());
     return h;

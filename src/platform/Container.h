@@ -63,7 +63,7 @@ class Container : public DisplayObject {
 
     Rect localBounds() const override;
     void advance(double ms) override;
-    std::size_t appearanceHash() const override;
+    std::size_t contentHash() const override;
 
   protected:
     explicit Container(Kind kind) : DisplayObject(kind) {}

@@ -116,6 +116,7 @@ std::size_t DisplayObject::appearanceHash() const {
     hashMix(h, rotation_);
     hashMix(h, alpha_);
     hashMix(h, static_cast<std::size_t>(visible_));
+    hashMix(h, contentHash());
     return h;
 }
 

@@ -106,9 +106,11 @@ class DisplayObject {
     // A weak token that expires when the object is destroyed, so deferred work can test liveness.
     std::weak_ptr<void> lifeToken() const { return life_; }
 
-    // A hash of everything that changes how the object and its subtree look; the renderer uses it to
-    // reuse cached filter output.
-    virtual std::size_t appearanceHash() const;
+    // A hash of everything that changes how the object and its subtree look (its own transform
+    // included); contentHash leaves out the own transform. The renderer reuses cached filter output
+    // while the content hash stays the same.
+    std::size_t appearanceHash() const;
+    virtual std::size_t contentHash() const { return 0; }
 
   private:
     friend class Container;

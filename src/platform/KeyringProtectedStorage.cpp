@@ -85,6 +85,8 @@ bool KeyringProtectedStorage::probe(int timeoutMs) {
 }
 
 std::optional<std::string> KeyringProtectedStorage::get(std::string_view key) {
+    if (!sessionBusLikely())
+        return std::nullopt;
     const std::string k(key);
     std::optional<std::string> result;
     callWithTimeout(callTimeoutMs_, [&](GCancellable* c, GError** err) {
@@ -99,6 +101,8 @@ std::optional<std::string> KeyringProtectedStorage::get(std::string_view key) {
 }
 
 bool KeyringProtectedStorage::set(std::string_view key, std::string_view secret) {
+    if (!sessionBusLikely())
+        return false;
     const std::string k(key);
     const std::string s(secret);
     const std::string label = "Vorlik " + k;
@@ -112,6 +116,8 @@ bool KeyringProtectedStorage::set(std::string_view key, std::string_view secret)
 }
 
 bool KeyringProtectedStorage::clear(std::string_view key) {
+    if (!sessionBusLikely())
+        return false;
     const std::string k(key);
     return callWithTimeout(callTimeoutMs_, [&](GCancellable* c, GError** err) {
         // FALSE without an error just means nothing was saved under key.

@@ -18,8 +18,8 @@ bool Shape::hitOwnContent(Point p) const {
     return false;
 }
 
-std::size_t Shape::appearanceHash() const {
-    std::size_t h = DisplayObject::appearanceHash();
+std::size_t Shape::contentHash() const {
+    std::size_t h = 0;
     for (const Box& b : boxes_) {
         hashMix(h, b.rect.x);
         hashMix(h, b.rect.y);

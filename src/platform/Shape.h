@@ -27,7 +27,7 @@ class Shape : public DisplayObject {
     Rect localBounds() const override;
     bool hitOwnContent(Point local) const override;
     bool isInteractive() const override { return false; }
-    std::size_t appearanceHash() const override;
+    std::size_t contentHash() const override;
 
   private:
     std::vector<Box> boxes_;

@@ -216,8 +216,8 @@ Rect TextField::localBounds() const { return {0.0, 0.0, boxW_, boxH_}; }
 
 bool TextField::hitOwnContent(Point p) const { return localBounds().contains(p.x, p.y); }
 
-std::size_t TextField::appearanceHash() const {
-    std::size_t h = DisplayObject::appearanceHash();
+std::size_t TextField::contentHash() const {
+    std::size_t h = 0;
     hashMix(h, static_cast<std::size_t>(version_));
     hashMix(h, static_cast<std::size_t>(background_));
     hashMix(h, static_cast<std::size_t>(backgroundColor_));

@@ -94,7 +94,7 @@ class TextField : public DisplayObject {
 
     Rect localBounds() const override;
     bool hitOwnContent(Point local) const override;
-    std::size_t appearanceHash() const override;
+    std::size_t contentHash() const override;
 
   private:
     void rebuild();

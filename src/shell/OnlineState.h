@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@ namespace platform {
 class TextField;
 class Clip;
 class Bitmap;
+class BitmapData;
 class DisplayObject;
 } // namespace platform
 
@@ -29,6 +31,11 @@ struct OnlineState {
     platform::TextField* UserEmailField = nullptr;
     platform::TextField* UserPasswordField = nullptr;
     platform::Clip* ZumbelAvatarPicture = nullptr;
+    // Portrait canvases (240 by 300) of the profile and the two challenge panels, and their bitmaps.
+    std::shared_ptr<platform::BitmapData> BMD, BMD1, BMD2;
+    platform::Bitmap* BitMapa = nullptr;
+    platform::Bitmap* BitMapa1 = nullptr;
+    platform::Bitmap* BitMapa2 = nullptr;
 
     // Lobby choice.
     std::string OwnLobbyName = "Lobby1";

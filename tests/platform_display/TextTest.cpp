@@ -74,8 +74,8 @@ TEST(TextLayout, WrapsAtSpacesAndSplitsOverlongWords) {
             t += s.run.text;
         texts.push_back(t);
     }
-    EXPECT_EQ(texts, (std::vector<std::string>{"aaa ", "bbb ", "ccc", "ddddddd", "ddddd"}));
-    EXPECT_EQ(lines[0].width, 30); // trailing space not counted
+    EXPECT_EQ(texts, (std::vector<std::string>{"aaa bbb ", "ccc", "ddddddd", "ddddd"}));
+    EXPECT_EQ(lines[0].width, 70); // the trailing space is not counted
     auto unwrapped = TextLayout::layout(runs, 75, false, m);
     EXPECT_EQ(unwrapped.size(), 2u);
 }

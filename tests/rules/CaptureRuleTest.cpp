@@ -1,5 +1,5 @@
-#include "CardNames.h"
 #include "table/rules/CaptureRule.h"
+#include "CardNames.h"
 
 #include <gtest/gtest.h>
 
@@ -49,8 +49,8 @@ const GroupCase kGroupCases[] = {
 };
 
 // {10,4} {9,5} {7,7} {2,3,4,5} {6,8} {6,8} {3,3,8}: 17 cards, every group 14.
-const std::vector<int> kSevenKingGroups = {pip(10), pip(4),    pip(9),    pip(5),    pip(7),    pip(7, 0),
-                                           pip(2),  pip(3),    pip(4, 0), pip(5, 0), pip(6),    pip(8),
+const std::vector<int> kSevenKingGroups = {pip(10),   pip(4),    pip(9),    pip(5),    pip(7),   pip(7, 0),
+                                           pip(2),    pip(3),    pip(4, 0), pip(5, 0), pip(6),   pip(8),
                                            pip(6, 0), pip(8, 2), pip(3, 2), pip(3, 3), pip(8, 3)};
 
 std::vector<int> withStrayTwo() {
@@ -91,7 +91,10 @@ TEST(CaptureRule, WholeMovesSplitIntoGroups) {
         {"three fives for a ten", pip(10), {pip(5, 0), pip(5, 2), pip(5, 3)}, false},
         {"ace groups", ace(0), {ace(1), pip(5), pip(6), pip(10), ace(2)}, true},
         {"ace as 11 needed in one group only", king(), {ace(), pip(3), pip(7), pip(7, 2)}, true},
-        {"greedy first group would fail", pip(6), {pip(2), pip(4), pip(3), pip(3, 2), pip(2, 2), pip(4, 2)}, true},
+        {"greedy first group would fail",
+         pip(6),
+         {pip(2), pip(4), pip(3), pip(3, 2), pip(2, 2), pip(4, 2)},
+         true},
         {"seven groups of a king", king(), kSevenKingGroups, true},
         {"seven groups and a stray two", king(), withStrayTwo(), false},
     };

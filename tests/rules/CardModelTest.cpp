@@ -12,8 +12,8 @@ TEST(CardModel, ValuesByCardNumber) {
     const struct {
         int card;
         int value;
-    } cases[] = {{0, 1}, {3, 1}, {4, 2}, {7, 2}, {36, 10}, {39, 10}, {40, 12}, {43, 12},
-                 {44, 13}, {47, 13}, {48, 14}, {51, 14}, {-1, 0}, {52, 0}};
+    } cases[] = {{0, 1},   {3, 1},   {4, 2},   {7, 2},   {36, 10}, {39, 10}, {40, 12},
+                 {43, 12}, {44, 13}, {47, 13}, {48, 14}, {51, 14}, {-1, 0},  {52, 0}};
     for (const auto& c : cases)
         EXPECT_EQ(Card::value(c.card), c.value) << c.card;
     for (int n = 0; n < Card::kDeckSize; ++n) {
@@ -75,11 +75,11 @@ TEST(CommentScore, CapturesAndFamilies) {
         int score;
     } cases[] = {
         {{}, 0},
-        {{pip(5), pip(5, 2)}, 2},              // a five takes a five
-        {{pip(6), pip(5), ace()}, 12},         // the ace is a point card
+        {{pip(5), pip(5, 2)}, 2},      // a five takes a five
+        {{pip(6), pip(5), ace()}, 12}, // the ace is a point card
         {{king(0), king(1)}, 20},
         {{pip(10), pip(10, 0), pip(4), pip(6)}, 22},
-        {{pip(10), kTenOfDiamonds}, 110},      // the ten of diamonds counts 100
+        {{pip(10), kTenOfDiamonds}, 110}, // the ten of diamonds counts 100
         {{pip(3), kTwoOfClubs}, 11},
     };
     for (const auto& c : cases)
@@ -89,7 +89,7 @@ TEST(CommentScore, CapturesAndFamilies) {
     const struct {
         int score;
         F family;
-    } bands[] = {{0, F::NoNewCards}, {1, F::NoNewPoints}, {9, F::NoNewPoints}, {10, F::YesNewPoints},
+    } bands[] = {{0, F::NoNewCards},    {1, F::NoNewPoints},    {9, F::NoNewPoints},    {10, F::YesNewPoints},
                  {19, F::YesNewPoints}, {20, F::GoodNewPoints}, {39, F::GoodNewPoints}, {40, F::Yes10Karo}};
     for (const auto& b : bands)
         EXPECT_EQ(CommentScore::family(b.score), b.family) << b.score;

@@ -1,7 +1,7 @@
+#include "table/rules/Intelligence.h"
 #include "CardNames.h"
 #include "table/rules/CaptureRule.h"
 #include "table/rules/Card.h"
-#include "table/rules/Intelligence.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ constexpr int E = -1; // empty hand slot
 
 // Counts the draws the choice makes.
 class CountingRandom final : public platform::Random {
-public:
+  public:
     explicit CountingRandom(double value) : value_(value) {}
     double next() override {
         ++draws;
@@ -26,7 +26,7 @@ public:
     }
     int draws = 0;
 
-private:
+  private:
     double value_;
 };
 
@@ -70,8 +70,8 @@ std::int64_t literalScore(int card, const std::vector<int>& table, int maxSetSiz
 TEST(Intelligence, SetGateByLevelAndOnlineOpponent) {
     const struct {
         int level, online, limit;
-    } cases[] = {{0, -1, 2}, {2, -1, 2}, {2, 2, 2}, {3, -1, 6}, {8, -1, 6}, {10, -1, 6},
-                 {1, 3, 6},  {0, 9, 6},  {1, 0, 2}, {-5, -1, 2}};
+    } cases[] = {{0, -1, 2},  {2, -1, 2}, {2, 2, 2}, {3, -1, 6}, {8, -1, 6},
+                 {10, -1, 6}, {1, 3, 6},  {0, 9, 6}, {1, 0, 2},  {-5, -1, 2}};
     for (const auto& c : cases)
         EXPECT_EQ(Intelligence::setLimit(c.level, c.online), c.limit) << c.level << "/" << c.online;
     EXPECT_EQ(Intelligence::setLimitFourPlayer(2), 2);
@@ -100,8 +100,16 @@ TEST(Intelligence, GoldenScores) {
         {"jack takes both special cards", jack(), {kTenOfDiamonds, kTwoOfClubs}, 2, 424},
         {"jack takes an ordinary ten and two", jack(), {pip(10), pip(2)}, 2, 224},
         {"queen takes ace and two", queen(), {ace(), pip(2)}, 2, 216},
-        {"ace with the set gate closed", ace(0), {ace(1), ace(2), kTwoOfClubs, pip(2), pip(2, 2), pip(3)}, 2, 303},
-        {"ace with the set gate open", ace(0), {ace(1), ace(2), kTwoOfClubs, pip(2), pip(2, 2), pip(3)}, 6, 614},
+        {"ace with the set gate closed",
+         ace(0),
+         {ace(1), ace(2), kTwoOfClubs, pip(2), pip(2, 2), pip(3)},
+         2,
+         303},
+        {"ace with the set gate open",
+         ace(0),
+         {ace(1), ace(2), kTwoOfClubs, pip(2), pip(2, 2), pip(3)},
+         6,
+         614},
         {"king onto 3, 4, 7 with sets closed", king(), {pip(3), pip(4), pip(7)}, 2, -114},
         {"king onto 3, 4, 7 with sets open", king(), {pip(3), pip(4), pip(7)}, 6, 128},
         {"ten onto the ten of diamonds", pip(10), {kTenOfDiamonds}, 2, 320},
@@ -175,8 +183,9 @@ TEST(Intelligence, BandsAndPickRule) {
     };
     for (const auto& c : cases) {
         const auto choice = Intelligence::choose(c.hand, c.table, 2, 0.0);
-        EXPECT_EQ(std::vector<int>(choice.candidates.begin(), choice.candidates.begin() + choice.candidateCount),
-                  c.candidates)
+        EXPECT_EQ(
+            std::vector<int>(choice.candidates.begin(), choice.candidates.begin() + choice.candidateCount),
+            c.candidates)
             << c.what;
         for (const auto& [r, slot] : c.picks)
             EXPECT_EQ(Intelligence::choose(c.hand, c.table, 2, r).slot, slot) << c.what << " r=" << r;
@@ -187,8 +196,9 @@ TEST(Intelligence, OneDrawPerChoiceAndNoneForAnEmptyHand) {
     CountingRandom random(0.4);
     EXPECT_EQ(Intelligence::pickSlot(std::vector<int>{pip(3), pip(4)}, {}, 8, -1, random), 0);
     EXPECT_EQ(random.draws, 1);
-    EXPECT_EQ(Intelligence::pickSlot(std::vector<int>{E, E, E, E, E, E}, std::vector<int>{pip(3)}, 8, -1, random),
-              -1);
+    EXPECT_EQ(
+        Intelligence::pickSlot(std::vector<int>{E, E, E, E, E, E}, std::vector<int>{pip(3)}, 8, -1, random),
+        -1);
     EXPECT_EQ(random.draws, 1);
 }
 

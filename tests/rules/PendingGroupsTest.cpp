@@ -1,5 +1,5 @@
-#include "CardNames.h"
 #include "table/rules/PendingGroups.h"
+#include "CardNames.h"
 
 #include <gtest/gtest.h>
 

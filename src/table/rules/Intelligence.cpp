@@ -30,6 +30,7 @@ using Cells = std::array<std::array<std::array<std::int64_t, 2>, kSums>, kMaxSet
 void foldTable(std::span<const int> table, int maxSize, Cells& count, Cells& weight) {
     count[0][0][0] = 1;
     int used = 0;
+    int reached = 0; // largest sum any subset has so far
     for (int card : table) {
         if (!Card::isValid(card))
             continue;
@@ -38,7 +39,7 @@ void foldTable(std::span<const int> table, int maxSize, Cells& count, Cells& wei
         const std::int64_t w = comboWeight(card);
         // Walk sizes downwards so each card joins a subset at most once.
         for (int k = std::min(used, maxSize - 1); k >= 0; --k) {
-            for (int s = kSums - 1 - v; s >= 0; --s) {
+            for (int s = std::min(reached, kSums - 1 - v); s >= 0; --s) {
                 for (int a = 0; a < 2; ++a) {
                     const std::int64_t n = count[k][s][a];
                     if (n == 0)
@@ -49,6 +50,7 @@ void foldTable(std::span<const int> table, int maxSize, Cells& count, Cells& wei
             }
         }
         ++used;
+        reached = std::min(reached + v, kSums - 1);
     }
 }
 
@@ -69,6 +71,18 @@ Intelligence::scoreSlots(std::span<const int> hand, std::span<const int> table, 
     Cells weight{};
     foldTable(table, maxSize, count, weight);
 
+    // Every size counts alike, so add the sizes up per (sum, holds an ace).
+    std::array<std::array<std::int64_t, 2>, kSums> fitCount{};
+    std::array<std::array<std::int64_t, 2>, kSums> fitWeight{};
+    for (int k = 1; k <= maxSize; ++k) {
+        for (int s = 0; s < kSums; ++s) {
+            for (int a = 0; a < 2; ++a) {
+                fitCount[s][a] += count[k][s][a];
+                fitWeight[s][a] += weight[k][s][a];
+            }
+        }
+    }
+
     std::array<std::int64_t, kHandSlots> scores{};
     for (int slot = 0; slot < kHandSlots; ++slot) {
         const int card = slot < static_cast<int>(hand.size()) ? hand[slot] : -1;
@@ -79,13 +93,12 @@ Intelligence::scoreSlots(std::span<const int> hand, std::span<const int> table, 
         const int v = Card::value(card);
         std::int64_t fits = 0;
         std::int64_t sum = 0;
-        for (int k = 1; k <= maxSize; ++k) {
-            for (int s = 0; s < kSums; ++s) {
-                for (int a = 0; a < 2; ++a) {
-                    if (count[k][s][a] != 0 && CaptureRule::fits(v, s, a == 1)) {
-                        fits += count[k][s][a];
-                        sum += weight[k][s][a];
-                    }
+        // Only a few cells can fit v: sum v, sum v - 10 holding an ace, and sum 11 for a played ace.
+        for (int s = 0; s < kSums; ++s) {
+            for (int a = 0; a < 2; ++a) {
+                if (fitCount[s][a] != 0 && CaptureRule::fits(v, s, a == 1)) {
+                    fits += fitCount[s][a];
+                    sum += fitWeight[s][a];
                 }
             }
         }

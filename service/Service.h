@@ -1,0 +1,74 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include <asio.hpp>
+#include <asio/ssl.hpp>
+
+#include "service/ServiceContext.h"
+#include "service/ServiceSettings.h"
+
+namespace platform::net {
+struct Packet;
+}
+
+namespace service {
+
+class AccountDesk;
+class ObjectDesk;
+class RoomDesk;
+class Secrets;
+class Session;
+class Storage;
+
+// The multiplayer service: listens for connections, runs every request and every room on one logic
+// thread (so room order is total and nothing is locked), and hands slow work to a small pool. Tests
+// run it in-process on a free loopback port; the program runs it until a signal.
+class Service {
+public:
+    explicit Service(ServiceSettings settings);
+    ~Service();
+    Service(const Service&) = delete;
+    Service& operator=(const Service&) = delete;
+
+    // Opens the store, binds and starts the threads. Throws with a clear message when it cannot.
+    void start();
+    void stop();
+    // The port bound (the chosen one when the settings asked for 0).
+    std::uint16_t port() const { return port_; }
+    const ServiceSettings& settings() const { return settings_; }
+    std::string outboxFolder() const;
+    // Connections open now (read from any thread).
+    std::size_t connectionCount() const { return connections_.load(); }
+
+private:
+    void accept();
+    void dispatch(const std::shared_ptr<Session>& session, platform::net::Packet&& packet);
+    void closed(const std::shared_ptr<Session>& session);
+    void log(const std::string& line) const;
+
+    ServiceSettings settings_;
+    asio::io_context io_;
+    std::unique_ptr<asio::thread_pool> pool_;
+    std::unique_ptr<asio::ssl::context> tls_;
+    std::unique_ptr<asio::ip::tcp::acceptor> acceptor_;
+    std::unique_ptr<Storage> storage_;
+    std::unique_ptr<Secrets> secrets_;
+    std::unique_ptr<ServiceContext> context_;
+    std::unique_ptr<AccountDesk> accounts_;
+    std::unique_ptr<ObjectDesk> objects_;
+    std::unique_ptr<RoomDesk> rooms_;
+    std::map<std::uint64_t, std::shared_ptr<Session>> sessions_;
+    std::uint64_t nextSerial_ = 1;
+    std::atomic<std::size_t> connections_{0};
+    std::uint16_t port_ = 0;
+    std::thread thread_;
+    bool running_ = false;
+};
+
+} // namespace service

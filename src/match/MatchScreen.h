@@ -1,0 +1,23 @@
+#pragma once
+
+#include "shell/ScreenPage.h"
+
+namespace match {
+
+// The online match screen. The construction pass builds it once; a match shows it over the lobby room.
+// Leaving it closes the match connection when one is open.
+class MatchScreen : public shell::ScreenPage {
+public:
+    explicit MatchScreen(shell::GameRoot& root);
+
+    // Drops the match connection without a message when one is open; else nothing.
+    void CloseMatchConnectionNow();
+    void HideMatchChatButtons();
+    void HideAllButtonsInMatch();
+
+protected:
+    int backdropFrame() const override { return 0; }
+    void onDetach() override;
+};
+
+} // namespace match

@@ -1,0 +1,545 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include "platform/Bitmap.h"
+#include "platform/Clip.h"
+#include "platform/HashMix.h"
+#include "platform/Shape.h"
+#include "platform/Stage.h"
+#include "platform/TextField.h"
+#include "platform/sdl/SdlBlur.h"
+#include "platform/sdl/SdlTextPainter.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform::sdl {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr int kMaxFilterSide = 2048;
+
+Uint8 channel(std::uint32_t v, int shift) { return static_cast<Uint8>((v >> shift) & 0xFF); }
+
+Uint8 alphaByte(double a) { return static_cast<Uint8>(std::lround(std::clamp(a, 0.0, 1.0) * 255.0)); }
+
+// The parameters that glow and drop shadow share.
+struct FilterParams {
+    std::uint32_t color;
+    double alpha, blurX, blurY, strength, distance, angle;
+    int quality;
+    bool inner;
+};
+
+FilterParams paramsOf(const Filter& f) {
+    if (const auto* g = std::get_if<GlowFilter>(&f))
+        return {g->color, g->alpha, g->blurX, g->blurY, g->strength, 0.0, 0.0, g->quality, g->inner};
+    const auto& d = std::get<DropShadowFilter>(f);
+    return {d.color, d.alpha, d.blurX, d.blurY, d.strength, d.distance, d.angle, d.quality, d.inner};
+}
+
+} // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, AssetLibrary& assets)
+    : renderer_(renderer), fonts_(assets.fontPath(false), assets.fontPath(true)) {}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(AssetLibrary& assets, int w, int h) {
+    std::unique_ptr<SdlRenderer> out(new SdlRenderer(nullptr, assets));
+    out->ownSurface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (out->ownSurface_)
+        out->ownRenderer_ = SDL_CreateSoftwareRenderer(out->ownSurface_);
+    out->renderer_ = out->ownRenderer_;
+    return out;
+}
+
+SdlRenderer::~SdlRenderer() {
+    clearCaches();
+    if (ownRenderer_)
+        SDL_DestroyRenderer(ownRenderer_);
+    if (ownSurface_)
+        SDL_FreeSurface(ownSurface_);
+}
+
+void SdlRenderer::clearCaches() {
+    for (auto& [k, e] : atlases_)
+        if (e.tex)
+            SDL_DestroyTexture(e.tex);
+    for (auto& [k, e] : bitmaps_)
+        if (e.tex)
+            SDL_DestroyTexture(e.tex);
+    for (auto& [k, e] : texts_)
+        if (e.tex)
+            SDL_DestroyTexture(e.tex);
+    for (auto& [k, e] : filters_)
+        if (e.tex)
+            SDL_DestroyTexture(e.tex);
+    for (auto& [k, e] : boxes_)
+        if (e.tex)
+            SDL_DestroyTexture(e.tex);
+    for (auto& [k, e] : bubbles_)
+        if (e.tex)
+            SDL_DestroyTexture(e.tex);
+    atlases_.clear();
+    bitmaps_.clear();
+    texts_.clear();
+    filters_.clear();
+    boxes_.clear();
+    bubbles_.clear();
+}
+
+void SdlRenderer::sweep() {
+    auto drop = [](auto& map, auto expired) {
+        for (auto it = map.begin(); it != map.end();) {
+            if (expired(it->second)) {
+                if (it->second.tex)
+                    SDL_DestroyTexture(it->second.tex);
+                it = map.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    };
+    drop(atlases_, [](const AtlasEntry& e) { return e.data.expired(); });
+    drop(bitmaps_, [](const BitmapEntry& e) { return e.data.expired(); });
+    drop(texts_, [](const TextEntry& e) { return e.owner.expired(); });
+    drop(filters_, [](const FilterEntry& e) { return e.owner.expired(); });
+}
+
+// ---- frame drawing ----
+
+void SdlRenderer::render(Stage& stage) {
+    if (!renderer_)
+        return;
+    int ow = Stage::kWidth, oh = Stage::kHeight;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    Pass pass;
+    pass.base = Matrix::scaling(ow / static_cast<double>(Stage::kWidth), oh / static_cast<double>(Stage::kHeight));
+    pass.focus = stage.focus();
+    pass.caretOn = std::fmod(stage.loop().now(), 1000.0) < 600.0;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    drawTree(stage, pass.base * stage.localMatrix(), pass);
+    if (++frames_ % 600 == 0)
+        sweep();
+}
+
+std::shared_ptr<BitmapData> SdlRenderer::capture(Stage& stage) {
+    return renderOffscreen(Stage::kWidth, Stage::kHeight, 0xFF000000u, [&] {
+        Pass pass;
+        pass.focus = stage.focus();
+        drawTree(stage, stage.localMatrix(), pass);
+    });
+}
+
+bool SdlRenderer::saveScreenshot(Stage& stage, const std::string& path) {
+    if (!renderer_)
+        return false;
+    std::shared_ptr<BitmapData> shot = capture(stage);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(shot->mutablePixels().data(), shot->width(), shot->height(), 32,
+                                                        shot->width() * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!s)
+        return false;
+    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+std::shared_ptr<BitmapData> SdlRenderer::drawToBitmap(const DisplayObject& obj, int w, int h, const Matrix& m,
+                                                      std::uint32_t fillArgb) {
+    return renderOffscreen(w, h, fillArgb, [&] {
+        Pass pass;
+        pass.bubbles = false;
+        drawNode(obj, m, 1.0, pass, true);
+    });
+}
+
+std::shared_ptr<BitmapData> SdlRenderer::renderOffscreen(int w, int h, std::uint32_t fillArgb,
+                                                         const std::function<void()>& draw) {
+    w = std::clamp(w, 1, 8192);
+    h = std::clamp(h, 1, 8192);
+    auto out = std::make_shared<BitmapData>(w, h, fillArgb);
+    if (!renderer_)
+        return out;
+    SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!target)
+        return out;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, channel(fillArgb, 16), channel(fillArgb, 8), channel(fillArgb, 0),
+                           channel(fillArgb, 24));
+    SDL_RenderClear(renderer_);
+    draw();
+    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, out->mutablePixels().data(), w * 4);
+    out->touch();
+    SDL_SetRenderTarget(renderer_, previous);
+    SDL_DestroyTexture(target);
+    return out;
+}
+
+void SdlRenderer::drawTree(const DisplayObject& root, const Matrix& world, Pass& pass) {
+    drawNode(root, world, 1.0, pass, true);
+    drawBubbles(pass);
+}
+
+void SdlRenderer::drawNode(const DisplayObject& o, const Matrix& world, double alpha, Pass& pass, bool root) {
+    if (!root && !o.visible())
+        return;
+    double a = alpha * o.alpha();
+    if (a <= 0.002)
+        return;
+    bool filtered = !o.filters().empty() && filterDepth_ == 0;
+    if (filtered)
+        drawFilters(o, world, a, pass, false);
+    drawContent(o, world, a, pass);
+    if (filtered)
+        drawFilters(o, world, a, pass, true);
+}
+
+void SdlRenderer::drawContent(const DisplayObject& o, const Matrix& world, double alpha, Pass& pass) {
+    switch (o.kind()) {
+    case DisplayObject::Kind::Clip:
+        drawClip(static_cast<const Clip&>(o), world, alpha, pass);
+        break;
+    case DisplayObject::Kind::TextField:
+        drawTextField(static_cast<const TextField&>(o), world, alpha, pass);
+        break;
+    case DisplayObject::Kind::Shape:
+        drawShape(static_cast<const Shape&>(o), world, alpha);
+        break;
+    case DisplayObject::Kind::Bitmap: {
+        const auto& bmp = static_cast<const Bitmap&>(o);
+        if (SDL_Texture* tex = bitmapTexture(bmp.bitmapData())) {
+            SDL_SetTextureScaleMode(tex, bmp.smoothing() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+            drawTexture(tex, nullptr, bmp.localBounds(), world, alpha);
+        }
+        break;
+    }
+    case DisplayObject::Kind::Container:
+    case DisplayObject::Kind::Stage:
+        break;
+    }
+    if (o.kind() == DisplayObject::Kind::Container || o.kind() == DisplayObject::Kind::Stage ||
+        o.kind() == DisplayObject::Kind::Clip) {
+        const auto& c = static_cast<const Container&>(o);
+        for (const auto& child : c.children())
+            drawNode(*child, world * child->localMatrix(), alpha, pass, false);
+    }
+}
+
+void SdlRenderer::drawClip(const Clip& clip, const Matrix& world, double alpha, Pass& pass) {
+    if (const ClipCell* cell = clip.currentCell()) {
+        if (SDL_Texture* tex = atlasTexture(clip.data())) {
+            SDL_Rect src{cell->x, cell->y, cell->w, cell->h};
+            drawTexture(tex, &src, {cell->dx, cell->dy, static_cast<double>(cell->w), static_cast<double>(cell->h)},
+                        world, alpha);
+        }
+    }
+    if (pass.bubbles) {
+        const ClipFrame* f = clip.currentFrameData();
+        if (f && !f->bubble.empty())
+            pass.found.push_back({f->bubble, world.apply(clip.localBounds())});
+    }
+}
+
+void SdlRenderer::drawShape(const Shape& shape, const Matrix& world, double alpha) {
+    for (const Shape::Box& b : shape.boxes()) {
+        double a = alpha * channel(b.argb, 24) / 255.0;
+        if (a <= 0.002 || b.rect.empty())
+            continue;
+        if (b.radius > 0.5) {
+            int w = static_cast<int>(std::ceil(b.rect.w)), h = static_cast<int>(std::ceil(b.rect.h));
+            if (SDL_Texture* tex = boxTexture(w, h, b.radius, b.argb | 0xFF000000u))
+                drawTexture(tex, nullptr, b.rect, world, a);
+        } else {
+            fillQuad(b.rect, world, b.argb, a);
+        }
+    }
+}
+
+void SdlRenderer::drawTextField(const TextField& field, const Matrix& world, double alpha, Pass& pass) {
+    Rect box{0, 0, field.boxWidth(), field.boxHeight()};
+    if (field.background())
+        fillQuad(box, world, field.backgroundColor(), alpha);
+    if (field.border()) {
+        std::uint32_t c = field.borderColor();
+        fillQuad({0, 0, box.w, 1}, world, c, alpha);
+        fillQuad({0, box.h - 1, box.w, 1}, world, c, alpha);
+        fillQuad({0, 0, 1, box.h}, world, c, alpha);
+        fillQuad({box.w - 1, 0, 1, box.h}, world, c, alpha);
+    }
+    if (TextEntry* e = textTexture(field))
+        drawTexture(e->tex, nullptr, {0, 0, static_cast<double>(e->w), static_cast<double>(e->h)}, world, alpha);
+    if (pass.focus == &field && pass.caretOn) {
+        // The caret sits after the last character of the last line.
+        auto& f = const_cast<TextField&>(field);
+        const auto& lines = f.lines(fonts_);
+        int first = std::clamp(f.scrollV(), 1, f.maxScrollV(fonts_)) - 1;
+        double y = TextField::kGutter;
+        for (int i = first; i + 1 < static_cast<int>(lines.size()); ++i)
+            y += lines[static_cast<std::size_t>(i)].height;
+        const TextLine& last = lines.back();
+        double inner = field.boxWidth() - 2 * TextField::kGutter;
+        double x = TextField::kGutter + last.width;
+        if (last.align == TextAlign::Center)
+            x += std::max(0.0, (inner - last.width) / 2);
+        else if (last.align == TextAlign::Right)
+            x += std::max(0.0, inner - last.width);
+        if (y + last.height <= box.h + 1)
+            fillQuad({std::min(x, box.w - 2), y, 1.5, last.height}, world, field.defaultStyle().color, alpha);
+    }
+}
+
+void SdlRenderer::drawFilters(const DisplayObject& o, const Matrix& world, double alpha, Pass& pass, bool inner) {
+    Rect local = o.localBounds();
+    if (local.empty())
+        return;
+    Rect out = world.apply(local);
+    double sx = std::hypot(pass.base.a, pass.base.b), sy = std::hypot(pass.base.c, pass.base.d);
+    const auto& list = o.filters();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        FilterParams p = paramsOf(list[i]);
+        if (p.inner != inner || p.alpha <= 0.0)
+            continue;
+        double bx = std::max(0.0, p.blurX) * sx, by = std::max(0.0, p.blurY) * sy;
+        int f = std::max(bx, by) >= 16 ? 4 : std::max(bx, by) >= 6 ? 2 : 1;
+        int padX = static_cast<int>(std::ceil(bx)) + 2, padY = static_cast<int>(std::ceil(by)) + 2;
+        int w = static_cast<int>(std::ceil(out.w)) + 2 * padX, h = static_cast<int>(std::ceil(out.h)) + 2 * padY;
+        if (w > kMaxFilterSide || h > kMaxFilterSide)
+            continue;
+        std::size_t key = o.contentHash();
+        for (double v : {world.a, world.b, world.c, world.d, bx, by, p.alpha, p.strength})
+            hashMix(key, v);
+        hashMix(key, static_cast<std::size_t>(p.color));
+        hashMix(key, static_cast<std::size_t>(p.quality));
+        FilterEntry& e = filters_[{&o, static_cast<int>(i)}];
+        if (e.owner.expired() || e.key != key || !e.tex) {
+            if (e.tex)
+                SDL_DestroyTexture(e.tex);
+            e = FilterEntry{};
+            int tw = (w + f - 1) / f, th = (h + f - 1) / f;
+            Matrix m = Matrix::scaling(1.0 / f, 1.0 / f) * Matrix::translation(-out.x + padX, -out.y + padY) * world;
+            std::shared_ptr<BitmapData> shape = renderOffscreen(tw, th, 0, [&] {
+                ++filterDepth_;
+                Pass sub;
+                sub.bubbles = false;
+                sub.base = pass.base;
+                drawContent(o, m, 1.0, sub);
+                --filterDepth_;
+            });
+            std::vector<float> a(shape->pixels().size());
+            for (std::size_t k = 0; k < a.size(); ++k)
+                a[k] = static_cast<float>((shape->pixels()[k] >> 24) & 0xFF) / 255.0f;
+            std::vector<float> orig = a;
+            SdlBlur::blur(a, tw, th, static_cast<int>(std::lround(bx / 2 / f)), static_cast<int>(std::lround(by / 2 / f)),
+                          p.quality);
+            std::vector<std::uint32_t> px(a.size());
+            auto strength = static_cast<float>(p.strength);
+            for (std::size_t k = 0; k < a.size(); ++k) {
+                float v = inner ? std::clamp((1.0f - a[k]) * strength, 0.0f, 1.0f) * orig[k]
+                                : std::clamp(a[k] * strength, 0.0f, 1.0f);
+                px[k] = (static_cast<std::uint32_t>(std::lround(v * 255.0f)) << 24) | (p.color & 0xFFFFFFu);
+            }
+            e.tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, tw, th);
+            if (!e.tex)
+                continue;
+            SDL_UpdateTexture(e.tex, nullptr, px.data(), tw * 4);
+            SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(e.tex, SDL_ScaleModeLinear);
+            e.owner = o.lifeToken();
+            e.key = key;
+            e.offX = -padX;
+            e.offY = -padY;
+            e.w = tw * f;
+            e.h = th * f;
+        }
+        double rad = p.angle * kPi / 180.0;
+        SDL_FRect dst{static_cast<float>(out.x + e.offX + p.distance * std::cos(rad) * sx),
+                      static_cast<float>(out.y + e.offY + p.distance * std::sin(rad) * sy), static_cast<float>(e.w),
+                      static_cast<float>(e.h)};
+        SDL_SetTextureAlphaMod(e.tex, alphaByte(alpha * p.alpha));
+        SDL_RenderCopyF(renderer_, e.tex, nullptr, &dst);
+    }
+}
+
+void SdlRenderer::drawBubbles(Pass& pass) {
+    if (pass.found.empty())
+        return;
+    int ow = Stage::kWidth, oh = Stage::kHeight;
+    if (SDL_GetRenderTarget(renderer_))
+        SDL_QueryTexture(SDL_GetRenderTarget(renderer_), nullptr, nullptr, &ow, &oh);
+    else
+        SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    double sx = std::hypot(pass.base.a, pass.base.b), sy = std::hypot(pass.base.c, pass.base.d);
+    for (const Bubble& b : pass.found) {
+        // Beside the clip, on the side with more room, the tail pointing back at it.
+        bool tailLeft = b.bounds.x + b.bounds.w / 2 < ow / 2.0;
+        int w = 0, h = 0;
+        SDL_Texture* tex = bubbleTexture(b.text, tailLeft, w, h);
+        if (!tex)
+            continue;
+        double dw = w * sx, dh = h * sy;
+        double x = tailLeft ? b.bounds.x + b.bounds.w * 0.65 : b.bounds.x + b.bounds.w * 0.35 - dw;
+        double y = b.bounds.y + b.bounds.h * 0.3 - dh;
+        x = std::clamp(x, 0.0, std::max(0.0, ow - dw));
+        y = std::clamp(y, 0.0, std::max(0.0, oh - dh));
+        SDL_FRect dst{static_cast<float>(x), static_cast<float>(y), static_cast<float>(dw), static_cast<float>(dh)};
+        SDL_SetTextureAlphaMod(tex, 255);
+        SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+    }
+    pass.found.clear();
+}
+
+// ---- primitives ----
+
+void SdlRenderer::drawTexture(SDL_Texture* tex, const SDL_Rect* src, const Rect& local, const Matrix& world,
+                              double alpha) {
+    double sx = std::hypot(world.a, world.b);
+    if (sx < 1e-9 || local.empty())
+        return;
+    double sy = world.determinant() / sx;
+    if (std::abs(sy) < 1e-9)
+        return;
+    double angle = std::atan2(world.b, world.a) * 180.0 / kPi;
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    Point o = world.apply(Point{local.x, local.y});
+    if (sy < 0) {
+        // A mirrored transform: draw flipped from the other edge.
+        flip = SDL_FLIP_VERTICAL;
+        o = world.apply(Point{local.x, local.y + local.h});
+        sy = -sy;
+    }
+    SDL_FRect dst{static_cast<float>(o.x), static_cast<float>(o.y), static_cast<float>(local.w * sx),
+                  static_cast<float>(local.h * sy)};
+    SDL_SetTextureAlphaMod(tex, alphaByte(alpha));
+    if (std::abs(angle) < 0.01 && flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(renderer_, tex, src, &dst);
+    } else {
+        SDL_FPoint centre{0.0f, 0.0f};
+        SDL_RenderCopyExF(renderer_, tex, src, &dst, angle, &centre, flip);
+    }
+}
+
+void SdlRenderer::fillQuad(const Rect& local, const Matrix& world, std::uint32_t rgb, double alpha) {
+    SDL_SetRenderDrawBlendMode(renderer_, alpha >= 0.999 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_Color c{channel(rgb, 16), channel(rgb, 8), channel(rgb, 0), alphaByte(alpha)};
+    if (world.b == 0.0 && world.c == 0.0 && world.a > 0.0 && world.d > 0.0) {
+        Rect r = world.apply(local);
+        SDL_FRect fr{static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)};
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer_, &fr);
+        return;
+    }
+    Point p[4] = {world.apply(Point{local.x, local.y}), world.apply(Point{local.right(), local.y}),
+                  world.apply(Point{local.x, local.bottom()}), world.apply(Point{local.right(), local.bottom()})};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i)
+        v[i] = SDL_Vertex{{static_cast<float>(p[i].x), static_cast<float>(p[i].y)}, c, {0.0f, 0.0f}};
+    const int idx[6] = {0, 1, 2, 2, 1, 3};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+}
+
+SDL_Texture* SdlRenderer::textureFromSurface(SDL_Surface* s) {
+    if (!s)
+        return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+    if (t)
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
+SDL_Texture* SdlRenderer::atlasTexture(const std::shared_ptr<const ClipData>& data) {
+    if (!data || !renderer_)
+        return nullptr;
+    AtlasEntry& e = atlases_[data.get()];
+    if (e.data.lock() == data)
+        return e.tex;
+    if (e.tex)
+        SDL_DestroyTexture(e.tex);
+    e.data = data;
+    const auto& png = data->atlasPng();
+    SDL_Surface* s = IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1);
+    e.tex = textureFromSurface(s);
+    if (e.tex)
+        SDL_SetTextureScaleMode(e.tex, SDL_ScaleModeLinear);
+    return e.tex;
+}
+
+SDL_Texture* SdlRenderer::bitmapTexture(const std::shared_ptr<BitmapData>& data) {
+    if (!data || !renderer_ || data->width() <= 0 || data->height() <= 0)
+        return nullptr;
+    BitmapEntry& e = bitmaps_[data.get()];
+    if (e.data.lock() != data) {
+        if (e.tex)
+            SDL_DestroyTexture(e.tex);
+        e = BitmapEntry{};
+        e.data = data;
+        e.tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, data->width(),
+                                  data->height());
+        if (e.tex)
+            SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
+    }
+    if (e.tex && e.version != data->version()) {
+        SDL_UpdateTexture(e.tex, nullptr, data->pixels().data(), data->width() * 4);
+        e.version = data->version();
+    }
+    return e.tex;
+}
+
+SdlRenderer::TextEntry* SdlRenderer::textTexture(const TextField& field) {
+    if (!renderer_)
+        return nullptr;
+    TextEntry& e = texts_[&field];
+    bool sameOwner = !e.owner.expired() && e.owner.lock() == field.lifeToken().lock();
+    if (sameOwner && e.version == field.version())
+        return e.tex ? &e : nullptr;
+    if (e.tex)
+        SDL_DestroyTexture(e.tex);
+    e = TextEntry{};
+    e.owner = field.lifeToken();
+    e.version = field.version();
+    SDL_Surface* s = SdlTextPainter::paintField(const_cast<TextField&>(field), fonts_);
+    if (s) {
+        e.w = s->w;
+        e.h = s->h;
+    }
+    e.tex = textureFromSurface(s);
+    return e.tex ? &e : nullptr;
+}
+
+SDL_Texture* SdlRenderer::boxTexture(int w, int h, double radius, std::uint32_t argb) {
+    auto key = std::make_tuple(w, h, static_cast<int>(std::lround(radius * 4)), argb);
+    BoxEntry& e = boxes_[key];
+    if (!e.tex)
+        e.tex = textureFromSurface(SdlTextPainter::paintRoundedBox(w, h, radius, argb, argb, 0));
+    return e.tex;
+}
+
+SDL_Texture* SdlRenderer::bubbleTexture(const std::string& text, bool tailLeft, int& w, int& h) {
+    if (bubbles_.size() > 64) {
+        for (auto& [k, e] : bubbles_)
+            if (e.tex)
+                SDL_DestroyTexture(e.tex);
+        bubbles_.clear();
+    }
+    TextEntry& e = bubbles_[{text, tailLeft}];
+    if (!e.tex) {
+        SDL_Surface* s = SdlTextPainter::paintBubble(text, tailLeft, fonts_);
+        if (s) {
+            e.w = s->w;
+            e.h = s->h;
+        }
+        e.tex = textureFromSurface(s);
+    }
+    w = e.w;
+    h = e.h;
+    return e.tex;
+}
+
+} // namespace platform::sdl

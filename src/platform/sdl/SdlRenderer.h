@@ -1,0 +1,132 @@
+#pragma once
+
+#include "platform/AssetLibrary.h"
+#include "platform/Renderer.h"
+#include "platform/sdl/SdlContext.h"
+#include "platform/sdl/SdlFontCache.h"
+
+#include <cstdint>
+#include <functional>
+#include <tuple>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Rect;
+
+namespace platform {
+class Clip;
+class DisplayObject;
+class Shape;
+class TextField;
+} // namespace platform
+
+namespace platform::sdl {
+
+// Draws the display tree with an SDL renderer: clip cells from their atlas (decoded once per clip file),
+// bitmaps, shapes, text fields (rendered text cached until the field changes), glow and drop-shadow
+// filters (silhouettes blurred once and cached while the object looks the same) and the speech bubbles
+// of clip remarks (on top of everything). The 800 x 480 layout is stretched over the whole output.
+class SdlRenderer final : public Renderer {
+public:
+    // Draws with an existing renderer (a window's); does not own it.
+    SdlRenderer(SDL_Renderer* renderer, AssetLibrary& assets);
+    // A software renderer drawing into its own w x h surface: for tests, benchmarks and headless runs.
+    static std::unique_ptr<SdlRenderer> createOffscreen(AssetLibrary& assets, int w = 800, int h = 480);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void render(Stage& stage) override;
+    std::shared_ptr<BitmapData> drawToBitmap(const DisplayObject& obj, int w, int h, const Matrix& m,
+                                             std::uint32_t fillArgb) override;
+    bool saveScreenshot(Stage& stage, const std::string& path) override;
+    TextMetrics& textMetrics() override { return fonts_; }
+
+    // The stage's layout drawn at 800 x 480, as pixels.
+    std::shared_ptr<BitmapData> capture(Stage& stage);
+    SDL_Renderer* sdl() const { return renderer_; }
+    // Drops every cached texture (e.g. after the renderer lost its textures).
+    void clearCaches();
+
+private:
+    struct Bubble {
+        std::string text;
+        Rect bounds; // the clip's box in output pixels
+    };
+    struct Pass {
+        Matrix base;             // layout to output pixels
+        bool bubbles = true;     // collect clip remarks
+        const TextField* focus = nullptr;
+        bool caretOn = false;
+        std::vector<Bubble> found;
+    };
+    struct AtlasEntry {
+        std::weak_ptr<const ClipData> data;
+        SDL_Texture* tex = nullptr;
+    };
+    struct BitmapEntry {
+        std::weak_ptr<BitmapData> data;
+        std::uint64_t version = 0;
+        SDL_Texture* tex = nullptr;
+    };
+    struct TextEntry {
+        std::weak_ptr<void> owner;
+        std::uint64_t version = 0;
+        SDL_Texture* tex = nullptr;
+        int w = 0, h = 0;
+    };
+    struct FilterEntry {
+        std::weak_ptr<void> owner;
+        std::size_t key = 0;
+        SDL_Texture* tex = nullptr;
+        double offX = 0, offY = 0; // from the object's output bounds to the texture's top-left
+        int w = 0, h = 0;          // drawn size in output pixels
+    };
+    struct BoxEntry {
+        SDL_Texture* tex = nullptr;
+        int used = 0;
+    };
+
+    void drawTree(const DisplayObject& root, const Matrix& world, Pass& pass);
+    void drawNode(const DisplayObject& o, const Matrix& world, double alpha, Pass& pass, bool root);
+    void drawContent(const DisplayObject& o, const Matrix& world, double alpha, Pass& pass);
+    void drawClip(const Clip& clip, const Matrix& world, double alpha, Pass& pass);
+    void drawShape(const Shape& shape, const Matrix& world, double alpha);
+    void drawTextField(const TextField& field, const Matrix& world, double alpha, Pass& pass);
+    void drawFilters(const DisplayObject& o, const Matrix& world, double alpha, Pass& pass, bool inner);
+    void drawBubbles(Pass& pass);
+
+    void drawTexture(SDL_Texture* tex, const SDL_Rect* src, const Rect& local, const Matrix& world, double alpha);
+    void fillQuad(const Rect& local, const Matrix& world, std::uint32_t rgb, double alpha);
+    SDL_Texture* textureFromSurface(SDL_Surface* s);
+    SDL_Texture* atlasTexture(const std::shared_ptr<const ClipData>& data);
+    SDL_Texture* bitmapTexture(const std::shared_ptr<BitmapData>& data);
+    TextEntry* textTexture(const TextField& field);
+    SDL_Texture* boxTexture(int w, int h, double radius, std::uint32_t argb);
+    SDL_Texture* bubbleTexture(const std::string& text, bool tailLeft, int& w, int& h);
+    // Renders into a new target texture and reads it back; restores the previous target.
+    std::shared_ptr<BitmapData> renderOffscreen(int w, int h, std::uint32_t fillArgb,
+                                                const std::function<void()>& draw);
+    void sweep();
+
+    SdlContext context_;
+    SDL_Renderer* renderer_;
+    SDL_Renderer* ownRenderer_ = nullptr;
+    SDL_Surface* ownSurface_ = nullptr;
+    SdlFontCache fonts_;
+    std::map<const ClipData*, AtlasEntry> atlases_;
+    std::map<const BitmapData*, BitmapEntry> bitmaps_;
+    std::map<const TextField*, TextEntry> texts_;
+    std::map<std::pair<const DisplayObject*, int>, FilterEntry> filters_;
+    std::map<std::tuple<int, int, int, std::uint32_t>, BoxEntry> boxes_;
+    std::map<std::pair<std::string, bool>, TextEntry> bubbles_;
+    std::uint64_t frames_ = 0;
+    int filterDepth_ = 0;
+};
+
+} // namespace platform::sdl

@@ -1,0 +1,143 @@
+// Checks the generated asset folder: clip headers, frame counts, atlases that decode, and the sounds.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+std::string assetDir() {
+    const char* dir = std::getenv("VORLIK_ASSET_DIR");
+    return dir != nullptr ? dir : "assets";
+}
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::uint32_t u32(const std::string& s, std::size_t at) {
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i)
+        v = (v << 8) | static_cast<unsigned char>(s.at(at + static_cast<std::size_t>(i)));
+    return v;
+}
+
+struct Clip {
+    nlohmann::json header;
+    int atlasW = 0, atlasH = 0;
+};
+
+// Parses a .vclip file and decodes its atlas; fails the test on any structural fault.
+Clip loadClip(const std::string& name) {
+    Clip clip;
+    const std::string bytes = readAll(assetDir() + "/clips/" + name + ".vclip");
+    EXPECT_GT(bytes.size(), 16u) << name;
+    if (bytes.size() < 16)
+        return clip;
+    EXPECT_EQ(bytes.substr(0, 4), "VCLP");
+    EXPECT_EQ(u32(bytes, 4), 1u);
+    const std::uint32_t j = u32(bytes, 8);
+    clip.header = nlohmann::json::parse(bytes.substr(12, j));
+    const std::uint32_t p = u32(bytes, 12 + j);
+    EXPECT_EQ(16u + j + p, bytes.size()) << name;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data() + 16 + j, static_cast<int>(p));
+    SDL_Surface* atlas = IMG_Load_RW(rw, 1);
+    EXPECT_NE(atlas, nullptr) << name << ": " << IMG_GetError();
+    if (atlas != nullptr) {
+        clip.atlasW = atlas->w;
+        clip.atlasH = atlas->h;
+        SDL_FreeSurface(atlas);
+    }
+    EXPECT_LE(clip.atlasW, 4096);
+    EXPECT_LE(clip.atlasH, 4096);
+    for (const auto& f : clip.header.at("frames"))
+        for (const auto& c : f.at("cells")) {
+            EXPECT_GE(c.at("x").get<int>(), 0);
+            EXPECT_GE(c.at("y").get<int>(), 0);
+            EXPECT_LE(c.at("x").get<int>() + c.at("w").get<int>(), clip.atlasW) << name;
+            EXPECT_LE(c.at("y").get<int>() + c.at("h").get<int>(), clip.atlasH) << name;
+        }
+    return clip;
+}
+
+int cellsOf(const Clip& clip, int frame) {
+    return static_cast<int>(clip.header.at("frames").at(static_cast<std::size_t>(frame - 1)).at("cells").size());
+}
+
+class ArtAssets : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { IMG_Init(IMG_INIT_PNG); }
+};
+
+TEST_F(ArtAssets, CardClipHasEveryFaceAndBackWhereTheGameLooks) {
+    const Clip card = loadClip("Card");
+    ASSERT_EQ(card.header.at("frames").size(), 175u);
+    for (int deck = 0; deck < 3; ++deck) {
+        for (int n = 0; n < 52; ++n)
+            EXPECT_EQ(cellsOf(card, n + 55 * deck + 1), 1) << "deck " << deck << " card " << n;
+        for (int unused = 53; unused <= 55; ++unused)
+            EXPECT_EQ(cellsOf(card, unused + 55 * deck), 0);
+    }
+    for (int b = 0; b < 10; ++b)
+        EXPECT_EQ(cellsOf(card, 166 + b), 1) << "back " << b;
+    // Cards turn about their middle: the art is centred on the origin.
+    const auto& cell = card.header["frames"][0]["cells"][0];
+    EXPECT_NEAR(cell["dx"].get<int>() + cell["w"].get<int>() / 2.0, 0, 1);
+    EXPECT_NEAR(cell["dy"].get<int>() + cell["h"].get<int>() / 2.0, 0, 1);
+}
+
+struct FrameCase {
+    const char* clip;
+    std::size_t frames;
+    int emptyFrame; // a frame that must show nothing, 0 for none
+};
+
+TEST_F(ArtAssets, ClipsHaveTheFramesTheScreensUse) {
+    const FrameCase cases[] = {
+        {"Background", 7, 0},     {"CardMask", 3, 1},          {"NumberWhite", 360, 360},
+        {"Numer", 331, 0},        {"MatchPointsPicture", 331, 0}, {"TablePointsPicture", 61, 1},
+        {"CaptionOk", 2, 0},      {"CaptionCancel", 2, 0},
+    };
+    for (const auto& c : cases) {
+        const Clip clip = loadClip(c.clip);
+        ASSERT_EQ(clip.header.at("frames").size(), c.frames) << c.clip;
+        if (c.emptyFrame > 0) {
+            EXPECT_EQ(cellsOf(clip, c.emptyFrame), 0) << c.clip;
+        }
+    }
+    const Clip bg = loadClip("Background");
+    for (int f = 1; f <= 7; ++f) {
+        const auto& cell = bg.header["frames"][static_cast<std::size_t>(f - 1)]["cells"][0];
+        EXPECT_EQ(cell["w"].get<int>(), 800);
+        EXPECT_EQ(cell["h"].get<int>(), 480);
+    }
+}
+
+TEST_F(ArtAssets, SoundsAreShortMonoPcmWaves) {
+    for (const char* name :
+         {"SoundCard7", "SoundCard5", "SoundCard6", "SoundCard3", "Tick1Sound", "Message1", "Message2"}) {
+        const std::string wav = readAll(assetDir() + "/sounds/" + name + ".wav");
+        ASSERT_GT(wav.size(), 44u) << name;
+        EXPECT_EQ(wav.substr(0, 4), "RIFF");
+        EXPECT_EQ(wav.substr(8, 8), "WAVEfmt ");
+        EXPECT_EQ(static_cast<unsigned char>(wav[22]), 1) << name << " is mono";
+        EXPECT_EQ(u32(wav, 24), 44100u);
+        EXPECT_EQ(static_cast<unsigned char>(wav[34]), 16);
+        EXPECT_EQ(u32(wav, 40) + 44, wav.size());
+        EXPECT_LT(wav.size(), 44100u * 2) << name << " should last under a second";
+    }
+}
+
+TEST_F(ArtAssets, BundledFontsAreInPlace) {
+    EXPECT_GT(readAll(assetDir() + "/fonts/MainFont.ttf").size(), 100000u);
+    EXPECT_GT(readAll(assetDir() + "/fonts/MainFont-Bold.ttf").size(), 100000u);
+}
+
+} // namespace
