@@ -12,8 +12,12 @@ void MatchScreen::CloseMatchConnectionNow() {}
 
 void MatchScreen::HideMatchChatButtons() {}
 
-void MatchScreen::HideAllButtonsInMatch() { container().setVisible(false); }
+void MatchScreen::HideAllButtonsInMatch() {
+    container().setVisible(false);
+}
 
-void MatchScreen::onDetach() { CloseMatchConnectionNow(); }
+void MatchScreen::onDetach() {
+    CloseMatchConnectionNow();
+}
 
 } // namespace match

@@ -7,7 +7,7 @@ namespace match {
 // The online match screen. The construction pass builds it once; a match shows it over the lobby room.
 // Leaving it closes the match connection when one is open.
 class MatchScreen : public shell::ScreenPage {
-public:
+  public:
     explicit MatchScreen(shell::GameRoot& root);
 
     // Drops the match connection without a message when one is open; else nothing.
@@ -15,7 +15,7 @@ public:
     void HideMatchChatButtons();
     void HideAllButtonsInMatch();
 
-protected:
+  protected:
     int backdropFrame() const override { return 0; }
     void onDetach() override;
 };

@@ -4,7 +4,9 @@
 
 namespace match {
 
-void MoveClock::Start() { root_.multi.ClockTimerId = root_.Delay(kTickMs, [this] { TikTakClock(); }); }
+void MoveClock::Start() {
+    root_.multi.ClockTimerId = root_.Delay(kTickMs, [this] { TikTakClock(); });
+}
 
 void MoveClock::TikTakClock() {
     ++ticks_;

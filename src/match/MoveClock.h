@@ -8,7 +8,7 @@ namespace match {
 
 // The online move clock's tick, every 2000 ms for the app's life; it acts only in the online part.
 class MoveClock {
-public:
+  public:
     static constexpr double kTickMs = 2000;
 
     explicit MoveClock(shell::GameRoot& root) : root_(root) {}
@@ -17,7 +17,7 @@ public:
     void TikTakClock();
     int ticks() const { return ticks_; }
 
-private:
+  private:
     shell::GameRoot& root_;
     int ticks_ = 0;
 };

@@ -9,7 +9,7 @@ namespace online {
 // The app-long online timers of the lobby: the room poll every 3000 ms and the per-frame sync of the
 // lobby room's two user lists. Both act only in the online part.
 class LobbyPoll {
-public:
+  public:
     static constexpr double kPollMs = 3000;
 
     explicit LobbyPoll(shell::GameRoot& root) : root_(root) {}
@@ -21,7 +21,7 @@ public:
     void RefreshLobby();
     int polls() const { return polls_; }
 
-private:
+  private:
     shell::GameRoot& root_;
     unsigned long long frameId_ = 0;
     int polls_ = 0;

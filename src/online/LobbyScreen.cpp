@@ -12,6 +12,8 @@ void LobbyScreen::afterAttaching() {
     root_.online.IsOnLobbySelectPage = true;
 }
 
-void LobbyScreen::onDetach() { root_.online.IsOnLobbySelectPage = false; }
+void LobbyScreen::onDetach() {
+    root_.online.IsOnLobbySelectPage = false;
+}
 
 } // namespace online

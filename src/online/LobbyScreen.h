@@ -6,10 +6,10 @@ namespace online {
 
 // The lobby-choice screen. While it is the page shown, the room poll acts.
 class LobbyScreen : public shell::ScreenPage {
-public:
+  public:
     explicit LobbyScreen(shell::GameRoot& root);
 
-protected:
+  protected:
     void afterAttaching() override;
     void onDetach() override;
 };

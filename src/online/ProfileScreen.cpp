@@ -11,6 +11,8 @@ ProfileScreen::ProfileScreen(shell::GameRoot& root) : ScreenPage(root, shell::Sc
         ChangeParts[n] = &own("Change_" + std::to_string(n), 560, 20 + 36.0 * static_cast<double>(n));
 }
 
-void ProfileScreen::startScene() { root_.adPacing().HideBanner(); }
+void ProfileScreen::startScene() {
+    root_.adPacing().HideBanner();
+}
 
 } // namespace online

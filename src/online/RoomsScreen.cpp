@@ -9,6 +9,8 @@ RoomsScreen::RoomsScreen(shell::GameRoot& root) : ScreenPage(root, shell::Screen
 // No lobby connection exists until the online code opens one, so there is nothing to close yet.
 void RoomsScreen::CloseLobbyConnectionNow() {}
 
-void RoomsScreen::onDetach() { CloseLobbyConnectionNow(); }
+void RoomsScreen::onDetach() {
+    CloseLobbyConnectionNow();
+}
 
 } // namespace online

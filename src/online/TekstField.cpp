@@ -5,8 +5,9 @@
 
 namespace online {
 
-TekstField::TekstField(platform::TextField& field, double x, double y, double w, double h, std::uint32_t color,
-                       std::optional<std::string> text, bool background, platform::TextAlign align) {
+TekstField::TekstField(platform::TextField& field, double x, double y, double w, double h,
+                       std::uint32_t color, std::optional<std::string> text, bool background,
+                       platform::TextAlign align) {
     platform::TextStyle style;
     style.size = 24;
     style.bold = true;

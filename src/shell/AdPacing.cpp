@@ -42,9 +42,13 @@ void AdPacing::HidePauseScreen() {
     cover->gotoAndStop(1);
 }
 
-void AdPacing::AgainPossibleAdMob() { root_.shell.IsAdMobPossible = true; }
+void AdPacing::AgainPossibleAdMob() {
+    root_.shell.IsAdMobPossible = true;
+}
 
-void AdPacing::HideBanner() { root_.ads.hideBanner(); }
+void AdPacing::HideBanner() {
+    root_.ads.hideBanner();
+}
 
 bool AdPacing::isPauseCoverShown() const {
     const auto* cover = root_.controls.InitializationPicture;

@@ -8,7 +8,7 @@ class GameRoot;
 // interstitial due now and then; after one is shown none is tried for two minutes. The ad pause cover
 // shown meanwhile always goes within 2000 ms, whatever the ad back end does.
 class AdPacing {
-public:
+  public:
     static constexpr int kDueAbove = 50;
     static constexpr double kPauseCoverMs = 2000;
     static constexpr double kInterstitialPauseMs = 120000;
@@ -25,7 +25,7 @@ public:
     void HideBanner();
     bool isPauseCoverShown() const;
 
-private:
+  private:
     GameRoot& root_;
 };
 

@@ -4,7 +4,9 @@
 
 namespace shell {
 
-void Captions::add(platform::Clip& clip) { clips_.push_back({clip.lifeToken(), &clip}); }
+void Captions::add(platform::Clip& clip) {
+    clips_.push_back({clip.lifeToken(), &clip});
+}
 
 void Captions::SetLanguage(int languageId) {
     const int frame = languageId == 2 ? 2 : 1;

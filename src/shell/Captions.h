@@ -12,13 +12,13 @@ namespace shell {
 // The captioned controls: pictures with one frame per language. Screens register theirs when they make
 // them, and a language change sends the new frame to all of them.
 class Captions {
-public:
+  public:
     void add(platform::Clip& clip);
     // Shows frame languageId (1 English, 2 Serbian) on every captioned control.
     void SetLanguage(int languageId);
     std::size_t size() const { return clips_.size(); }
 
-private:
+  private:
     struct Entry {
         std::weak_ptr<void> life;
         platform::Clip* clip;

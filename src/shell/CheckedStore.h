@@ -16,7 +16,7 @@ namespace shell {
 // A local store of a fixed layout: opened by name, reset to its defaults, and read entry by entry
 // through the rules of its layout. The five stores of the app build on it.
 class CheckedStore {
-public:
+  public:
     CheckedStore(const platform::StoreFolder& folder, const std::string& name, std::vector<EntryRule> rules);
     virtual ~CheckedStore() = default;
     CheckedStore(const CheckedStore&) = delete;
@@ -33,13 +33,13 @@ public:
     bool boolEntry(std::size_t i) const;
     std::string textEntry(std::size_t i) const;
 
-protected:
+  protected:
     // Clears the store, sets the list of defaults and writes it out.
     void resetToDefaults();
     nlohmann::json defaults() const;
     const std::vector<EntryRule>& rules() const { return rules_; }
 
-private:
+  private:
     std::unique_ptr<platform::LocalStore> store_;
     std::vector<EntryRule> rules_;
 };

@@ -19,7 +19,9 @@ void ContinueDataStore::Check() {
         CreateCurrentContinueData();
 }
 
-void ContinueDataStore::CreateCurrentContinueData() { resetToDefaults(); }
+void ContinueDataStore::CreateCurrentContinueData() {
+    resetToDefaults();
+}
 
 SavedMatch ContinueDataStore::Read() const {
     SavedMatch m;

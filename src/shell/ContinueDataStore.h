@@ -7,7 +7,7 @@ namespace shell {
 
 // "SharedVorlikContinueData": the saved two-player match in 7 entries.
 class ContinueDataStore : public CheckedStore {
-public:
+  public:
     explicit ContinueDataStore(const platform::StoreFolder& folder);
 
     // Missing or not 7 entries: reset to the defaults.

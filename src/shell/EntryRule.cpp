@@ -13,7 +13,9 @@ EntryRule EntryRule::range(int lo, int hi, int def) {
     return r;
 }
 
-EntryRule EntryRule::nonNegative(int def) { return range(0, std::numeric_limits<int>::max(), def); }
+EntryRule EntryRule::nonNegative(int def) {
+    return range(0, std::numeric_limits<int>::max(), def);
+}
 
 EntryRule EntryRule::oneOf(std::vector<int> choices, int def) {
     EntryRule r(Kind::IntChoice, def);
@@ -21,7 +23,9 @@ EntryRule EntryRule::oneOf(std::vector<int> choices, int def) {
     return r;
 }
 
-EntryRule EntryRule::boolean(bool def) { return EntryRule(Kind::Bool, def); }
+EntryRule EntryRule::boolean(bool def) {
+    return EntryRule(Kind::Bool, def);
+}
 
 EntryRule EntryRule::text(std::string def, std::size_t maxLength) {
     EntryRule r(Kind::Text, std::move(def));

@@ -9,7 +9,7 @@ namespace shell {
 // What one entry of a local store may hold, and its default. A stored value of the wrong type or outside
 // its range decodes to the default, so nothing read from the device can index out of range.
 class EntryRule {
-public:
+  public:
     static EntryRule range(int lo, int hi, int def);
     static EntryRule nonNegative(int def = 0);
     static EntryRule oneOf(std::vector<int> choices, int def);
@@ -21,7 +21,7 @@ public:
     // The value as the app uses it (integral numbers as ints), or the default when it is not accepted.
     nlohmann::json decode(const nlohmann::json& value) const;
 
-private:
+  private:
     enum class Kind { IntRange, IntChoice, Bool, Text };
     EntryRule(Kind kind, nlohmann::json def) : kind_(kind), default_(std::move(def)) {}
     static bool asInt(const nlohmann::json& value, long long& out);

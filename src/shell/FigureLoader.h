@@ -14,7 +14,7 @@ class GameRoot;
 // Makes the two mascot figures after start-up, one after the other, and waits for each to report
 // "Ready" (polled every 50 ms); then the loading cover goes and the start screen's introduction begins.
 class FigureLoader {
-public:
+  public:
     static constexpr double kStartDelayMs = 3000;
     static constexpr double kPollMs = 50;
     static constexpr const char* kPlayerList = "Xml/ZumbelPlayer.xml";
@@ -29,7 +29,7 @@ public:
     void LoadZumbeles();
     bool isWaiting() const { return pollId_ != 0; }
 
-private:
+  private:
     void waitForReady(Figure& figure, std::function<void()> then);
     void onPlayerReady();
     void onPcReady();

@@ -7,7 +7,7 @@ namespace shell {
 // Lends the runtime's ad back end to the app's guarded ad door without taking it over; failures pass
 // through unchanged, for the guard to swallow.
 class ForwardingAdProvider final : public platform::AdProvider {
-public:
+  public:
     explicit ForwardingAdProvider(platform::AdProvider& target) : target_(target) {}
     void start(const std::string& publisherId) override { target_.start(publisherId); }
     bool isInterstitialAvailable() override { return target_.isInterstitialAvailable(); }
@@ -15,7 +15,7 @@ public:
     void showBanner() override { target_.showBanner(); }
     void hideBanner() override { target_.hideBanner(); }
 
-private:
+  private:
     platform::AdProvider& target_;
 };
 

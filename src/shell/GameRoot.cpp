@@ -42,7 +42,8 @@ std::unique_ptr<platform::AdProvider> adsFor(platform::Runtime& rt) {
 } // namespace
 
 GameRoot::GameRoot(platform::Runtime& runtime)
-    : rt(runtime), sounds(runtime.audio, settings), ads(adsFor(runtime)), storage_(std::make_unique<platform::Container>()) {
+    : rt(runtime), sounds(runtime.audio, settings), ads(adsFor(runtime)),
+      storage_(std::make_unique<platform::Container>()) {
     if (rt.stores) {
         storeFolder_ = rt.stores;
     } else {
@@ -86,7 +87,9 @@ GameRoot::~GameRoot() {
         stage.removeChild(*obj);
 }
 
-void GameRoot::RunStartUp() { startUp_->Run(); }
+void GameRoot::RunStartUp() {
+    startUp_->Run();
+}
 
 void GameRoot::buildSharedControls() {
     auto& bg = screenLayer_->addChild(rt.assets.makeClip("Background"));
@@ -130,7 +133,9 @@ void GameRoot::installScreens() {
     s.install(std::make_unique<match::MatchScreen>(*this));
 }
 
-void GameRoot::park(platform::DisplayObject& obj) { storage_->addChild(obj); }
+void GameRoot::park(platform::DisplayObject& obj) {
+    storage_->addChild(obj);
+}
 
 platform::Clip& GameRoot::makeClip(const std::string& name) {
     auto& clip = storage_->addChild(rt.assets.makeClip(name));

@@ -54,7 +54,7 @@ class StartUp;
 // reference to every screen and subsystem. Construction builds the display tree and the screens;
 // RunStartUp() then runs the start-up script once, before any event is handled.
 class GameRoot {
-public:
+  public:
     explicit GameRoot(platform::Runtime& runtime);
     ~GameRoot();
     GameRoot(const GameRoot&) = delete;
@@ -121,7 +121,7 @@ public:
     platform::TimerId Delay(double ms, std::function<void()> fn);
     platform::TimerId Every(double ms, std::function<void()> fn);
 
-private:
+  private:
     void buildSharedControls();
     void installScreens();
     bool onStageOwned(const platform::DisplayObject& obj) const;

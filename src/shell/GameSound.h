@@ -9,7 +9,7 @@ namespace shell {
 
 // One packed sound of the game; it plays only while the sound setting is on.
 class GameSound {
-public:
+  public:
     GameSound(platform::Audio& audio, const SettingsState& settings, std::string name)
         : audio_(audio), settings_(settings), name_(std::move(name)) {}
     void play() const {
@@ -18,7 +18,7 @@ public:
     }
     const std::string& name() const { return name_; }
 
-private:
+  private:
     platform::Audio& audio_;
     const SettingsState& settings_;
     std::string name_;

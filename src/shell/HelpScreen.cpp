@@ -19,7 +19,9 @@ void HelpScreen::placeControls() {
     help->setHtmlText(root_.shell.HtmlArray[static_cast<std::size_t>(language)]);
 }
 
-void HelpScreen::attachHandlers() { attach(Back10Button, "Back10Function", [this] { Back10Function(); }); }
+void HelpScreen::attachHandlers() {
+    attach(Back10Button, "Back10Function", [this] { Back10Function(); });
+}
 
 void HelpScreen::Back10Function() {
     Detach();

@@ -6,14 +6,14 @@ namespace shell {
 
 // The help screen: the rules in the current language.
 class HelpScreen : public ScreenPage {
-public:
+  public:
     explicit HelpScreen(GameRoot& root);
 
     void Back10Function();
 
     platform::Clip& Back10Button;
 
-protected:
+  protected:
     void placeControls() override;
     void attachHandlers() override;
 };

@@ -7,23 +7,24 @@ std::string HelpTexts::wrap(const std::string& body) {
 }
 
 std::string HelpTexts::English() {
-    return wrap("<B>Vorlik</B> is a popular card game.<BR><BR>"
-                "The aim is to capture cards from the table with a card from your hand that equals one "
-                "table card or the sum of several of them.<BR><BR>"
-                "The game is played with a deck of 52 cards. Each player is dealt six cards, and four cards "
-                "lie open on the table.<BR><BR>"
-                "<B>Card values:</B> the ace counts one or eleven, the two to the ten count their number, the "
-                "jack twelve, the queen thirteen and the king fourteen.<BR><BR>"
-                "A player who cannot or does not want to take anything lays a card on the table.<BR><BR>"
-                "When the hands are empty, each player is dealt six more cards, until the stock is used "
-                "up.<BR><BR>"
-                "At the end of the deal the player who made the last capture takes the cards left on the "
-                "table.<BR><BR>"
-                "<B>Scoring:</B> each ten, jack, queen, king and ace is worth one point, the ten of diamonds "
-                "two points and the two of clubs one point; the other cards are worth nothing. The player "
-                "with the most cards gets three extra points, so a deal holds 25 points.<BR><BR>"
-                "<B>Tabla:</B> a capture that empties the table earns one extra point.<BR><BR>"
-                "<B>Goal:</B> to be the first to pass 100 points in total.");
+    return wrap(
+        "<B>Vorlik</B> is a popular card game.<BR><BR>"
+        "The aim is to capture cards from the table with a card from your hand that equals one "
+        "table card or the sum of several of them.<BR><BR>"
+        "The game is played with a deck of 52 cards. Each player is dealt six cards, and four cards "
+        "lie open on the table.<BR><BR>"
+        "<B>Card values:</B> the ace counts one or eleven, the two to the ten count their number, the "
+        "jack twelve, the queen thirteen and the king fourteen.<BR><BR>"
+        "A player who cannot or does not want to take anything lays a card on the table.<BR><BR>"
+        "When the hands are empty, each player is dealt six more cards, until the stock is used "
+        "up.<BR><BR>"
+        "At the end of the deal the player who made the last capture takes the cards left on the "
+        "table.<BR><BR>"
+        "<B>Scoring:</B> each ten, jack, queen, king and ace is worth one point, the ten of diamonds "
+        "two points and the two of clubs one point; the other cards are worth nothing. The player "
+        "with the most cards gets three extra points, so a deal holds 25 points.<BR><BR>"
+        "<B>Tabla:</B> a capture that empties the table earns one extra point.<BR><BR>"
+        "<B>Goal:</B> to be the first to pass 100 points in total.");
 }
 
 std::string HelpTexts::Serbian() {

@@ -6,11 +6,11 @@ namespace shell {
 
 // The rules of the game as the help screen shows them, in English and in Serbian (Latin script).
 class HelpTexts {
-public:
+  public:
     static std::string English();
     static std::string Serbian();
 
-private:
+  private:
     static std::string wrap(const std::string& body);
 };
 

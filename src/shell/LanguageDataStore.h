@@ -6,7 +6,7 @@ namespace shell {
 
 // "SharedLanguageData": the language, 1 English or 2 Serbian.
 class LanguageDataStore : public CheckedStore {
-public:
+  public:
     explicit LanguageDataStore(const platform::StoreFolder& folder);
 
     // Missing or not 1 entry: cleared, set to [1] and written out.

@@ -8,7 +8,7 @@ namespace shell {
 // Slot positions of the tables in the fixed layout: table slots by layout (scattered, two rows, 52) and hand
 // slots by row or seat. Built once at start-up and read by both tables and the online match.
 class LayoutTables {
-public:
+  public:
     using Layouts = std::array<std::vector<double>, 3>;
     using HandRows = std::array<std::array<double, 6>, 4>;
 
@@ -23,7 +23,7 @@ public:
     // Hand slots of the four-player table, indexed [seat][k].
     HandRows CardOwnPlaceXx4{}, CardOwnPlaceYx4{};
 
-private:
+  private:
     void buildTwoPlayer();
     void buildFourPlayer();
     void buildHands();

@@ -8,9 +8,12 @@ namespace shell {
 
 MainMenuScreen::MainMenuScreen(GameRoot& root)
     : ScreenPage(root, ScreenId::Screen2), MenuButton(own("MenuButton", 40, 40, true)),
-      TrainingButton(own("TrainingButton", 300, 40, true)), NewGameButton(own("NewGameButton", 300, 110, true)),
-      TournamentButton(own("TournamentButton", 300, 180, true)), ContinueButton(own("ContinueButton", 300, 250, true)),
-      SettingsButton(own("SettingsButton", 300, 320, true)), StatisticsButton(own("StatisticsButton", 40, 320, true)),
+      TrainingButton(own("TrainingButton", 300, 40, true)),
+      NewGameButton(own("NewGameButton", 300, 110, true)),
+      TournamentButton(own("TournamentButton", 300, 180, true)),
+      ContinueButton(own("ContinueButton", 300, 250, true)),
+      SettingsButton(own("SettingsButton", 300, 320, true)),
+      StatisticsButton(own("StatisticsButton", 40, 320, true)),
       ButtonLanguage(own("ButtonLanguage", 40, 180, true)) {}
 
 void MainMenuScreen::placeControls() {

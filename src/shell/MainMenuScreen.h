@@ -6,7 +6,7 @@ namespace shell {
 
 // The main menu: the match launchers, settings, statistics, tournament and the language switch.
 class MainMenuScreen : public ScreenPage {
-public:
+  public:
     explicit MainMenuScreen(GameRoot& root);
 
     void MenuFunction();
@@ -24,7 +24,7 @@ public:
     platform::Clip& StatisticsButton;
     platform::Clip& ButtonLanguage;
 
-protected:
+  protected:
     void placeControls() override;
     void attachHandlers() override;
     void startScene() override;

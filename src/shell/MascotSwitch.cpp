@@ -5,9 +5,13 @@
 
 namespace shell {
 
-void MascotSwitch::addToggle(platform::Clip& toggle) { toggles_.push_back({toggle.lifeToken(), &toggle}); }
+void MascotSwitch::addToggle(platform::Clip& toggle) {
+    toggles_.push_back({toggle.lifeToken(), &toggle});
+}
 
-int MascotSwitch::toggleFrame() const { return root_.stores.SharedZumbelData->Shown() ? 1 : 2; }
+int MascotSwitch::toggleFrame() const {
+    return root_.stores.SharedZumbelData->Shown() ? 1 : 2;
+}
 
 void MascotSwitch::ZumbelShowing() {
     const bool show = !root_.stores.SharedZumbelData->Shown();

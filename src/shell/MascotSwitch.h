@@ -14,7 +14,7 @@ class GameRoot;
 // The mascot switch shared by every screen with a mascot toggle: shows or hides the computer figure
 // everywhere, flips all toggles (frame 1 shown, 2 hidden) and stores the choice at once.
 class MascotSwitch {
-public:
+  public:
     explicit MascotSwitch(GameRoot& root) : root_(root) {}
 
     // Screens register their toggles when they make them.
@@ -24,7 +24,7 @@ public:
     // The frame a toggle shows for the stored state.
     int toggleFrame() const;
 
-private:
+  private:
     struct Entry {
         std::weak_ptr<void> life;
         platform::Clip* clip;

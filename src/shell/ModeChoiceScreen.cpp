@@ -14,7 +14,9 @@ ModeChoiceScreen::ModeChoiceScreen(GameRoot& root)
     : ScreenPage(root, ScreenId::Screen2Plus), SinglePlayerNew(own("SinglePlayerNew", 420, 120)),
       SignInIcon(own("SignInIcon", 420, 260)) {}
 
-void ModeChoiceScreen::beforePlacing() { root_.adPacing().ShowAdMobNew(); }
+void ModeChoiceScreen::beforePlacing() {
+    root_.adPacing().ShowAdMobNew();
+}
 
 void ModeChoiceScreen::placeControls() {
     auto& c = root_.controls;
@@ -52,30 +54,42 @@ void ModeChoiceScreen::startScene() {
     auto pose = [this](std::vector<int> p) { root_.WithPC([p](Figure& f) { f.ShowAll(p); }); };
     ScriptedScene scene;
     scene.steps = {
-        {4000, [this] { root_.WithPC([](Figure& f) {
-             f.SpecialAnimation("Pick_a_game");
-             f.ChangeAnimation(11, {120});
-         }); }},
-        {4000, [this, pose] {
+        {4000,
+         [this] {
+             root_.WithPC([](Figure& f) {
+                 f.SpecialAnimation("Pick_a_game");
+                 f.ChangeAnimation(11, {120});
+             });
+         }},
+        {4000,
+         [this, pose] {
              root_.WithPC([](Figure& f) { f.Move(-100, -50, 30); });
              pose({2, 2, 2, 2, 295, 2, 2, 2, 34, 2, 51, 124});
          }},
-        {4000, [this] { root_.WithPC([](Figure& f) {
-             f.Move(-100, 90, 30);
-             f.SpecialAnimation("Ahhha");
-         }); }},
-        {2000, [this, pose] {
+        {4000,
+         [this] {
+             root_.WithPC([](Figure& f) {
+                 f.Move(-100, 90, 30);
+                 f.SpecialAnimation("Ahhha");
+             });
+         }},
+        {2000,
+         [this, pose] {
              root_.WithPC([](Figure& f) { f.Move(-100, 90, 30); });
              pose({2, 2, 2, 2, 284, 2, 2, 2, 34, 2, 51, 124});
          }},
-        {4000, [this, pose] {
+        {4000,
+         [this, pose] {
              root_.WithPC([](Figure& f) { f.SpecialAnimation("Now_you_can_play_against_me"); });
              pose({2, 2, 2, 2, 295, 2, 2, 2, 34, 2, 51, 121});
          }},
-        {4000, [this] { root_.WithPC([](Figure& f) {
-             f.Move(-130, -100, 30);
-             f.SpecialAnimation("Come_on_play");
-         }); }},
+        {4000,
+         [this] {
+             root_.WithPC([](Figure& f) {
+                 f.Move(-130, -100, 30);
+                 f.SpecialAnimation("Come_on_play");
+             });
+         }},
     };
     scene.loopTo = 1;
     scene.loopAfter = 12000;
@@ -94,8 +108,12 @@ void ModeChoiceScreen::GoToSignIn() {
     root_.screens().GoToScreenSignIn();
 }
 
-void ModeChoiceScreen::GoToMolvex() { root_.rt.urls.open(StoreLinks::appPage(StoreLinks::kMolvexTrendalId)); }
+void ModeChoiceScreen::GoToMolvex() {
+    root_.rt.urls.open(StoreLinks::appPage(StoreLinks::kMolvexTrendalId));
+}
 
-void ModeChoiceScreen::GoToPelvar() { root_.rt.urls.open(StoreLinks::appPage(StoreLinks::kPelvarId)); }
+void ModeChoiceScreen::GoToPelvar() {
+    root_.rt.urls.open(StoreLinks::appPage(StoreLinks::kPelvarId));
+}
 
 } // namespace shell

@@ -6,7 +6,7 @@ namespace shell {
 
 // The mode choice: play against the computer, or online. Entering it takes one ad pacing step.
 class ModeChoiceScreen : public ScreenPage {
-public:
+  public:
     explicit ModeChoiceScreen(GameRoot& root);
 
     void GoToSinglePlayer();
@@ -17,7 +17,7 @@ public:
     platform::Clip& SinglePlayerNew;
     platform::Clip& SignInIcon;
 
-protected:
+  protected:
     void beforePlacing() override;
     void placeControls() override;
     void attachHandlers() override;

@@ -9,7 +9,9 @@ namespace shell {
 MoreGamesScreen::MoreGamesScreen(GameRoot& root)
     : ScreenPage(root, ScreenId::Screen9), Back9Button(own("Back9Button", 20, 410)) {}
 
-void MoreGamesScreen::beforePlacing() { root_.adPacing().HideBanner(); }
+void MoreGamesScreen::beforePlacing() {
+    root_.adPacing().HideBanner();
+}
 
 void MoreGamesScreen::placeControls() {
     if (auto* quit = root_.controls.QuitButton) {

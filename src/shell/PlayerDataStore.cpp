@@ -25,10 +25,12 @@ void PlayerDataStore::Check(platform::ProtectedStorage& secrets) {
     store().flush();
 }
 
-void PlayerDataStore::CreateCurrentPlayerData() { resetToDefaults(); }
+void PlayerDataStore::CreateCurrentPlayerData() {
+    resetToDefaults();
+}
 
-void PlayerDataStore::WriteAccount(const std::string& name, const std::string& email, const std::string& password,
-                                   platform::ProtectedStorage& secrets) {
+void PlayerDataStore::WriteAccount(const std::string& name, const std::string& email,
+                                   const std::string& password, platform::ProtectedStorage& secrets) {
     store().setData(nlohmann::json::array({name, email, kPasswordDefault}));
     secrets.set(platform::ProtectedStorage::kSavedPasswordKey, password);
     store().flush();

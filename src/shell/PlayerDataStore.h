@@ -11,7 +11,7 @@ namespace shell {
 // "SharedPlayerData": the account's name, e-mail and a password entry that only ever holds its default
 // text. The saved password itself lives in protected storage.
 class PlayerDataStore : public CheckedStore {
-public:
+  public:
     static constexpr const char* kNameDefault = "Insert name";
     static constexpr const char* kEmailDefault = "Insert e-mail";
     static constexpr const char* kPasswordDefault = "Insert password";

@@ -27,7 +27,9 @@ void QuitFlow::WireQuitButtonAndKeys() {
     root_.rt.stage.addKeyHandler(kKeys, [this](platform::KeyEvent& e) { onKey(e); });
 }
 
-void QuitFlow::Unwire() { root_.rt.stage.removeKeyHandler(kKeys); }
+void QuitFlow::Unwire() {
+    root_.rt.stage.removeKeyHandler(kKeys);
+}
 
 void QuitFlow::Quit() {
     auto& c = root_.controls;

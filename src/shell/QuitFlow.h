@@ -13,7 +13,7 @@ class GameRoot;
 // the first Back press every further Back press ends the app at once. Figure steps are skipped while the
 // computer figure does not exist yet.
 class QuitFlow {
-public:
+  public:
     static constexpr double kQuitEndMs = 200;
     static constexpr double kMouthMs = 2500;
     static constexpr double kExitMs = 3000;
@@ -31,7 +31,7 @@ public:
     void onKey(platform::KeyEvent& e);
     void onKeyEnd(platform::KeyEvent& e);
 
-private:
+  private:
     GameRoot& root_;
 };
 

@@ -5,7 +5,9 @@
 
 namespace shell {
 
-int Scenes::Begin() { return ++root_.shell.WaitSecondId; }
+int Scenes::Begin() {
+    return ++root_.shell.WaitSecondId;
+}
 
 bool Scenes::Holds(const platform::DisplayObject& screen, int token) const {
     return screen.visible() && root_.shell.WaitSecondId == token;
@@ -29,8 +31,8 @@ int Scenes::Play(const platform::DisplayObject& screen, ScriptedScene scene) {
     return token;
 }
 
-void Scenes::runStep(const platform::DisplayObject& screen, int token, std::shared_ptr<const ScriptedScene> scene,
-                     std::size_t index, double after) {
+void Scenes::runStep(const platform::DisplayObject& screen, int token,
+                     std::shared_ptr<const ScriptedScene> scene, std::size_t index, double after) {
     Step(screen, token, after, [this, &screen, token, scene, index] {
         scene->steps[index].action();
         const std::size_t next = index + 1;

@@ -17,7 +17,7 @@ class GameRoot;
 // fresh WaitSecondId when it starts, and each step acts only while that value still holds and its screen
 // is still shown. A pending step is never cancelled; it simply finds its test false and ends the scene.
 class Scenes {
-public:
+  public:
     explicit Scenes(GameRoot& root) : root_(root) {}
 
     // Starts a new generation (WaitSecondId + 1) and returns it as the scene's token.
@@ -29,7 +29,7 @@ public:
     // Begin, then the scene's steps one after another; returns the token.
     int Play(const platform::DisplayObject& screen, ScriptedScene scene);
 
-private:
+  private:
     void runStep(const platform::DisplayObject& screen, int token, std::shared_ptr<const ScriptedScene> scene,
                  std::size_t index, double after);
 

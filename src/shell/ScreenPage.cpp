@@ -11,7 +11,9 @@ ScreenPage::ScreenPage(GameRoot& root, ScreenId id)
     container_.setVisible(false);
 }
 
-bool ScreenPage::isVisible() const { return container_.visible(); }
+bool ScreenPage::isVisible() const {
+    return container_.visible();
+}
 
 void ScreenPage::Enter() {
     root_.screens().TurnOfAllScreens();
@@ -32,7 +34,9 @@ void ScreenPage::Detach() {
     onDetach();
 }
 
-void ScreenPage::place(platform::DisplayObject& control) { container_.addChild(control); }
+void ScreenPage::place(platform::DisplayObject& control) {
+    container_.addChild(control);
+}
 
 platform::Clip& ScreenPage::own(const std::string& name, double x, double y, bool captioned) {
     auto& clip = root_.makeClip(name);

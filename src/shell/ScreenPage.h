@@ -21,7 +21,7 @@ class GameRoot;
 // handlers; only outside the construction pass does it then start its scene and its other effects.
 // A screen fills in the hooks; the pattern itself stays here.
 class ScreenPage {
-public:
+  public:
     ScreenPage(GameRoot& root, ScreenId id);
     virtual ~ScreenPage() = default;
     ScreenPage(const ScreenPage&) = delete;
@@ -39,7 +39,7 @@ public:
     // (close a connection); calling it twice or on a screen never entered does nothing more.
     void Detach();
 
-protected:
+  protected:
     // Runs between the detach and the backdrop (the mode choice's ad step, for instance).
     virtual void beforePlacing() {}
     // The Background frame this screen shows, or 0 to leave it as it is.
@@ -66,7 +66,7 @@ protected:
 
     GameRoot& root_;
 
-private:
+  private:
     ScreenId id_;
     platform::Container& container_;
     HandlerSet handlers_;

@@ -13,17 +13,14 @@ class GameRoot;
 // The fifteen screens and the named enter and detach operations through which every screen is reached
 // and left. Leaving a screen means its own detach operation, then the next screen's enter operation.
 class ScreenSwitcher {
-public:
+  public:
     explicit ScreenSwitcher(GameRoot& root) : root_(root) {}
 
     // Puts a screen in place; the screen's code calls this once from GameRoot's construction.
     void install(std::unique_ptr<ScreenPage> page);
     bool has(ScreenId id) const { return pages_[index(id)] != nullptr; }
     ScreenPage& page(ScreenId id) { return *pages_[index(id)]; }
-    template <class T>
-    T& pageAs(ScreenId id) {
-        return dynamic_cast<T&>(page(id));
-    }
+    template <class T> T& pageAs(ScreenId id) { return dynamic_cast<T&>(page(id)); }
     platform::Container& container(ScreenId id) { return page(id).container(); }
     bool isVisible(ScreenId id) const { return pages_[index(id)] && pages_[index(id)]->isVisible(); }
 
@@ -64,7 +61,7 @@ public:
     void RemoveListenersScreenRooms() { Detach(ScreenId::ScreenRooms); }
     void RemoveListenersScreenMulti() { Detach(ScreenId::ScreenMulti); }
 
-private:
+  private:
     static std::size_t index(ScreenId id) { return static_cast<std::size_t>(id); }
 
     GameRoot& root_;

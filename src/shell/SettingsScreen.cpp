@@ -10,7 +10,9 @@ SettingsScreen::SettingsScreen(GameRoot& root)
 
 void SettingsScreen::placeControls() {}
 
-void SettingsScreen::attachHandlers() { attach(BackButton4, "Back4Function", [this] { Back4Function(); }); }
+void SettingsScreen::attachHandlers() {
+    attach(BackButton4, "Back4Function", [this] { Back4Function(); });
+}
 
 void SettingsScreen::Back4Function() {
     root_.stores.SharedVorlikData->WriteWhole(root_.settings);

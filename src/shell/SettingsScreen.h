@@ -6,14 +6,14 @@ namespace shell {
 
 // The settings screen: table mode, target, sound, difficulty, backgrounds, decks and hands.
 class SettingsScreen : public ScreenPage {
-public:
+  public:
     explicit SettingsScreen(GameRoot& root);
 
     void Back4Function();
 
     platform::Clip& BackButton4;
 
-protected:
+  protected:
     void placeControls() override;
     void attachHandlers() override;
 };

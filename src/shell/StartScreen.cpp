@@ -11,12 +11,15 @@ namespace shell {
 
 namespace {
 // A pick among three that stays in range whatever the random source returns.
-int pickOf3(platform::Random& r) { return std::clamp(r.pick(3), 0, 2); }
+int pickOf3(platform::Random& r) {
+    return std::clamp(r.pick(3), 0, 2);
+}
 } // namespace
 
 StartScreen::StartScreen(GameRoot& root)
     : ScreenPage(root, ScreenId::Screen1), PlayButton(own("PlayButton", 300, 300, true)),
-      HowToPlayButton(own("HowToPlayButton", 300, 360, true)), MoreGamesButton(own("MoreGamesButton", 300, 420, true)) {}
+      HowToPlayButton(own("HowToPlayButton", 300, 360, true)),
+      MoreGamesButton(own("MoreGamesButton", 300, 420, true)) {}
 
 void StartScreen::placeControls() {
     auto& c = root_.controls;
@@ -115,13 +118,13 @@ void StartScreen::playIntroduction() {
 
 void StartScreen::playReturnScene() {
     ScriptedScene scene;
-    scene.steps.push_back({4000, [this] { root_.WithPC([](Figure& f) { f.SpecialAnimation("Recreation"); }); }});
-    scene.steps.push_back({4000, [this] {
-                               const bool first = root_.rt.random.next() > 0.5;
-                               root_.WithPC([first](Figure& f) {
-                                   f.SpecialAnimation(first ? "Come_on_play" : "Let's_play");
-                               });
-                           }});
+    scene.steps.push_back(
+        {4000, [this] { root_.WithPC([](Figure& f) { f.SpecialAnimation("Recreation"); }); }});
+    scene.steps.push_back(
+        {4000, [this] {
+             const bool first = root_.rt.random.next() > 0.5;
+             root_.WithPC([first](Figure& f) { f.SpecialAnimation(first ? "Come_on_play" : "Let's_play"); });
+         }});
     root_.scenes().Play(container(), std::move(scene));
 }
 

@@ -7,7 +7,7 @@ namespace shell {
 // The start screen: Play, How to play and More games, hidden until both figures are ready; the mascot
 // then introduces the game.
 class StartScreen : public ScreenPage {
-public:
+  public:
     explicit StartScreen(GameRoot& root);
 
     // The introduction, run once when both figures report "Ready".
@@ -20,14 +20,14 @@ public:
     platform::Clip& HowToPlayButton;
     platform::Clip& MoreGamesButton;
 
-protected:
+  protected:
     int backdropFrame() const override { return 2; }
     void placeControls() override;
     void attachHandlers() override;
     void afterAttaching() override;
     void startScene() override;
 
-private:
+  private:
     void setButtonsVisible(bool v);
     void playIntroduction();
     void playReturnScene();

@@ -37,17 +37,17 @@ void StartUp::Run() {
     if (ran_)
         return;
     ran_ = true;
-    coversAndAds();                        // steps 1-4
-    openMascotStore();                     // steps 5-6
+    coversAndAds();                                                          // steps 1-4
+    openMascotStore();                                                       // steps 5-6
     root_.Delay(kLoadFiguresMs, [this] { root_.figures().LoadZumbeles(); }); // step 7
-    makeTexts();                           // step 8
-    root_.screens().TurnOfAllScreens();    // step 9
-    openStores();                          // step 10
-    setUpTables();                         // step 11
-    constructionPass();                    // step 12
-    afterConstruction();                   // steps 13-15
-    openLanguage();                        // steps 16-17
-    setUpOnline();                         // steps 18-24
+    makeTexts();                                                             // step 8
+    root_.screens().TurnOfAllScreens();                                      // step 9
+    openStores();                                                            // step 10
+    setUpTables();                                                           // step 11
+    constructionPass();                                                      // step 12
+    afterConstruction();                                                     // steps 13-15
+    openLanguage();                                                          // steps 16-17
+    setUpOnline();                                                           // steps 18-24
 }
 
 void StartUp::Shutdown() {
@@ -282,8 +282,9 @@ void StartUp::makeAvatarParts() {
 
 void StartUp::setOnlineOpponents() {
     auto& o = root_.online;
-    o.ZumbelOnlineNames = {"Zumbel Clown",   "Zumbel Indian", "Zumbel Cowboy",  "Zumbel Singer", "Zumbel Pirate",
-                           "Zumbel Handyman", "Zumbel Sailor", "Zumbel Fireman", "Zumbel King",   "Zumbel Genius"};
+    o.ZumbelOnlineNames = {"Zumbel Clown",  "Zumbel Indian",   "Zumbel Cowboy", "Zumbel Singer",
+                           "Zumbel Pirate", "Zumbel Handyman", "Zumbel Sailor", "Zumbel Fireman",
+                           "Zumbel King",   "Zumbel Genius"};
     o.ZumbelRating = {900, 950, 1000, 1050, 1100, 1150, 1200, 1250, 1300, 1400};
     o.ZumbelPartsOnline = {{{2, 10, 33, 6, 85, 2, 3, 5, 2, 2, 25, 50},
                             {3, 2, 2, 3, 12, 2, 2, 2, 2, 2, 12, 66},

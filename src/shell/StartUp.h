@@ -8,7 +8,7 @@ class GameRoot;
 // stores, builds the shared state, enters every screen once in the construction pass, shows the start
 // screen under the loading cover and arms the app-long timers.
 class StartUp {
-public:
+  public:
     static constexpr double kLoadFiguresMs = 3000;
 
     explicit StartUp(GameRoot& root) : root_(root) {}
@@ -18,7 +18,7 @@ public:
     void Shutdown();
     bool hasRun() const { return ran_; }
 
-private:
+  private:
     void coversAndAds();
     void openMascotStore();
     void makeTexts();

@@ -10,7 +10,9 @@ StatisticsScreen::StatisticsScreen(GameRoot& root)
 
 void StatisticsScreen::placeControls() {}
 
-void StatisticsScreen::attachHandlers() { attach(BackButton3, "Back3Function", [this] { Back3Function(); }); }
+void StatisticsScreen::attachHandlers() {
+    attach(BackButton3, "Back3Function", [this] { Back3Function(); });
+}
 
 void StatisticsScreen::Back3Function() {
     Detach();

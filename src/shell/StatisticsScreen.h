@@ -6,14 +6,14 @@ namespace shell {
 
 // The statistics screen: the match counts, percentages, rank and medal.
 class StatisticsScreen : public ScreenPage {
-public:
+  public:
     explicit StatisticsScreen(GameRoot& root);
 
     void Back3Function();
 
     platform::Clip& BackButton3;
 
-protected:
+  protected:
     void placeControls() override;
     void attachHandlers() override;
 };

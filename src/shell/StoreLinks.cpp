@@ -9,7 +9,8 @@ std::string StoreLinks::appPage(const std::string& storeId) {
 }
 
 std::string StoreLinks::developerPage() {
-    return std::string(platform::build::kStoreAddress) + "/store/apps/developer?id=" + platform::build::kDeveloperId;
+    return std::string(platform::build::kStoreAddress) +
+           "/store/apps/developer?id=" + platform::build::kDeveloperId;
 }
 
 } // namespace shell

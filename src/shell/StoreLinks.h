@@ -6,7 +6,7 @@ namespace shell {
 
 // Addresses of the app store pages the menus link to.
 class StoreLinks {
-public:
+  public:
     static constexpr const char* kMolvexTrendalId = "com.vorlik.molvextrendal";
     static constexpr const char* kPelvarId = "com.vorlik.pelvar";
     static constexpr const char* kHarnoqId = "com.vorlik.harnoq";

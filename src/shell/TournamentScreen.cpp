@@ -12,10 +12,14 @@ void TournamentScreen::placeControls() {
     root_.match.CurrentTournamentLevelId = root_.settings.SelectedTournamentLevelId;
 }
 
-void TournamentScreen::attachHandlers() { attach(Back5Button, "Back5Function", [this] { Back5Function(); }); }
+void TournamentScreen::attachHandlers() {
+    attach(Back5Button, "Back5Function", [this] { Back5Function(); });
+}
 
 // Detaching this screen also hides it.
-void TournamentScreen::onDetach() { container().setVisible(false); }
+void TournamentScreen::onDetach() {
+    container().setVisible(false);
+}
 
 void TournamentScreen::Back5Function() {
     Detach();

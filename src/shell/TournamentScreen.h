@@ -6,14 +6,14 @@ namespace shell {
 
 // The tournament level choice. Entering it makes the selected level the computer's strength level.
 class TournamentScreen : public ScreenPage {
-public:
+  public:
     explicit TournamentScreen(GameRoot& root);
 
     void Back5Function();
 
     platform::Clip& Back5Button;
 
-protected:
+  protected:
     void placeControls() override;
     void attachHandlers() override;
     void onDetach() override;

@@ -4,7 +4,9 @@
 
 namespace shell {
 
-void Variables::set(const std::string& key, platform::DisplayObject& obj) { entries_[key] = {obj.lifeToken(), &obj}; }
+void Variables::set(const std::string& key, platform::DisplayObject& obj) {
+    entries_[key] = {obj.lifeToken(), &obj};
+}
 
 platform::DisplayObject* Variables::get(const std::string& key) const {
     const auto it = entries_.find(key);

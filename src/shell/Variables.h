@@ -13,18 +13,15 @@ namespace shell {
 // The registry of objects made at run time, by key: the two figures and the avatar editor's part clips
 // and hit areas. The display tree owns the objects; an entry whose object is gone reads as absent.
 class Variables {
-public:
+  public:
     void set(const std::string& key, platform::DisplayObject& obj);
     void erase(const std::string& key) { entries_.erase(key); }
     platform::DisplayObject* get(const std::string& key) const;
-    template <class T>
-    T* as(const std::string& key) const {
-        return dynamic_cast<T*>(get(key));
-    }
+    template <class T> T* as(const std::string& key) const { return dynamic_cast<T*>(get(key)); }
     bool has(const std::string& key) const { return get(key) != nullptr; }
     std::size_t size() const { return entries_.size(); }
 
-private:
+  private:
     struct Entry {
         std::weak_ptr<void> life;
         platform::DisplayObject* obj;

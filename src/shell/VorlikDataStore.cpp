@@ -5,25 +5,25 @@ namespace shell {
 namespace {
 std::vector<EntryRule> vorlikRules() {
     return {
-        EntryRule::nonNegative(),             // 0 TournamentGamesWonNumber
-        EntryRule::nonNegative(),             // 1 TournamentGamesLostNumber
-        EntryRule::range(0, 10, 0),           // 2 SelectedTournamentLevelId
-        EntryRule::range(0, 9, 0),            // 3 FinishedTournamentLevelId
-        EntryRule::range(0, 2, 0),            // 4 DeckId
-        EntryRule::range(0, 9, 0),            // 5 CardBackgroundId
-        EntryRule::range(1, 2, 1),            // 6 ShowMusicId
-        EntryRule::range(0, 2, 1),            // 7 DifficultyId
-        EntryRule::range(2, 7, 2),            // 8 BackgroundId
+        EntryRule::nonNegative(),               // 0 TournamentGamesWonNumber
+        EntryRule::nonNegative(),               // 1 TournamentGamesLostNumber
+        EntryRule::range(0, 10, 0),             // 2 SelectedTournamentLevelId
+        EntryRule::range(0, 9, 0),              // 3 FinishedTournamentLevelId
+        EntryRule::range(0, 2, 0),              // 4 DeckId
+        EntryRule::range(0, 9, 0),              // 5 CardBackgroundId
+        EntryRule::range(1, 2, 1),              // 6 ShowMusicId
+        EntryRule::range(0, 2, 1),              // 7 DifficultyId
+        EntryRule::range(2, 7, 2),              // 8 BackgroundId
         EntryRule::oneOf({101, 201, 301}, 101), // 9 TotalMachPoints
-        EntryRule::range(1, 2, 1),            // 10 ShowHandId
-        EntryRule::nonNegative(),             // 11 EasyGamesWonNumber
-        EntryRule::nonNegative(),             // 12 EasyGamesLostNumber
-        EntryRule::nonNegative(),             // 13 NormalGamesWonNumber
-        EntryRule::nonNegative(),             // 14 NormalGamesLostNumber
-        EntryRule::nonNegative(),             // 15 HardGamesWonNumber
-        EntryRule::nonNegative(),             // 16 HardGamesLostNumber
-        EntryRule::nonNegative(),             // 17 RankNumber
-        EntryRule::range(0, 2, 0),            // 18 PlayersModeId
+        EntryRule::range(1, 2, 1),              // 10 ShowHandId
+        EntryRule::nonNegative(),               // 11 EasyGamesWonNumber
+        EntryRule::nonNegative(),               // 12 EasyGamesLostNumber
+        EntryRule::nonNegative(),               // 13 NormalGamesWonNumber
+        EntryRule::nonNegative(),               // 14 NormalGamesLostNumber
+        EntryRule::nonNegative(),               // 15 HardGamesWonNumber
+        EntryRule::nonNegative(),               // 16 HardGamesLostNumber
+        EntryRule::nonNegative(),               // 17 RankNumber
+        EntryRule::range(0, 2, 0),              // 18 PlayersModeId
     };
 }
 constexpr std::size_t kOldestLength = 11;
@@ -48,7 +48,9 @@ void VorlikDataStore::Check() {
     }
 }
 
-void VorlikDataStore::CreateCurrentVorlikData() { resetToDefaults(); }
+void VorlikDataStore::CreateCurrentVorlikData() {
+    resetToDefaults();
+}
 
 void VorlikDataStore::AddNewVorlikData() {
     auto& s = store();

@@ -8,7 +8,7 @@ namespace shell {
 // "SharedVorlikData": the settings record (settings, statistics, rank, tournament progress) in 19 entries.
 // Older records of 11 and 18 entries are extended to 19.
 class VorlikDataStore : public CheckedStore {
-public:
+  public:
     explicit VorlikDataStore(const platform::StoreFolder& folder);
 
     // The start-up check: missing or of an unknown length resets, 11 entries extends on disk, 18 in memory.

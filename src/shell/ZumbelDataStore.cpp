@@ -11,7 +11,9 @@ void ZumbelDataStore::Check() {
         CreateCurrentZumbelData();
 }
 
-void ZumbelDataStore::CreateCurrentZumbelData() { resetToDefaults(); }
+void ZumbelDataStore::CreateCurrentZumbelData() {
+    resetToDefaults();
+}
 
 void ZumbelDataStore::WriteSwitch(bool shown) {
     if (!hasExpectedLength())

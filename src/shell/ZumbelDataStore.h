@@ -6,7 +6,7 @@ namespace shell {
 
 // "SharedZumbelData": whether the computer figure is shown and speaking, and a spare text.
 class ZumbelDataStore : public CheckedStore {
-public:
+  public:
     explicit ZumbelDataStore(const platform::StoreFolder& folder);
 
     // Missing or not 3 entries: reset.

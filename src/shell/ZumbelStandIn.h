@@ -11,7 +11,7 @@ namespace shell {
 // real figure is built in. It has the figure's surface (Mode, Speaking, BlockCap, poses, glides, special
 // animations) and remembers the last calls, so tests can see what a scene did.
 class ZumbelStandIn : public platform::Container {
-public:
+  public:
     explicit ZumbelStandIn(std::string partList) : ThisObjectXmlLink(std::move(partList)) {}
 
     std::string Mode = "Ready";

@@ -7,7 +7,7 @@ namespace table {
 // One of the 52 card objects made at start-up and reused by every table and the online match. The clip
 // shows the card art; Mask is its highlight child drawn over the face.
 class Card : public platform::Clip {
-public:
+  public:
     static constexpr int kInStock = 9;
 
     Card(std::shared_ptr<const platform::ClipData> art, std::unique_ptr<platform::Clip> mask)

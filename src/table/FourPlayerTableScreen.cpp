@@ -4,9 +4,12 @@
 
 namespace table {
 
-FourPlayerTableScreen::FourPlayerTableScreen(shell::GameRoot& root) : ScreenPage(root, shell::ScreenId::Screen7) {}
+FourPlayerTableScreen::FourPlayerTableScreen(shell::GameRoot& root)
+    : ScreenPage(root, shell::ScreenId::Screen7) {}
 
-int FourPlayerTableScreen::backdropFrame() const { return root_.settings.BackgroundId; }
+int FourPlayerTableScreen::backdropFrame() const {
+    return root_.settings.BackgroundId;
+}
 
 void FourPlayerTableScreen::placeControls() {}
 

@@ -4,13 +4,13 @@
 
 namespace table {
 
-// The four-player table against the computer. Its entry shows the table backdrop; the table's own controls, handlers and match start
-// are added by the table code.
+// The four-player table against the computer. Its entry shows the table backdrop; the table's own controls,
+// handlers and match start are added by the table code.
 class FourPlayerTableScreen : public shell::ScreenPage {
-public:
+  public:
     explicit FourPlayerTableScreen(shell::GameRoot& root);
 
-protected:
+  protected:
     int backdropFrame() const override;
     void placeControls() override;
 };

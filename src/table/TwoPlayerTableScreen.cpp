@@ -6,9 +6,12 @@
 
 namespace table {
 
-TwoPlayerTableScreen::TwoPlayerTableScreen(shell::GameRoot& root) : ScreenPage(root, shell::ScreenId::Screen6) {}
+TwoPlayerTableScreen::TwoPlayerTableScreen(shell::GameRoot& root)
+    : ScreenPage(root, shell::ScreenId::Screen6) {}
 
-int TwoPlayerTableScreen::backdropFrame() const { return root_.settings.BackgroundId; }
+int TwoPlayerTableScreen::backdropFrame() const {
+    return root_.settings.BackgroundId;
+}
 
 void TwoPlayerTableScreen::placeControls() {
     if (auto* toggle = root_.controls.ShowZumbel6Button) {

@@ -4,13 +4,13 @@
 
 namespace table {
 
-// The two-player table against the computer. Its entry shows the table backdrop; the table's own controls, handlers and match start
-// are added by the table code.
+// The two-player table against the computer. Its entry shows the table backdrop; the table's own controls,
+// handlers and match start are added by the table code.
 class TwoPlayerTableScreen : public shell::ScreenPage {
-public:
+  public:
     explicit TwoPlayerTableScreen(shell::GameRoot& root);
 
-protected:
+  protected:
     int backdropFrame() const override;
     void placeControls() override;
 };

@@ -68,11 +68,12 @@ Clip loadClip(const std::string& name) {
 }
 
 int cellsOf(const Clip& clip, int frame) {
-    return static_cast<int>(clip.header.at("frames").at(static_cast<std::size_t>(frame - 1)).at("cells").size());
+    return static_cast<int>(
+        clip.header.at("frames").at(static_cast<std::size_t>(frame - 1)).at("cells").size());
 }
 
 class ArtAssets : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { IMG_Init(IMG_INIT_PNG); }
 };
 
@@ -101,9 +102,14 @@ struct FrameCase {
 
 TEST_F(ArtAssets, ClipsHaveTheFramesTheScreensUse) {
     const FrameCase cases[] = {
-        {"Background", 7, 0},     {"CardMask", 3, 1},          {"NumberWhite", 360, 360},
-        {"Numer", 331, 0},        {"MatchPointsPicture", 331, 0}, {"TablePointsPicture", 61, 1},
-        {"CaptionOk", 2, 0},      {"CaptionCancel", 2, 0},
+        {"Background", 7, 0},
+        {"CardMask", 3, 1},
+        {"NumberWhite", 360, 360},
+        {"Numer", 331, 0},
+        {"MatchPointsPicture", 331, 0},
+        {"TablePointsPicture", 61, 1},
+        {"CaptionOk", 2, 0},
+        {"CaptionCancel", 2, 0},
     };
     for (const auto& c : cases) {
         const Clip clip = loadClip(c.clip);

@@ -221,6 +221,14 @@ TEST(Intelligence, FromDeckPositions) {
     const std::vector<int> table = {51 - pip(10, kClubs), 51 - pip(4), 99};
     platform::ScriptedRandom random({0.0});
     EXPECT_EQ(Intelligence::pickSlotFromDeck(deck, own, table, 0, -1, random), 1);
+
+    // A four-player seat scores sets of up to four: the king fits 3 + 4 + 7.
+    const std::vector<int> seat = {51 - pip(2), 51 - king(), -1, -1, -1, -1};
+    const std::vector<int> low = {51 - pip(3), 51 - pip(4), 51 - pip(7)};
+    const auto choice =
+        Intelligence::chooseFromDeck(deck, seat, low, Intelligence::setLimitFourPlayer(8), random);
+    EXPECT_EQ(choice.slot, 1);
+    EXPECT_EQ(choice.scores[1], 128);
 }
 
 TEST(Intelligence, MatchesTheLiteralEnumerationOnRandomTables) {

@@ -2,8 +2,8 @@
 // service calls, and the start screen waits under the loading cover for the figures.
 #include "ShellApp.h"
 
-#include "online/LobbyPoll.h"
 #include "match/MoveClock.h"
+#include "online/LobbyPoll.h"
 #include "platform/Clip.h"
 #include "platform/KeyEvent.h"
 #include "shell/AdPacing.h"
@@ -17,11 +17,14 @@ using shell::ScreenId;
 
 namespace {
 
-bool onStage(ShellApp& app, const platform::DisplayObject* obj) { return obj && obj->parent() == &app.stage(); }
+bool onStage(ShellApp& app, const platform::DisplayObject* obj) {
+    return obj && obj->parent() == &app.stage();
+}
 
 TEST(ConstructionPass, LeavesCountersAndMakesNoCalls) {
     ShellApp app;
-    app.writeData("SharedVorlikData", nlohmann::json::array({0, 0, 6, 5, 0, 0, 1, 2, 2, 101, 1, 0, 0, 0, 0, 0, 0, 0, 0}));
+    app.writeData("SharedVorlikData",
+                  nlohmann::json::array({0, 0, 6, 5, 0, 0, 1, 2, 2, 101, 1, 0, 0, 0, 0, 0, 0, 0, 0}));
     auto& root = app.start();
 
     EXPECT_FALSE(root.shell.IsFirstInitialization);

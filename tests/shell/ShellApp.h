@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/AssetLibrary.h"
+#include "platform/Clip.h"
 #include "platform/ClipLoader.h"
 #include "platform/EventLoop.h"
 #include "platform/FileProtectedStorage.h"
@@ -12,7 +13,10 @@
 #include "platform/ScriptedAdProvider.h"
 #include "platform/Stage.h"
 #include "platform/StoreFolder.h"
+#include "platform/TextField.h"
 #include "shell/GameRoot.h"
+#include "shell/MascotSwitch.h"
+#include "table/Card.h"
 
 #include <filesystem>
 #include <fstream>
@@ -25,11 +29,11 @@
 // One app on a virtual clock with recording doubles and its own data folder, for the shell's tests.
 // The data folder outlives restart(), so a second app can read what the first one stored.
 class ShellApp {
-public:
+  public:
     ShellApp()
         : dir_(makeDir()), loop_(platform::EventLoop::TimeMode::Virtual), random_(7), stage_(loop_),
-          assets_(platform::AssetLibrary::defaultAssetDir()), loader_(loop_, assets_), folder_(dir_ / "stores"),
-          secrets_(dir_ / "secrets") {}
+          assets_(platform::AssetLibrary::defaultAssetDir()), loader_(loop_, assets_),
+          folder_(dir_ / "stores"), secrets_(dir_ / "secrets") {}
     ~ShellApp() {
         root_.reset();
         std::error_code ec;
@@ -62,7 +66,9 @@ public:
     platform::RecordingAppControl& app() { return app_; }
     platform::RecordingUrlOpener& urls() { return urls_; }
 
-    std::filesystem::path storeFile(const std::string& name) const { return dir_ / "stores" / (name + ".json"); }
+    std::filesystem::path storeFile(const std::string& name) const {
+        return dir_ / "stores" / (name + ".json");
+    }
     void writeRaw(const std::string& name, const std::string& bytes) {
         std::filesystem::create_directories(dir_ / "stores");
         std::ofstream(storeFile(name), std::ios::binary) << bytes;
@@ -83,10 +89,11 @@ public:
 
     platform::ScriptedAdProvider ads;
 
-private:
+  private:
     static std::filesystem::path makeDir() {
         std::random_device rd;
-        auto dir = std::filesystem::temp_directory_path() / ("vorlik-shell-" + std::to_string(rd()) + std::to_string(rd()));
+        auto dir = std::filesystem::temp_directory_path() /
+                   ("vorlik-shell-" + std::to_string(rd()) + std::to_string(rd()));
         std::filesystem::create_directories(dir);
         return dir;
     }

@@ -22,7 +22,9 @@ struct StoredCase {
     std::function<void(ShellApp&, shell::GameRoot&)> check;
 };
 
-void PrintTo(const StoredCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StoredCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class StoredStateTest : public ::testing::TestWithParam<StoredCase> {};
 
@@ -52,22 +54,23 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(root.settings.BackgroundId, 2);
                        EXPECT_EQ(root.shell.LanguageId, 1);
                    }},
-        StoredCase{"WrongLengthsReset",
-                   [](ShellApp& app) {
-                       app.writeData("SharedVorlikData", json::array({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
-                       app.writeData("SharedVorlikContinueData", json::array({2, 8, true, 201, 50, 40}));
-                       app.writeData("SharedPlayerData", json::array({"Ana", "a@b.c"}));
-                       app.writeData("SharedZumbelData", json::array({true, true, "x", 1}));
-                       app.writeData("SharedLanguageData", json::array({2, 2}));
-                   },
-                   [](ShellApp& app, shell::GameRoot& root) {
-                       EXPECT_EQ(app.readData("SharedVorlikData"), kVorlikDefaults);
-                       EXPECT_EQ(app.readData("SharedVorlikContinueData"), kContinueDefaults);
-                       EXPECT_EQ(app.readData("SharedPlayerData"), kPlayerDefaults);
-                       EXPECT_EQ(app.readData("SharedZumbelData"), kZumbelDefaults);
-                       EXPECT_EQ(app.readData("SharedLanguageData"), kLanguageDefaults);
-                       EXPECT_EQ(root.settings.DifficultyId, 1);
-                   }},
+        StoredCase{
+            "WrongLengthsReset",
+            [](ShellApp& app) {
+                app.writeData("SharedVorlikData", json::array({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+                app.writeData("SharedVorlikContinueData", json::array({2, 8, true, 201, 50, 40}));
+                app.writeData("SharedPlayerData", json::array({"Ana", "a@b.c"}));
+                app.writeData("SharedZumbelData", json::array({true, true, "x", 1}));
+                app.writeData("SharedLanguageData", json::array({2, 2}));
+            },
+            [](ShellApp& app, shell::GameRoot& root) {
+                EXPECT_EQ(app.readData("SharedVorlikData"), kVorlikDefaults);
+                EXPECT_EQ(app.readData("SharedVorlikContinueData"), kContinueDefaults);
+                EXPECT_EQ(app.readData("SharedPlayerData"), kPlayerDefaults);
+                EXPECT_EQ(app.readData("SharedZumbelData"), kZumbelDefaults);
+                EXPECT_EQ(app.readData("SharedLanguageData"), kLanguageDefaults);
+                EXPECT_EQ(root.settings.DifficultyId, 1);
+            }},
         StoredCase{"TwentyEntriesReset",
                    [](ShellApp& app) { app.writeData("SharedVorlikData", json(std::vector<int>(20, 1))); },
                    [](ShellApp& app, shell::GameRoot&) {
@@ -99,9 +102,12 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(app.readData("SharedVorlikData"), expected);
                    }},
         StoredCase{"PasswordInTheClearMovesToProtectedStorage",
-                   [](ShellApp& app) { app.writeData("SharedPlayerData", json::array({"Ana", "ana@x.rs", "s3cret"})); },
+                   [](ShellApp& app) {
+                       app.writeData("SharedPlayerData", json::array({"Ana", "ana@x.rs", "s3cret"}));
+                   },
                    [](ShellApp& app, shell::GameRoot& root) {
-                       EXPECT_EQ(app.readData("SharedPlayerData"), json::array({"Ana", "ana@x.rs", "Insert password"}));
+                       EXPECT_EQ(app.readData("SharedPlayerData"),
+                                 json::array({"Ana", "ana@x.rs", "Insert password"}));
                        EXPECT_EQ(app.secrets().get(platform::ProtectedStorage::kSavedPasswordKey), "s3cret");
                        EXPECT_EQ(root.online.UserNameField->text(), "Ana");
                        EXPECT_EQ(root.online.UserPasswordField->text(), "s3cret");
@@ -121,16 +127,16 @@ INSTANTIATE_TEST_SUITE_P(
         StoredCase{"BadEntriesTakeTheirDefaults",
                    [](ShellApp& app) {
                        app.writeData("SharedVorlikData",
-                                     json::array({-4, "x", 11, 10, 3, 10, 0, 5, 8, 150, 3, -1, 2.5, nullptr, true,
-                                                  1e300, 7, -9, 3}));
+                                     json::array({-4, "x", 11, 10, 3, 10, 0, 5, 8, 150, 3, -1, 2.5, nullptr,
+                                                  true, 1e300, 7, -9, 3}));
                        app.writeData("SharedVorlikContinueData", json::array({9, 11, "yes", 250, -1, 3, 2}));
                        app.writeData("SharedZumbelData", json::array({1, "true", 5}));
                        app.writeData("SharedLanguageData", json::array({5}));
                    },
                    [](ShellApp& app, shell::GameRoot& root) {
                        const auto s = root.settings.toRecord();
-                       const std::array<int, 19> expected = {0, 0, 0, 0, 0, 0, 1, 1, 2, 101, 1,
-                                                             0, 0, 0, 0, 0, 7, 0, 0};
+                       const std::array<int, 19> expected = {0, 0, 0, 0, 0, 0, 1, 1, 2, 101,
+                                                             1, 0, 0, 0, 0, 0, 7, 0, 0};
                        EXPECT_EQ(s, expected);
                        const auto saved = root.stores.SharedContinueData->Read();
                        EXPECT_EQ(saved.DifficultyId, 1);
@@ -147,20 +153,20 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         StoredCase{"GoodValuesAreKept",
                    [](ShellApp& app) {
-                       app.writeData("SharedVorlikData",
-                                     json::array({4, 3, 7, 6, 2, 9, 2, 0, 7, 201, 2, 1, 2, 3, 4, 5, 6, 80, 2}));
+                       app.writeData("SharedVorlikData", json::array({4, 3, 7, 6, 2, 9, 2, 0, 7, 201, 2, 1, 2,
+                                                                      3, 4, 5, 6, 80, 2}));
                        app.writeData("SharedZumbelData", json::array({true, false, "Empty"}));
                        app.writeData("SharedLanguageData", json::array({2}));
                    },
                    [](ShellApp&, shell::GameRoot& root) {
-                       const std::array<int, 19> expected = {4, 3, 7, 6, 2, 9, 2, 0, 7, 201, 2,
-                                                             1, 2, 3, 4, 5, 6, 80, 2};
+                       const std::array<int, 19> expected = {4, 3, 7, 6, 2, 9, 2, 0,  7, 201,
+                                                             2, 1, 2, 3, 4, 5, 6, 80, 2};
                        EXPECT_EQ(root.settings.toRecord(), expected);
                        EXPECT_TRUE(root.stores.SharedZumbelData->Shown());
                        EXPECT_FALSE(root.stores.SharedZumbelData->Speaking());
                        EXPECT_EQ(root.shell.LanguageId, 2);
                    }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST(StoreWriters, SettingsAndSwitchesSurviveARestart) {
     ShellApp app;

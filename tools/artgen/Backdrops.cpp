@@ -32,7 +32,9 @@ void shade(cairo_surface_t* s, const std::function<Rgb(int, int)>& fn) {
     cairo_surface_mark_dirty(s);
 }
 
-Rgb scale(Rgb c, double f) { return Rgb{c.r * f, c.g * f, c.b * f}; }
+Rgb scale(Rgb c, double f) {
+    return Rgb{c.r * f, c.g * f, c.b * f};
+}
 
 // Darkens towards the edges.
 double vignette(int x, int y, double strength) {
@@ -72,7 +74,8 @@ void wood(cairo_surface_t* s) {
         const bool right = x >= joint;
         const std::uint32_t pieceSeed = seed + (right ? 5u : 0u);
         const double warp = paint::fractalNoise(x / 260.0, y / 30.0, 3, pieceSeed) * 14;
-        const double ring = 0.5 + 0.5 * std::sin((y + warp) * 0.55 + paint::valueNoise(x / 80.0, p, pieceSeed) * 6);
+        const double ring =
+            0.5 + 0.5 * std::sin((y + warp) * 0.55 + paint::valueNoise(x / 80.0, p, pieceSeed) * 6);
         const double fine = paint::valueNoise(x / 3.0, y * 1.3, pieceSeed + 3) - 0.5;
         const Rgb light = paint::hex(0xb98252), dark = paint::hex(0x7b4a27);
         Rgb c = paint::mix(dark, light, 0.35 + 0.4 * ring + 0.15 * paint::valueNoise(x / 400.0, p, seed));
@@ -100,7 +103,8 @@ void slate(cairo_surface_t* s) {
 
 void velvet(cairo_surface_t* s) {
     shade(s, [](int x, int y) {
-        const double sheen = 0.5 + 0.5 * std::sin((x + y * 0.6) / 160.0 + paint::fractalNoise(x / 200.0, y / 200.0, 3, 5) * 3);
+        const double sheen =
+            0.5 + 0.5 * std::sin((x + y * 0.6) / 160.0 + paint::fractalNoise(x / 200.0, y / 200.0, 3, 5) * 3);
         const double fine = paint::valueNoise(x / 1.5, y / 1.5, 21) - 0.5;
         const Rgb c = paint::mix(paint::hex(0x3c1452), paint::hex(0x6a2a86), 0.3 + 0.5 * sheen);
         return scale(c, (1 + 0.05 * fine) * vignette(x, y, 0.55));

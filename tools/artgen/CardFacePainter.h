@@ -11,7 +11,7 @@ class FontSet;
 
 // Draws the face of one card in one of the three deck styles: 0 classic, 1 jumbo index, 2 four colours.
 class CardFacePainter {
-public:
+  public:
     static constexpr int kWidth = 72;
     static constexpr int kHeight = 100;
     static constexpr double kRadius = 6;
@@ -22,7 +22,7 @@ public:
     // The white card body alone, also used under the backs.
     static void body(cairo_t* cr, paint::Rgb top, paint::Rgb bottom);
 
-private:
+  private:
     paint::Rgb colour(suits::Suit s) const;
     void corner(cairo_t* cr, int rank, suits::Suit s, double rankSize, double suitSize, double suitGap) const;
     void pips(cairo_t* cr, int rank, suits::Suit s, double size) const;

@@ -67,7 +67,9 @@ cairo_t* ClipBuilder::newFrame(int w, int h, double dx, double dy) {
     return startCell(w, h, dx, dy);
 }
 
-cairo_t* ClipBuilder::addCell(int w, int h, double dx, double dy) { return startCell(w, h, dx, dy); }
+cairo_t* ClipBuilder::addCell(int w, int h, double dx, double dy) {
+    return startCell(w, h, dx, dy);
+}
 
 void ClipBuilder::emptyFrame() {
     finishCell();
@@ -170,7 +172,9 @@ void ClipBuilder::write(const std::string& path) {
         throw std::runtime_error("cannot write " + path);
 }
 
-Registrar::Registrar(const char* name, Generator fn) { generators().push_back(NamedGenerator{name, fn}); }
+Registrar::Registrar(const char* name, Generator fn) {
+    generators().push_back(NamedGenerator{name, fn});
+}
 
 std::vector<NamedGenerator>& generators() {
     // Filled by the generator files' static registrars before main runs; read only afterwards.

@@ -30,7 +30,8 @@ void drawCaptions(const std::string& dir) {
     for (const auto& [name, c] : data.items()) {
         try {
             makeCaptionButton(dir, name, c.at("en").get<std::string>(), c.at("sr").get<std::string>(),
-                              c.at("w").get<int>(), c.at("h").get<int>(), c.value("style", std::string("blue")));
+                              c.at("w").get<int>(), c.at("h").get<int>(),
+                              c.value("style", std::string("blue")));
         } catch (const nlohmann::json::exception& e) {
             throw std::runtime_error("captions.json, " + name + ": " + e.what());
         }

@@ -29,7 +29,9 @@ cairo_font_face_t* loadFace(const std::string& path) {
 
 } // namespace
 
-std::string FontSet::fontDir() { return std::string(VORLIK_SOURCE_ASSETS) + "/fonts"; }
+std::string FontSet::fontDir() {
+    return std::string(VORLIK_SOURCE_ASSETS) + "/fonts";
+}
 
 FontSet::FontSet() {
     regular_ = loadFace(fontDir() + "/DejaVuSans.ttf");

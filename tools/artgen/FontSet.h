@@ -8,7 +8,7 @@ namespace artgen {
 
 // The bundled fonts, loaded straight from their files so the art never depends on the system's fonts.
 class FontSet {
-public:
+  public:
     FontSet();
     ~FontSet();
     FontSet(const FontSet&) = delete;
@@ -19,7 +19,7 @@ public:
     // Where the source font files live (the repository's assets/fonts).
     static std::string fontDir();
 
-private:
+  private:
     cairo_font_face_t* regular_ = nullptr;
     cairo_font_face_t* bold_ = nullptr;
 };

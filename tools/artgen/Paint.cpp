@@ -14,10 +14,16 @@ Rgb hex(std::uint32_t rgb) {
 Rgb mix(Rgb a, Rgb b, double t) {
     return Rgb{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
-Rgb lighten(Rgb c, double t) { return mix(c, Rgb{1, 1, 1}, t); }
-Rgb darken(Rgb c, double t) { return mix(c, Rgb{0, 0, 0}, t); }
+Rgb lighten(Rgb c, double t) {
+    return mix(c, Rgb{1, 1, 1}, t);
+}
+Rgb darken(Rgb c, double t) {
+    return mix(c, Rgb{0, 0, 0}, t);
+}
 
-void source(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
+void source(cairo_t* cr, Rgb c, double alpha) {
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
+}
 
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
     r = std::max(0.0, std::min(r, std::min(w, h) / 2));
@@ -78,13 +84,14 @@ void grain(cairo_surface_t* surface, int amount, std::uint32_t seed) {
             const int a = static_cast<int>(px >> 24);
             if (a == 0)
                 continue;
-            const int n = static_cast<int>(hash(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y),
-                                                seed) %
-                                           static_cast<std::uint32_t>(2 * amount + 1)) -
-                          amount;
+            const int n =
+                static_cast<int>(hash(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y), seed) %
+                                 static_cast<std::uint32_t>(2 * amount + 1)) -
+                amount;
             const int d = n * a / 255;
             auto ch = [&](int shift) {
-                return static_cast<std::uint32_t>(std::clamp(static_cast<int>((px >> shift) & 0xff) + d, 0, a));
+                return static_cast<std::uint32_t>(
+                    std::clamp(static_cast<int>((px >> shift) & 0xff) + d, 0, a));
             };
             row[x] = (px & 0xff000000u) | (ch(16) << 16) | (ch(8) << 8) | ch(0);
         }
@@ -137,7 +144,8 @@ double capHeight(cairo_t* cr) {
 
 } // namespace
 
-void measure(cairo_t* cr, const FontSet& fonts, const TextStyle& st, const std::string& s, double& w, double& h) {
+void measure(cairo_t* cr, const FontSet& fonts, const TextStyle& st, const std::string& s, double& w,
+             double& h) {
     cairo_save(cr);
     setFont(cr, fonts, st);
     cairo_text_extents_t e;
@@ -152,8 +160,8 @@ void text(cairo_t* cr, const FontSet& fonts, const TextStyle& st, const std::str
     textFit(cr, fonts, st, s, x, cy, align, 1e9);
 }
 
-void textFit(cairo_t* cr, const FontSet& fonts, const TextStyle& st, const std::string& s, double x, double cy,
-             Align align, double maxWidth) {
+void textFit(cairo_t* cr, const FontSet& fonts, const TextStyle& st, const std::string& s, double x,
+             double cy, Align align, double maxWidth) {
     cairo_save(cr);
     setFont(cr, fonts, st);
     cairo_text_extents_t e;

@@ -46,8 +46,8 @@ struct TextStyle {
 void measure(cairo_t* cr, const FontSet& fonts, const TextStyle& st, const std::string& text, double& w,
              double& h);
 // Draws text with its ink box aligned horizontally at x and centred vertically at cy.
-void text(cairo_t* cr, const FontSet& fonts, const TextStyle& st, const std::string& text, double x, double cy,
-          Align align);
+void text(cairo_t* cr, const FontSet& fonts, const TextStyle& st, const std::string& text, double x,
+          double cy, Align align);
 // Like text, but scales the text down horizontally so it never exceeds maxWidth.
 void textFit(cairo_t* cr, const FontSet& fonts, const TextStyle& st, const std::string& text, double x,
              double cy, Align align, double maxWidth);

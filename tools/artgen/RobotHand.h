@@ -6,7 +6,7 @@ namespace artgen {
 
 // The computer's mechanical hand: a jointed metal arm reaching down from above the screen.
 class RobotHand {
-public:
+  public:
     // flex from 0 (open) to 1 (fingers curled); mirror draws a right hand.
     RobotHand(double flex, bool mirror) : flex_(flex), mirror_(mirror) {}
     // Arm from armTop down to a palm centred at (cx, palmY), palm about w wide; fingers hang below it.
@@ -16,7 +16,7 @@ public:
     // The thumb laid over the carried card, its root at (x, y).
     static void drawThumb(cairo_t* cr, double x, double y);
 
-private:
+  private:
     double flex_;
     bool mirror_;
 };

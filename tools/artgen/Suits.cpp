@@ -4,7 +4,9 @@
 
 namespace artgen::suits {
 
-bool isRed(Suit s) { return s == Hearts || s == Diamonds; }
+bool isRed(Suit s) {
+    return s == Hearts || s == Diamonds;
+}
 
 const char* rankLabel(int rank) {
     static const char* const labels[13] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};

@@ -11,8 +11,12 @@ namespace suits {
 
 enum Suit { Clubs = 0, Hearts = 1, Diamonds = 2, Spades = 3 };
 
-inline int rankOf(int card) { return card / 4; }
-inline Suit suitOf(int card) { return static_cast<Suit>(card % 4); }
+inline int rankOf(int card) {
+    return card / 4;
+}
+inline Suit suitOf(int card) {
+    return static_cast<Suit>(card % 4);
+}
 bool isRed(Suit s);
 // "A", "2" .. "10", "J", "Q", "K" for ranks 0..12.
 const char* rankLabel(int rank);

@@ -32,7 +32,8 @@ void Synth::tone(double start, double length, double f0, double f1, double amp, 
         const double t = static_cast<double>(i) / kRate;
         const double f = f0 + (f1 - f0) * (t / length);
         phase += 2 * M_PI * f / kRate;
-        const double v = std::sin(phase) + harmonics * 0.5 * std::sin(2 * phase) + harmonics * 0.25 * std::sin(3 * phase);
+        const double v =
+            std::sin(phase) + harmonics * 0.5 * std::sin(2 * phase) + harmonics * 0.25 * std::sin(3 * phase);
         samples_[first + i] += static_cast<float>(amp * envelope(t, attack, decay) * v);
     }
 }

@@ -9,7 +9,7 @@ namespace artgen {
 // A tiny additive synthesizer for the game's short effects: enveloped tones and filtered noise mixed into
 // one mono buffer, written as a 44.1 kHz 16-bit WAV file.
 class Synth {
-public:
+  public:
     static constexpr int kRate = 44100;
 
     explicit Synth(double seconds, std::uint32_t seed = 1);
@@ -25,7 +25,7 @@ public:
     // Scales to a safe peak, fades the last milliseconds and writes the file; throws on failure.
     void writeWav(const std::string& path);
 
-private:
+  private:
     double envelope(double t, double attack, double decay) const;
     double nextRandom();
 

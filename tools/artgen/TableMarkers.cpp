@@ -88,7 +88,8 @@ void turnFrame(ClipBuilder& clip, int seat, bool four) {
     const int pad = 2;
     for (int i = 0; i < 12; ++i) {
         const int w = static_cast<int>(s.w) + 2 * pad, h = static_cast<int>(s.h) + 2 * pad;
-        cairo_t* cr = i == 0 ? clip.newFrame(w, h, s.x - pad, s.y - pad) : clip.addCell(w, h, s.x - pad, s.y - pad);
+        cairo_t* cr =
+            i == 0 ? clip.newFrame(w, h, s.x - pad, s.y - pad) : clip.addCell(w, h, s.x - pad, s.y - pad);
         cairo_translate(cr, pad - s.x, pad - s.y);
         glowStrip(cr, s, 0.65 + 0.35 * std::cos(i * 2 * M_PI / 12));
     }
@@ -219,7 +220,8 @@ void drawHint(const std::string& dir) {
     for (int i = 0; i < 24; ++i) {
         const double t = i / 24.0;
         const double lift = 10 * (0.5 + 0.5 * std::cos(t * 2 * M_PI));
-        cairo_t* cr = i == 0 ? clip.newFrame(120, 130, tipX - 60, tipY - 95) : clip.addCell(120, 130, tipX - 60, tipY - 95);
+        cairo_t* cr = i == 0 ? clip.newFrame(120, 130, tipX - 60, tipY - 95)
+                             : clip.addCell(120, 130, tipX - 60, tipY - 95);
         cairo_translate(cr, 60, 95);
         // Ripple where the finger touches.
         const double ripple = std::fmod(t + 0.5, 1.0);
@@ -248,8 +250,9 @@ void startBadge(cairo_t* cr, const FontSet& fonts, double scale, double alpha) {
     // A fan of three cards behind a round play button.
     for (int k = -1; k <= 1; ++k) {
         cairo_save(cr);
-        cairo_rotate(cr, k * 0.32);
-        cairo_translate(cr, 0, -40);
+        cairo_translate(cr, 0, 40);
+        cairo_rotate(cr, k * 0.3);
+        cairo_translate(cr, 0, -85);
         paint::softShadow(cr, -36, -50, 72, 100, 6, 3, 0.35);
         cairo_new_path(cr);
         paint::roundedRect(cr, -36, -50, 72, 100, 6);

@@ -1,8 +1,10 @@
 // vorlik_artgen <outdir>: draws every clip, synthesizes the sounds and copies the bundled fonts into the
-// asset folder. vorlik_artgen --sheet <out.png> <clip.vclip> [scale [first [last]]] renders a contact sheet of a clip.
+// asset folder. vorlik_artgen --table <assetdir> <out.png> [background [deck [back]]] composes a mock table;
+// vorlik_artgen --sheet <out.png> <clip.vclip> [scale [first [last]]] renders a contact sheet of a clip.
 #include "ClipBuilder.h"
 #include "ContactSheet.h"
 #include "FontSet.h"
+#include "TablePreview.h"
 
 #include <chrono>
 #include <cstdio>
@@ -42,7 +44,8 @@ int generate(const fs::path& out) {
     for (auto& w : workers)
         w.join();
     const auto ms =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started)
+            .count();
     for (const auto& f : failures)
         std::fprintf(stderr, "vorlik_artgen: %s\n", f.c_str());
     std::printf("vorlik_artgen: %zu generators in %lld ms\n", artgen::generators().size(),
@@ -61,8 +64,16 @@ int main(int argc, char** argv) {
             artgen::ContactSheet::render(argv[3], argv[2], scale, first, last);
             return 0;
         }
+        if (argc >= 4 && std::string(argv[1]) == "--table") {
+            artgen::TablePreview::render(argv[2], argv[3], argc >= 5 ? std::stoi(argv[4]) : 2,
+                                         argc >= 6 ? std::stoi(argv[5]) : 0,
+                                         argc >= 7 ? std::stoi(argv[6]) : 0);
+            return 0;
+        }
         if (argc != 2) {
-            std::fprintf(stderr, "usage: vorlik_artgen <outdir> | --sheet <out.png> <clip.vclip> [scale [first [last]]]\n");
+            std::fprintf(
+                stderr,
+                "usage: vorlik_artgen <outdir> | --sheet <out.png> <clip.vclip> [scale [first [last]]]\n");
             return 2;
         }
         return generate(argv[1]);

@@ -205,10 +205,12 @@ void ServiceClient::roomCall(const char* kind, nlohmann::json body, const std::s
     body["token"] = token_;
     auto alive = alive_;
     EventLoop* loop = &loop_;
-    auto runtime = runtime_;
-    asio::post(runtime_->io(), [kind, body = std::move(body), roomId, alive, loop, runtime,
+    // Network-side closures hold the runtime weakly: its last owner must be on the app's thread.
+    std::weak_ptr<ClientRuntime> weakRuntime = runtime_;
+    ClientRuntime* rt = runtime_.get();
+    asio::post(runtime_->io(), [kind, body = std::move(body), roomId, alive, loop, rt, weakRuntime,
                                 onSuccess = std::move(onSuccess), onError = std::move(onError)]() mutable {
-        auto channel = std::make_shared<ClientChannel>(*runtime);
+        auto channel = std::make_shared<ClientChannel>(*rt);
         // The connection object is made on the app's thread when the join succeeds; until then pushes
         // wait in order behind the success on the loop.
         auto holder = std::make_shared<std::weak_ptr<RoomConnection>>();
@@ -229,13 +231,16 @@ void ServiceClient::roomCall(const char* kind, nlohmann::json body, const std::s
         };
         // The request's result holds the channel until the join is answered; then the connection does.
         channel->request(Packet{kind, 0, std::move(body)},
-                         [loop, alive, runtime, holder, channel, roomId, onSuccess = std::move(onSuccess),
+                         [loop, alive, weakRuntime, holder, channel, roomId, onSuccess = std::move(onSuccess),
                           onError = std::move(onError)](std::optional<nlohmann::json> answer,
                                                         std::optional<ServiceError> error) mutable {
                              auto channelRef = channel;
-                             loop->post([loop, alive, runtime, holder, channelRef, roomId, answer = std::move(answer),
+                             loop->post([loop, alive, weakRuntime, holder, channelRef, roomId, answer = std::move(answer),
                                          error = std::move(error), onSuccess = std::move(onSuccess),
                                          onError = std::move(onError)]() mutable {
+                                 auto runtime = weakRuntime.lock();
+                                 if (!runtime)
+                                     return;
                                  if (answer && channelRef) {
                                      auto connection =
                                          std::make_shared<RoomConnection>(*loop, runtime, channelRef, roomId);

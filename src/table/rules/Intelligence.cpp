@@ -148,6 +148,15 @@ int Intelligence::pickSlot(std::span<const int> hand, std::span<const int> table
 int Intelligence::pickSlotFromDeck(std::span<const int> cardsByPosition, std::span<const int> ownCards,
                                    std::span<const int> tableCards, int currentTournamentLevelId,
                                    int zumbelOnlineId, platform::Random& random) {
+    return chooseFromDeck(cardsByPosition, ownCards, tableCards,
+                          setLimit(currentTournamentLevelId, zumbelOnlineId), random)
+        .slot;
+}
+
+Intelligence::Choice Intelligence::chooseFromDeck(std::span<const int> cardsByPosition,
+                                                  std::span<const int> ownCards,
+                                                  std::span<const int> tableCards, int maxSetSize,
+                                                  platform::Random& random) {
     const auto cardAt = [&](int position) {
         return position >= 0 && position < static_cast<int>(cardsByPosition.size())
                    ? cardsByPosition[position]
@@ -163,8 +172,7 @@ int Intelligence::pickSlotFromDeck(std::span<const int> cardsByPosition, std::sp
             break;
         table[count++] = cardAt(position);
     }
-    return pickSlot(hand, std::span<const int>(table.data(), count), currentTournamentLevelId, zumbelOnlineId,
-                    random);
+    return choose(hand, std::span<const int>(table.data(), count), maxSetSize, random);
 }
 
 } // namespace rules

@@ -60,6 +60,10 @@ class Intelligence {
     static int pickSlotFromDeck(std::span<const int> cardsByPosition, std::span<const int> ownCards,
                                 std::span<const int> tableCards, int currentTournamentLevelId,
                                 int zumbelOnlineId, platform::Random& random);
+    // The full choice from deck positions with an explicit set limit (the four-player seats pass
+    // setLimitFourPlayer).
+    static Choice chooseFromDeck(std::span<const int> cardsByPosition, std::span<const int> ownCards,
+                                 std::span<const int> tableCards, int maxSetSize, platform::Random& random);
 
     static std::int64_t band(std::int64_t score) { return score / 10; }
 };

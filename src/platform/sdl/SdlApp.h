@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/AppControl.h"
+#include "platform/AssetLibrary.h"
+#include "platform/ClipLoader.h"
+#include "platform/EventLoop.h"
+#include "platform/Random.h"
+#include "platform/Runtime.h"
+#include "platform/Stage.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlContext.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlUrlOpener.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace platform::sdl {
+
+// The app's window and main loop. It owns every runtime service and hands them out as a Runtime. Each
+// iteration polls input (mouse and touch become stage clicks in layout coordinates, Back/Escape, Enter,
+// Backspace and typed text), runs the event loop up to the wall clock and draws at the display's rate.
+// The 800 x 480 layout is stretched over the whole window in both directions.
+class SdlApp final : public AppControl {
+public:
+    SdlApp(const std::string& title, int width = 800, int height = 480);
+    ~SdlApp() override;
+    SdlApp(const SdlApp&) = delete;
+    SdlApp& operator=(const SdlApp&) = delete;
+
+    bool ok() const { return window_ && renderer_; }
+    Runtime& runtime() { return runtime_; }
+    Stage& stage() { return stage_; }
+    EventLoop& loop() { return loop_; }
+    AssetLibrary& assets() { return assets_; }
+
+    // Runs until the window closes or the app asks to exit; returns the process exit code.
+    int run();
+    // One iteration of the loop (for embedding); false once the app should end.
+    bool step();
+
+    void requestExit() override { exit_ = true; }
+    bool exitRequested() const override { return exit_; }
+
+private:
+    void handle(const SDL_Event& e);
+    Point toLayout(int x, int y) const;
+
+    SdlContext context_;
+    EventLoop loop_{EventLoop::TimeMode::Real};
+    SeededRandom random_;
+    AssetLibrary assets_;
+    ClipLoader loader_;
+    Stage stage_;
+    SdlAudio audio_;
+    SdlUrlOpener urls_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlRenderer> drawer_;
+    Runtime runtime_;
+    std::uint64_t startTicks_ = 0;
+    bool exit_ = false;
+};
+
+} // namespace platform::sdl

@@ -1,0 +1,51 @@
+#include "table/TableSteps.h"
+
+#include "shell/GameRoot.h"
+
+namespace table {
+
+bool TableSteps::Holds(const std::string& mode, int generation) const {
+    return generation == generation_ && root_.table.MainMode == mode;
+}
+
+void TableSteps::After(double ms, const std::string& mode, std::function<void()> fn) {
+    const int gen = generation_;
+    root_.Delay(ms, [this, mode, gen, fn = std::move(fn)] {
+        if (Holds(mode, gen))
+            fn();
+    });
+}
+
+void TableSteps::AfterInDeal(double ms, std::function<void()> fn) {
+    const int gen = generation_;
+    root_.Delay(ms, [this, gen, fn = std::move(fn)] {
+        if (gen == generation_)
+            fn();
+    });
+}
+
+void TableSteps::WaitUntil(const std::string& mode, double stepMs, std::function<bool()> ready,
+                           std::function<void()> go, std::function<void()> abandoned) {
+    poll(mode, generation_, stepMs, std::move(ready), std::move(go), std::move(abandoned));
+}
+
+void TableSteps::poll(const std::string& mode, int generation, double stepMs, std::function<bool()> ready,
+                      std::function<void()> go, std::function<void()> abandoned) {
+    if (generation != generation_)
+        return;
+    if (root_.table.MainMode != mode) {
+        if (abandoned)
+            abandoned();
+        return;
+    }
+    if (ready()) {
+        go();
+        return;
+    }
+    root_.Delay(stepMs, [this, mode, generation, stepMs, ready = std::move(ready), go = std::move(go),
+                         abandoned = std::move(abandoned)]() mutable {
+        poll(mode, generation, stepMs, std::move(ready), std::move(go), std::move(abandoned));
+    });
+}
+
+} // namespace table
