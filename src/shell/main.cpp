@@ -1,67 +1,78 @@
-// A small start-up for the window and display: the table backdrop with a fan of cards. The game's own
-// start-up replaces it.
+// The app's entry: the real-time runtime with its window, the game object and its start-up, then the
+// main loop until the app exits.
+//
+// Options for headless checks:
+//   --screenshot <file>  draw, save the frame as a picture and quit;
+//   --after <ms>         keep running this long before the screenshot (default: the first frame);
+//   --measure-startup    print the time from entry to the first drawn frame and quit.
 
-#include "platform/AssetLibrary.h"
-#include "platform/Clip.h"
+#include "platform/Renderer.h"
 #include "platform/Stage.h"
-#include "platform/TextField.h"
 #include "platform/sdl/SdlApp.h"
+#include "shell/GameRoot.h"
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <string>
+#include <memory>
 
 namespace {
 
-void buildTable(platform::Stage& stage, platform::AssetLibrary& assets) {
-    auto& background = stage.addChild(assets.makeClip("Background"));
-    background.gotoAndStop(3);
+struct Options {
+    const char* screenshot = nullptr;
+    double afterMs = 0;
+    bool measure = false;
+};
 
-    // Seven cards in a fan, each turned about a point below the hand.
-    auto& fan = stage.emplace<platform::Container>();
-    fan.setName("Fan");
-    fan.setPosition(400, 520);
-    for (int i = 0; i < 7; ++i) {
-        auto& holder = fan.emplace<platform::Container>();
-        holder.setRotation(-30.0 + i * 10.0);
-        auto& card = holder.addChild(assets.makeClip("Card"));
-        card.setPosition(0, -230);
-        card.gotoAndStop(i * 8 + 1);
-        card.addClick("lift", [&card] { card.setY(card.y() < -230 ? -230 : -250); });
+Options parse(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc)
+            o.screenshot = argv[++i];
+        else if (std::strcmp(argv[i], "--after") == 0 && i + 1 < argc)
+            o.afterMs = std::atof(argv[++i]);
+        else if (std::strcmp(argv[i], "--measure-startup") == 0)
+            o.measure = true;
     }
+    return o;
+}
 
-    auto& title = stage.emplace<platform::TextField>();
-    title.setPosition(200, 30);
-    title.setSize(400, 60);
-    platform::TextStyle style;
-    style.size = 40;
-    style.bold = true;
-    style.color = 0xFFFFFF;
-    style.align = platform::TextAlign::Center;
-    title.setDefaultStyle(style);
-    title.setText("Vorlik");
-    platform::GlowFilter glow;
-    glow.color = 0x333333;
-    glow.alpha = 0.8;
-    glow.blurX = glow.blurY = 10;
-    title.setFilters({glow});
+double msSince(std::chrono::steady_clock::time_point t0) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    // --screenshot <file>: draw one frame, save it and quit (for headless checks).
-    const char* shot = nullptr;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--screenshot") == 0)
-            shot = argv[i + 1];
+    const auto t0 = std::chrono::steady_clock::now();
+    const Options options = parse(argc, argv);
 
     platform::sdl::SdlApp app("Vorlik", 800, 480);
     if (!app.ok())
         return 1;
-    buildTable(app.stage(), app.assets());
-    if (shot) {
-        app.step();
-        return app.stage().renderer()->saveScreenshot(app.stage(), shot) ? 0 : 1;
+    const double windowMs = msSince(t0);
+    auto root = std::make_unique<shell::GameRoot>(app.runtime());
+    root->RunStartUp();
+    const double startUpMs = msSince(t0);
+    const bool running = app.step();
+    const double firstFrameMs = msSince(t0);
+
+    if (options.measure) {
+        std::printf("window %.1f ms, start-up done %.1f ms, first frame %.1f ms\n", windowMs, startUpMs,
+                    firstFrameMs);
+        return 0;
     }
-    return app.run();
+    if (options.screenshot) {
+        const auto until = app.loop().wallClockMs() + options.afterMs;
+        while (running && app.loop().wallClockMs() < until && app.step()) {
+        }
+        auto* renderer = app.stage().renderer();
+        return renderer && renderer->saveScreenshot(app.stage(), options.screenshot) ? 0 : 1;
+    }
+    if (!running)
+        return 0;
+    const int code = app.run();
+    root.reset();
+    return code;
 }

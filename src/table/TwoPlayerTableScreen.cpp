@@ -3,21 +3,134 @@
 #include "platform/Clip.h"
 #include "shell/GameRoot.h"
 #include "shell/MascotSwitch.h"
+#include "table/Card.h"
+#include "table/ComputerMove.h"
+#include "table/DealCycle.h"
+#include "table/HumanMove.h"
+#include "table/MatchEnd.h"
+#include "table/ScoreBoard.h"
+#include "table/TableCommentary.h"
+#include "table/TableControls.h"
+#include "table/TableSteps.h"
 
 namespace table {
 
 TwoPlayerTableScreen::TwoPlayerTableScreen(shell::GameRoot& root)
-    : ScreenPage(root, shell::ScreenId::Screen6) {}
+    : ScreenPage(root, shell::ScreenId::Screen6),
+      controls_(std::make_unique<TableControls>(root, container())), steps_(std::make_unique<TableSteps>(root)),
+      score_(std::make_unique<ScoreBoard>(root)), commentary_(std::make_unique<TableCommentary>(root)),
+      deal_(std::make_unique<DealCycle>(*this)), human_(std::make_unique<HumanMove>(*this)),
+      computer_(std::make_unique<ComputerMove>(*this)), matchEnd_(std::make_unique<MatchEnd>(*this)) {}
 
-int TwoPlayerTableScreen::backdropFrame() const {
-    return root_.settings.BackgroundId;
+TwoPlayerTableScreen::~TwoPlayerTableScreen() = default;
+
+void TwoPlayerTableScreen::GoToScreen6() { root_.screens().GoToScreen6(); }
+
+int TwoPlayerTableScreen::backdropFrame() const { return root_.settings.BackgroundId; }
+
+int TwoPlayerTableScreen::opponentFrame() const {
+    return root_.match.IsTournament ? root_.match.CurrentTournamentLevelId + 4 : 2 + root_.settings.DifficultyId;
+}
+
+bool TwoPlayerTableScreen::hasCards() const {
+    for (const auto* c : root_.table.CardsImage)
+        if (!c)
+            return false;
+    return true;
 }
 
 void TwoPlayerTableScreen::placeControls() {
+    auto& c = *controls_;
+    auto& s = root_.settings;
+    auto& t = root_.table;
+    c.Screen6Backdrop.gotoAndStop(s.BackgroundId - 1);
+    place(c.Screen6Backdrop);
+    container().setChildIndex(c.Screen6Backdrop, 0);
+    c.LineUp6Button.gotoAndStop(1);
+    c.LineDown6Button.gotoAndStop(1);
+    for (auto* marker : {&c.WhoIsDealer, &c.WhoIsFirst}) {
+        marker->gotoAndStop(1);
+        marker->setVisible(true);
+    }
+    c.Ok6Button.gotoAndStop(TableControls::kOkIdleFrame);
+    c.Music6Button.gotoAndStop(s.ShowMusicId);
     if (auto* toggle = root_.controls.ShowZumbel6Button) {
         toggle->gotoAndStop(root_.mascotSwitch().toggleFrame());
         place(*toggle);
+        toggle->setPosition(718, 80);
+        attach(*toggle, "ZumbelShowing", [this] { root_.mascotSwitch().ZumbelShowing(); });
     }
+    c.Exit6Button.gotoAndStop(1);
+    c.Exit6Button.setVisible(false);
+    c.ClickToTheCard.gotoAndStop(1);
+    c.ClickToTheCard.setVisible(true);
+    c.CardsInSpil.gotoAndStop(TableControls::kStockIdleFrame);
+    c.CardsInSpil.setVisible(true);
+    for (std::size_t seat = 0; seat < 4; ++seat)
+        for (auto* counter : {t.MatchPointsPicture[seat], t.GamePointsPicture[seat], t.TablePointsPicture[seat]})
+            if (counter) {
+                place(*counter);
+                counter->gotoAndStop(1);
+                counter->setVisible(true);
+            }
+    const bool handsShown = s.ShowHandId == 1;
+    for (std::size_t seat = 0; seat < 2; ++seat)
+        for (auto* clip : {t.HandPlayer[seat], t.HandPlayerThumb[seat]})
+            if (clip) {
+                place(*clip);
+                clip->setY(-400);
+                clip->setVisible(seat == 1 && handsShown);
+            }
+    if (t.RobotTwoHands) {
+        place(*t.RobotTwoHands);
+        t.RobotTwoHands->setPosition(400, -400);
+        t.RobotTwoHands->setVisible(handsShown);
+    }
+    c.Screen6Result.gotoAndStop(1);
+    c.Screen6Result.setVisible(false);
+    for (auto* big : {&c.MatchPointsPlayer0, &c.MatchPointsPlayer1}) {
+        big->setVisible(false);
+        big->setX(400);
+    }
+    const bool validTarget = s.TotalMachPoints > 0 && s.TotalMachPoints <= 330;
+    c.PointsToWin.gotoAndStop((validTarget ? s.TotalMachPoints : 101) + 1);
+    c.ZumbelOpponents.gotoAndStop(opponentFrame());
+    c.PlayerPlus3.gotoAndStop(1);
+    c.PlayerPlus3.setVisible(true);
+    for (auto* hidden : {&c.TotalMaskPicture, &c.AfterExitButton, &c.AfterSaveButton, &c.AfterPlayButton})
+        hidden->setVisible(false);
+    root_.putOnTop(c.StartAnimation);
+}
+
+void TwoPlayerTableScreen::startScene() {
+    if (!root_.match.IsNewMatch || !hasCards())
+        return;
+    root_.match.ZumbelOnlineId = -1;
+    deal_->SetDataForNewMatch();
+}
+
+void TwoPlayerTableScreen::onDetach() {
+    // An overlay still waiting for its tap must not stay over the next screen.
+    auto& overlay = controls_->StartAnimation;
+    overlay.removeClick("StartAfterClick");
+    if (overlay.currentFrame() == 2)
+        overlay.gotoAndStop(1);
+}
+
+void TwoPlayerTableScreen::AttachCardHandlers() {
+    for (auto* card : root_.table.CardsImage) {
+        Card* c = card;
+        c->addClick("ClickOnCard", [this, c] { human_->ClickOnCard(*c); });
+        c->Mask->addClick("ClickOnCardMask", [this, c] { human_->ClickOnCardMask(*c); });
+    }
+}
+
+void TwoPlayerTableScreen::AttachPlayHandlers() {
+    auto& c = *controls_;
+    attach(c.Ok6Button, "Ok6Function", [this] { human_->Ok6Function(); });
+    attach(c.Music6Button, "Music6Function", [this] { matchEnd_->Music6Function(); });
+    attach(c.CancelSelectButton, "CancelSelect6Function", [this] { human_->CancelSelect6Function(true); });
+    attach(c.Exit6Button, "Exit6Function", [this] { matchEnd_->Exit6Function(); });
 }
 
 } // namespace table

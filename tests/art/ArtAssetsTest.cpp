@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -97,25 +98,47 @@ TEST_F(ArtAssets, CardClipHasEveryFaceAndBackWhereTheGameLooks) {
 struct FrameCase {
     const char* clip;
     std::size_t frames;
-    int emptyFrame; // a frame that must show nothing, 0 for none
+    std::vector<int> shown; // frames the screens show, which must draw something
+    std::vector<int> empty; // frames that must show nothing
 };
 
 TEST_F(ArtAssets, ClipsHaveTheFramesTheScreensUse) {
     const FrameCase cases[] = {
-        {"Background", 7, 0},
-        {"CardMask", 3, 1},
-        {"NumberWhite", 360, 360},
-        {"Numer", 331, 0},
-        {"MatchPointsPicture", 331, 0},
-        {"TablePointsPicture", 61, 1},
-        {"CaptionOk", 2, 0},
-        {"CaptionCancel", 2, 0},
+        {"Background", 7, {1, 2, 3, 4, 5, 6, 7}, {}},
+        {"CardMask", 3, {2, 3}, {1}},
+        {"NumberWhite", 360, {1, 53, 359}, {360}},
+        {"Numer", 331, {1, 102, 331}, {}},
+        {"MatchPointsPicture", 331, {1, 331}, {}},
+        {"TablePointsPicture", 61, {2, 61}, {1}},
+        {"PointsToWin", 331, {102, 202, 302}, {}},
+        {"CaptionOk", 2, {1, 2}, {}},
+        {"CancelSelectButton", 2, {1, 2}, {}},
+        {"WhoIsFirst", 67, {2, 28, 48}, {1}},
+        {"WhoIsFirstx4", 113, {2, 34, 54, 74, 94}, {1}},
+        {"WhoIsDealer", 3, {2, 3}, {1}},
+        {"WhoIsDealerx4", 5, {2, 3, 4, 5}, {1}},
+        {"Ok6Button", 31, {1, 2, 31}, {}},
+        {"Exit6Button", 2, {1, 2}, {}},
+        {"Music6Button", 2, {1, 2}, {}},
+        {"ShowZumbel6Button", 2, {1, 2}, {}},
+        {"ClickToTheCard", 2, {2}, {1}},
+        {"StartAnimation", 4, {2, 3}, {1, 4}},
+        {"PlayerPlus3", 75, {2, 38, 75}, {1}},
+        {"ZumbelOpponents", 14, {2, 3, 4, 5, 14}, {1}},
+        {"Screen6", 6, {1, 6}, {}},
+        {"Screen6Result", 36, {1, 2, 3, 16, 17, 18, 19, 34}, {}},
+        {"RobotTwoHands", 3, {1, 2, 3}, {}},
+        {"HandPlayer", 1, {1}, {}},
+        {"HandPlayerThumb", 1, {1}, {}},
     };
     for (const auto& c : cases) {
         const Clip clip = loadClip(c.clip);
         ASSERT_EQ(clip.header.at("frames").size(), c.frames) << c.clip;
-        if (c.emptyFrame > 0) {
-            EXPECT_EQ(cellsOf(clip, c.emptyFrame), 0) << c.clip;
+        for (int f : c.shown) {
+            EXPECT_GT(cellsOf(clip, f), 0) << c.clip << " frame " << f;
+        }
+        for (int f : c.empty) {
+            EXPECT_EQ(cellsOf(clip, f), 0) << c.clip << " frame " << f;
         }
     }
     const Clip bg = loadClip("Background");

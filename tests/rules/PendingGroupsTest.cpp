@@ -128,6 +128,7 @@ TEST(PendingGroups, BadInputIsRefused) {
     EXPECT_FALSE(groups.setTable(std::vector<int>(53, 1)));
     ASSERT_TRUE(groups.setTable(std::vector<int>{pip(3)}));
     EXPECT_FALSE(groups.choose(0, -5));
+    EXPECT_FALSE(groups.choose(6, pip(3)));
     EXPECT_FALSE(groups.hasChoice());
     groups.choose(0, pip(3));
     EXPECT_EQ(groups.tapTableCard(-1), Tap::Ignored);

@@ -10,6 +10,7 @@
 #include "shell/FigureLoader.h"
 #include "shell/StartScreen.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using Call = platform::ScriptedAdProvider::Call;
@@ -102,8 +103,11 @@ TEST(FigureLoading, StartButtonsAppearOnceBothFiguresAreReady) {
     // A first run keeps the mascot switched off: the still picture and both toggles on frame 2.
     EXPECT_FALSE(root.pcFigure()->visible());
     EXPECT_TRUE(root.controls.FirstZumbel->visible());
-    EXPECT_EQ(root.controls.ShowZumbelNew1Button->currentFrame(), 2);
-    EXPECT_EQ(root.controls.ShowZumbelNew2Button->currentFrame(), 2);
+    for (auto* toggle : {root.controls.ShowZumbelNew1Button, root.controls.ShowZumbelNew2Button}) {
+        EXPECT_TRUE(toggle->visible());
+        EXPECT_EQ(toggle->currentFrame(), std::min(2, toggle->totalFrames()));
+        EXPECT_TRUE(toggle->hasClick("ZumbelShowing"));
+    }
     EXPECT_DOUBLE_EQ(root.pcFigure()->x(), 428);
     EXPECT_DOUBLE_EQ(root.playerFigure()->x(), 250);
 }

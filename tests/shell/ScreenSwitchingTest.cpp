@@ -120,6 +120,10 @@ TEST_F(Running, MascotSwitchFlipsEveryToggleAndStoresAtOnce) {
     for (auto* t : {root().controls.ShowZumbelNew1Button, root().controls.ShowZumbelNew2Button,
                     root().controls.ShowZumbel6Button})
         EXPECT_EQ(t->currentFrame(), 1);
+    root().controls.ShowZumbel6Button->runClickHandlers();
+    EXPECT_FALSE(root().pcFigure()->visible());
+    EXPECT_EQ(root().controls.ShowZumbel6Button->currentFrame(), std::min(2, root().controls.ShowZumbel6Button->totalFrames()));
+    root().controls.ShowZumbel6Button->runClickHandlers();
     EXPECT_EQ(app.readData("SharedZumbelData"), nlohmann::json::array({true, true, "Empty"}));
     s.GoToScreen2();
     s.GoToScreen2Plus();

@@ -163,21 +163,21 @@ void drawCap(cairo_t* cr, int frame) {
     const Rgb m = k.main, t = k.trim;
     switch (k.kind) {
     case Baseball:
-        dome(cr, 82, 148, 38);
-        shaded(cr, m, 100, 150);
+        dome(cr, 82, 138, 40);
+        shaded(cr, m, 88, 140);
         cairo_new_path(cr);
-        cairo_move_to(cr, X - 60, 146);
-        cairo_curve_to(cr, X - 40, 176, X + 40, 176, X + 60, 146);
-        cairo_curve_to(cr, X + 30, 154, X - 30, 154, X - 60, 146);
+        cairo_move_to(cr, X - 70, 134);
+        cairo_curve_to(cr, X - 40, 160, X + 40, 160, X + 70, 134);
+        cairo_curve_to(cr, X + 30, 142, X - 30, 142, X - 70, 134);
         cairo_close_path(cr);
-        shaded(cr, paint::darken(m, 0.15), 146, 170);
-        ball(cr, X, 118, 15, t);
-        cairo_move_to(cr, X - 6, 112);
-        cairo_line_to(cr, X + 6, 112);
-        cairo_line_to(cr, X - 6, 124);
-        cairo_line_to(cr, X + 6, 124);
+        shaded(cr, paint::darken(m, 0.25), 134, 156);
+        ball(cr, X, 108, 15, t);
+        cairo_move_to(cr, X - 6, 102);
+        cairo_line_to(cr, X + 6, 102);
+        cairo_line_to(cr, X - 6, 114);
+        cairo_line_to(cr, X + 6, 114);
         MascotInk::outline(cr, 3);
-        ball(cr, X, 96, 5, m);
+        ball(cr, X, 84, 5, m);
         break;
     case Backwards:
         dome(cr, 82, 148, 38);
@@ -289,13 +289,13 @@ void drawCap(cairo_t* cr, int frame) {
         break;
     case Santa:
     case Nightcap:
-        cone(cr, 82, 140, X + 96, 120);
+        cone(cr, 82, 140, X + 96, 60);
         shaded(cr, m, 50, 140);
         if (k.kind == Nightcap)
             for (int i = 0; i < 5; ++i)
                 ball(cr, X - 40 + i * 22, 110 - (i % 2) * 16, 5, t);
         band(cr, X - 86, X + 86, 128, 22, t);
-        ball(cr, X + 96, 124, 14, t);
+        ball(cr, X + 96, 64, 14, t);
         break;
     case Wizard:
     case Witch:

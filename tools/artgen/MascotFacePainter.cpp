@@ -389,7 +389,7 @@ BrowLook browLook(int frame) {
     default: break;
     }
     const int k = frame; // 3, 4, 11, 12, 13, 18, 19, 20: colour and shape variants
-    return {static_cast<double>(k % 3) * 3, 0, 3 + (k % 2) * 3, 5.0 + (k % 4) * 2, 1 + k % 6, k % 5 == 0 ? 1 : 0};
+    return {static_cast<double>(k % 3) * 3, 0, 3.0 + (k % 2) * 3, 5.0 + (k % 4) * 2, 1 + k % 6, k % 5 == 0 ? 1 : 0};
 }
 
 void browPath(cairo_t* cr, double cx, double side, const BrowLook& b, bool raised) {

@@ -62,7 +62,7 @@ Shape restingShape(int frame) {
     static constexpr Kind kKinds[] = {Line, Open, Open, Round, Line, Open, Wavy, TongueOut, BuckTeeth,
                                       Whistle, Kiss, Zigzag, Smirk, Open};
     const int k = frame;
-    const Kind kind = kKinds[static_cast<unsigned>(k * 7) % 14u];
+    const Kind kind = kKinds[static_cast<unsigned>(k * 5 + k / 14) % 14u];
     const double w = 30 + (k * 13 % 28);
     const double curve = -1.0 + (k * 37 % 25) / 10.0;
     const double open = 0.15 + (k * 11 % 8) / 10.0;

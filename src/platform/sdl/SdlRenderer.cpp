@@ -44,7 +44,10 @@ FilterParams paramsOf(const Filter& f) {
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, AssetLibrary& assets)
-    : renderer_(renderer), fonts_(assets.fontPath(false), assets.fontPath(true)) {}
+    : renderer_(renderer), fonts_(assets.fontPath(false), assets.fontPath(true)) {
+    SDL_RendererInfo info;
+    software_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(AssetLibrary& assets, int w, int h) {
     std::unique_ptr<SdlRenderer> out(new SdlRenderer(nullptr, assets));
@@ -52,6 +55,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(AssetLibrary& assets, 
     if (out->ownSurface_)
         out->ownRenderer_ = SDL_CreateSoftwareRenderer(out->ownSurface_);
     out->renderer_ = out->ownRenderer_;
+    out->software_ = true;
     return out;
 }
 
@@ -82,6 +86,10 @@ void SdlRenderer::clearCaches() {
     for (auto& [k, e] : bubbles_)
         if (e.tex)
             SDL_DestroyTexture(e.tex);
+    for (auto& [k, e] : turned_)
+        if (e.tex)
+            SDL_DestroyTexture(e.tex);
+    turned_.clear();
     atlases_.clear();
     bitmaps_.clear();
     texts_.clear();
@@ -102,7 +110,15 @@ void SdlRenderer::sweep() {
             }
         }
     };
+    std::size_t atlases = atlases_.size();
     drop(atlases_, [](const AtlasEntry& e) { return e.data.expired(); });
+    if (atlases != atlases_.size()) {
+        // Turned cells are keyed by atlas texture, whose address a new texture may take.
+        for (auto& [k, e] : turned_)
+            if (e.tex)
+                SDL_DestroyTexture(e.tex);
+        turned_.clear();
+    }
     drop(bitmaps_, [](const BitmapEntry& e) { return e.data.expired(); });
     drop(texts_, [](const TextEntry& e) { return e.owner.expired(); });
     drop(filters_, [](const FilterEntry& e) { return e.owner.expired(); });
@@ -235,8 +251,10 @@ void SdlRenderer::drawClip(const Clip& clip, const Matrix& world, double alpha, 
     if (const ClipCell* cell = clip.currentCell()) {
         if (SDL_Texture* tex = atlasTexture(clip.data())) {
             SDL_Rect src{cell->x, cell->y, cell->w, cell->h};
+            cellDraw_ = true;
             drawTexture(tex, &src, {cell->dx, cell->dy, static_cast<double>(cell->w), static_cast<double>(cell->h)},
                         world, alpha);
+            cellDraw_ = false;
         }
     }
     if (pass.bubbles) {
@@ -418,10 +436,72 @@ void SdlRenderer::drawTexture(SDL_Texture* tex, const SDL_Rect* src, const Rect&
     SDL_SetTextureAlphaMod(tex, alphaByte(alpha));
     if (std::abs(angle) < 0.01 && flip == SDL_FLIP_NONE) {
         SDL_RenderCopyF(renderer_, tex, src, &dst);
-    } else {
+    } else if (!software_ || !cellDraw_ || !drawTurned(tex, src, dst, angle, flip, alpha)) {
         SDL_FPoint centre{0.0f, 0.0f};
         SDL_RenderCopyExF(renderer_, tex, src, &dst, angle, &centre, flip);
     }
+}
+
+bool SdlRenderer::drawTurned(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, double angle, int flip,
+                             double alpha) {
+    // The software renderer rebuilds a turned surface on every call; cards lie turned for whole deals, so
+    // turn each cell once per angle and size and blit the result.
+    SDL_Rect s = src ? *src : SDL_Rect{0, 0, 0, 0};
+    auto key = TurnedKey{tex,
+                         s.x,
+                         s.y,
+                         s.w,
+                         s.h,
+                         static_cast<int>(std::lround(dst.w * 4)),
+                         static_cast<int>(std::lround(dst.h * 4)),
+                         static_cast<int>(std::lround(angle * 10)),
+                         flip};
+    auto it = turned_.find(key);
+    if (it == turned_.end()) {
+        if (turned_.size() >= 512) {
+            for (auto& [k, e] : turned_)
+                if (e.tex)
+                    SDL_DestroyTexture(e.tex);
+            turned_.clear();
+        }
+        double rad = angle * kPi / 180.0, cs = std::cos(rad), sn = std::sin(rad);
+        double xs[4] = {0, dst.w * cs, -dst.h * sn, dst.w * cs - dst.h * sn};
+        double ys[4] = {0, dst.w * sn, dst.h * cs, dst.w * sn + dst.h * cs};
+        double minX = *std::min_element(xs, xs + 4), maxX = *std::max_element(xs, xs + 4);
+        double minY = *std::min_element(ys, ys + 4), maxY = *std::max_element(ys, ys + 4);
+        TurnedEntry e;
+        e.offX = static_cast<float>(std::floor(minX));
+        e.offY = static_cast<float>(std::floor(minY));
+        e.w = static_cast<int>(std::ceil(maxX) - std::floor(minX)) + 1;
+        e.h = static_cast<int>(std::ceil(maxY) - std::floor(minY)) + 1;
+        if (e.w > 2048 || e.h > 2048)
+            return false;
+        e.tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, e.w, e.h);
+        if (!e.tex)
+            return false;
+        SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+        SDL_SetRenderTarget(renderer_, e.tex);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        // Copy the pixels as they are (no blending onto the empty target), at full opacity.
+        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+        SDL_GetTextureBlendMode(tex, &mode);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+        SDL_SetTextureAlphaMod(tex, 255);
+        SDL_FRect at{-e.offX, -e.offY, dst.w, dst.h};
+        SDL_FPoint centre{0.0f, 0.0f};
+        SDL_RenderCopyExF(renderer_, tex, src, &at, angle, &centre, static_cast<SDL_RendererFlip>(flip));
+        SDL_SetTextureBlendMode(tex, mode);
+        SDL_SetRenderTarget(renderer_, previous);
+        SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
+        it = turned_.emplace(key, e).first;
+    }
+    const TurnedEntry& e = it->second;
+    SDL_FRect out{dst.x + e.offX, dst.y + e.offY, static_cast<float>(e.w), static_cast<float>(e.h)};
+    SDL_SetTextureAlphaMod(e.tex, alphaByte(alpha));
+    SDL_RenderCopyF(renderer_, e.tex, nullptr, &out);
+    return true;
 }
 
 void SdlRenderer::fillQuad(const Rect& local, const Matrix& world, std::uint32_t rgb, double alpha) {

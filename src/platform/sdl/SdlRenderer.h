@@ -17,6 +17,7 @@ struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Rect;
+struct SDL_FRect;
 
 namespace platform {
 class Clip;
@@ -91,6 +92,13 @@ private:
         SDL_Texture* tex = nullptr;
         int used = 0;
     };
+    // A texture cell turned (and scaled) once, for renderers that turn slowly (the software one).
+    struct TurnedEntry {
+        SDL_Texture* tex = nullptr;
+        float offX = 0, offY = 0; // from the unturned top-left to the texture's top-left
+        int w = 0, h = 0;
+    };
+    using TurnedKey = std::tuple<SDL_Texture*, int, int, int, int, int, int, int, int>;
 
     void drawTree(const DisplayObject& root, const Matrix& world, Pass& pass);
     void drawNode(const DisplayObject& o, const Matrix& world, double alpha, Pass& pass, bool root);
@@ -102,6 +110,8 @@ private:
     void drawBubbles(Pass& pass);
 
     void drawTexture(SDL_Texture* tex, const SDL_Rect* src, const Rect& local, const Matrix& world, double alpha);
+    // Draws through the turned-cell cache; false when the cell could not be prepared.
+    bool drawTurned(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, double angle, int flip, double alpha);
     void fillQuad(const Rect& local, const Matrix& world, std::uint32_t rgb, double alpha);
     SDL_Texture* textureFromSurface(SDL_Surface* s);
     SDL_Texture* atlasTexture(const std::shared_ptr<const ClipData>& data);
@@ -125,6 +135,9 @@ private:
     std::map<std::pair<const DisplayObject*, int>, FilterEntry> filters_;
     std::map<std::tuple<int, int, int, std::uint32_t>, BoxEntry> boxes_;
     std::map<std::pair<std::string, bool>, TextEntry> bubbles_;
+    std::map<TurnedKey, TurnedEntry> turned_;
+    bool software_ = false;
+    bool cellDraw_ = false; // the texture being drawn is an atlas (never changes in place)
     std::uint64_t frames_ = 0;
     int filterDepth_ = 0;
 };

@@ -25,7 +25,7 @@ bool PendingGroups::setTable(std::span<const int> tableCards) {
 }
 
 bool PendingGroups::choose(int handSlot, int playedCard) {
-    if (!Card::isValid(playedCard) || handSlot < 0)
+    if (!Card::isValid(playedCard) || handSlot < 0 || handSlot >= kHandSlots)
         return false;
     clearChoice();
     slot_ = handSlot;

@@ -22,6 +22,7 @@ namespace rules {
 class PendingGroups {
   public:
     static constexpr int kMaxTableCards = 52;
+    static constexpr int kHandSlots = 6;
 
     enum class Tap {
         NoChoice, // no hand card chosen yet: the table shows the choose-a-card hint
@@ -42,7 +43,7 @@ class PendingGroups {
     bool setTable(std::span<const int> tableCards);
 
     // Chooses a hand card; clears any earlier choice with its pending and completed groups.
-    // Ignored (false) for an invalid card number.
+    // Ignored (false) for an invalid card number or a slot outside 0..5.
     bool choose(int handSlot, int playedCard);
 
     Tap tapTableCard(int index);

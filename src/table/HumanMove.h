@@ -1,0 +1,53 @@
+#pragma once
+
+#include "table/rules/PendingGroups.h"
+
+namespace table {
+
+class Card;
+class TwoPlayerTableScreen;
+
+// The human's turn at the two-player table: a tap chooses a hand card, taps on table cards build pending
+// groups that lock once they fit the capture rule, a tap on a pending card's highlight releases the open
+// group, Cancel drops the choice, and OK carries the move out (flight, pause, slide, points, tabla, remark,
+// end of move). The group model decides; the card objects' Mode and highlight mirror it.
+class HumanMove {
+public:
+    explicit HumanMove(TwoPlayerTableScreen& table) : table_(table) {}
+
+    static constexpr double kFlightBase = 15;
+    static constexpr double kLandBase = 45;
+    static constexpr double kLandPauseMs = 300;
+    static constexpr double kSlideBase = 15;
+    static constexpr double kSlideStep = 50;
+
+    // The turn starts with nothing chosen over the cards now on the table.
+    void BeginTurn();
+
+    // ClickOnCard: a tap on a card object; acts only while this table is shown.
+    void ClickOnCard(Card& card);
+    // A tap on a card's highlight; runs before the card's own tap handler of the same click.
+    void ClickOnCardMask(Card& card);
+    // CancelSelect6Function: `tapped` is false when choosing a hand card clears an earlier choice.
+    void CancelSelect6Function(bool tapped);
+    void Ok6Function();
+    void ContinuePlayerMove();
+
+private:
+    bool noChoiceShown() const;
+    void showHint();
+    void hideHint();
+    int tableIndexOf(const Card& card) const;
+    void mirrorTable();
+    void fly(int position, int step, double dx, double dy, double dr);
+    void landed(int position);
+    void slide(int step);
+    void booked();
+    void finish();
+
+    TwoPlayerTableScreen& table_;
+    rules::PendingGroups groups_;
+    const Card* maskTapped_ = nullptr;
+};
+
+} // namespace table
