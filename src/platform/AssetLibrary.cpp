@@ -51,6 +51,8 @@ std::string AssetLibrary::fontPath(bool bold) const {
     return resolve(bold ? "fonts/MainFont-Bold.ttf" : "fonts/MainFont.ttf");
 }
 
-std::string AssetLibrary::soundPath(const std::string& name) const { return resolve("sounds/" + name + ".wav"); }
+std::string AssetLibrary::soundPath(const std::string& name) const {
+    return resolve("sounds/" + name + ".wav");
+}
 
 } // namespace platform

@@ -12,7 +12,9 @@ Rect Bitmap::localBounds() const {
     return {0.0, 0.0, static_cast<double>(data_->width()), static_cast<double>(data_->height())};
 }
 
-bool Bitmap::hitOwnContent(Point p) const { return localBounds().contains(p.x, p.y); }
+bool Bitmap::hitOwnContent(Point p) const {
+    return localBounds().contains(p.x, p.y);
+}
 
 std::size_t Bitmap::contentHash() const {
     std::size_t h = 0;

@@ -21,11 +21,17 @@ void Clip::setData(std::shared_ptr<const ClipData> data) {
     enter(1);
 }
 
-int Clip::totalFrames() const { return data_ ? std::max(1, data_->totalFrames()) : 1; }
+int Clip::totalFrames() const {
+    return data_ ? std::max(1, data_->totalFrames()) : 1;
+}
 
-int Clip::clamp(int frame) const { return std::clamp(frame, 1, totalFrames()); }
+int Clip::clamp(int frame) const {
+    return std::clamp(frame, 1, totalFrames());
+}
 
-double Clip::frameMs() const { return 1000.0 / (data_ ? data_->fps() : 24.0); }
+double Clip::frameMs() const {
+    return 1000.0 / (data_ ? data_->fps() : 24.0);
+}
 
 void Clip::enter(int frame) {
     frame_ = frame;
@@ -54,11 +60,17 @@ void Clip::gotoAndPlay(int frame) {
     playing_ = totalFrames() > 1;
 }
 
-void Clip::nextFrame() { gotoAndStop(frame_ >= totalFrames() ? frame_ : frame_ + 1); }
+void Clip::nextFrame() {
+    gotoAndStop(frame_ >= totalFrames() ? frame_ : frame_ + 1);
+}
 
-void Clip::prevFrame() { gotoAndStop(frame_ <= 1 ? 1 : frame_ - 1); }
+void Clip::prevFrame() {
+    gotoAndStop(frame_ <= 1 ? 1 : frame_ - 1);
+}
 
-const ClipFrame* Clip::currentFrameData() const { return data_ ? data_->frame(frame_) : nullptr; }
+const ClipFrame* Clip::currentFrameData() const {
+    return data_ ? data_->frame(frame_) : nullptr;
+}
 
 int Clip::currentCellIndex() const {
     const ClipFrame* f = currentFrameData();

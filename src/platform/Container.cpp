@@ -22,7 +22,9 @@ void Container::insert(std::unique_ptr<DisplayObject> child, int index) {
     children_.insert(children_.begin() + index, std::move(child));
 }
 
-bool Container::addChild(DisplayObject& existing) { return addChildAt(existing, numChildren()); }
+bool Container::addChild(DisplayObject& existing) {
+    return addChildAt(existing, numChildren());
+}
 
 bool Container::addChildAt(DisplayObject& existing, int index) {
     Container* old = existing.parent_;

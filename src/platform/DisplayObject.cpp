@@ -40,7 +40,9 @@ Matrix DisplayObject::globalMatrix() const {
     return m;
 }
 
-Rect DisplayObject::localBounds() const { return {}; }
+Rect DisplayObject::localBounds() const {
+    return {};
+}
 
 Rect DisplayObject::boundsIn(const DisplayObject* space) const {
     Matrix toSpace = globalMatrix();
@@ -49,11 +51,17 @@ Rect DisplayObject::boundsIn(const DisplayObject* space) const {
     return toSpace.apply(localBounds());
 }
 
-double DisplayObject::width() const { return localMatrix().apply(localBounds()).w; }
+double DisplayObject::width() const {
+    return localMatrix().apply(localBounds()).w;
+}
 
-double DisplayObject::height() const { return localMatrix().apply(localBounds()).h; }
+double DisplayObject::height() const {
+    return localMatrix().apply(localBounds()).h;
+}
 
-bool DisplayObject::hitOwnContent(Point) const { return false; }
+bool DisplayObject::hitOwnContent(Point) const {
+    return false;
+}
 
 bool DisplayObject::hitTestPoint(Point global) const {
     if (hitOwnContent(globalToLocal(global)))
@@ -93,8 +101,8 @@ void DisplayObject::runClickHandlers() {
     for (auto& [key, fn] : snapshot) {
         if (alive.expired())
             return;
-        bool stillAttached = std::any_of(clicks_.begin(), clicks_.end(),
-                                         [&](const auto& p) { return p.second == fn; });
+        bool stillAttached =
+            std::any_of(clicks_.begin(), clicks_.end(), [&](const auto& p) { return p.second == fn; });
         if (stillAttached && *fn)
             (*fn)();
     }

@@ -114,7 +114,8 @@ bool decodeEntity(std::string_view name, std::string& out) {
         }
         std::uint32_t cp = 0;
         auto r = std::from_chars(num.data(), num.data() + num.size(), cp, base);
-        if (num.empty() || r.ec != std::errc() || r.ptr != num.data() + num.size() || cp == 0 || cp > 0x10FFFF)
+        if (num.empty() || r.ec != std::errc() || r.ptr != num.data() + num.size() || cp == 0 ||
+            cp > 0x10FFFF)
             return false;
         Utf8::append(out, cp);
         return true;
@@ -128,7 +129,7 @@ bool decodeEntity(std::string_view name, std::string& out) {
 
 // Accumulates runs, merging neighbours of the same style.
 class RunBuilder {
-public:
+  public:
     void add(std::string_view text, const TextStyle& style) {
         if (text.empty())
             return;
@@ -138,7 +139,9 @@ public:
             runs_.push_back({std::string(text), style});
     }
     bool empty() const { return runs_.empty(); }
-    bool endsWithBreak() const { return !runs_.empty() && !runs_.back().text.empty() && runs_.back().text.back() == '\n'; }
+    bool endsWithBreak() const {
+        return !runs_.empty() && !runs_.back().text.empty() && runs_.back().text.back() == '\n';
+    }
     std::vector<TextRun> finish() {
         if (endsWithBreak()) {
             runs_.back().text.pop_back();
@@ -148,7 +151,7 @@ public:
         return std::move(runs_);
     }
 
-private:
+  private:
     std::vector<TextRun> runs_;
 };
 
@@ -219,7 +222,9 @@ std::vector<TextRun> HtmlText::parse(std::string_view html, const TextStyle& bas
                     out.add("\n", stack.back().style);
                 if (auto it = tag.attrs.find("align"); it != tag.attrs.end()) {
                     std::string a = lower(it->second);
-                    s.align = a == "center" ? TextAlign::Center : a == "right" ? TextAlign::Right : TextAlign::Left;
+                    s.align = a == "center"  ? TextAlign::Center
+                              : a == "right" ? TextAlign::Right
+                                             : TextAlign::Left;
                 }
             } else if (tag.name != "span" && tag.name != "textformat") {
                 continue; // unknown: content stays, the tag is dropped
@@ -228,7 +233,8 @@ std::vector<TextRun> HtmlText::parse(std::string_view html, const TextStyle& bas
                 stack.push_back({tag.name, s});
         } else if (ch == '&') {
             std::size_t semi = html.find(';', i + 1);
-            if (semi != std::string_view::npos && semi - i <= 10 && decodeEntity(html.substr(i + 1, semi - i - 1), text)) {
+            if (semi != std::string_view::npos && semi - i <= 10 &&
+                decodeEntity(html.substr(i + 1, semi - i - 1), text)) {
                 i = semi + 1;
             } else {
                 text += '&';
@@ -257,12 +263,23 @@ std::string HtmlText::escape(std::string_view text) {
     out.reserve(text.size());
     for (char c : text) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&#39;"; break;
-        default: out += c;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&#39;";
+            break;
+        default:
+            out += c;
         }
     }
     return out;

@@ -124,7 +124,8 @@ bool Stage::keyDown(Key key) {
     if (key == Key::Back || key == Key::Enter) {
         auto snapshot = keys_;
         for (auto& [name, fn] : snapshot) {
-            bool attached = std::any_of(keys_.begin(), keys_.end(), [&](const auto& p) { return p.second == fn; });
+            bool attached =
+                std::any_of(keys_.begin(), keys_.end(), [&](const auto& p) { return p.second == fn; });
             if (attached && *fn)
                 (*fn)(ev);
         }
@@ -138,14 +139,18 @@ void Stage::textInput(const std::string& utf8) {
         field->typeText(utf8);
 }
 
-TextField* Stage::focus() const { return focusToken_.expired() ? nullptr : focus_; }
+TextField* Stage::focus() const {
+    return focusToken_.expired() ? nullptr : focus_;
+}
 
 void Stage::setFocus(TextField* field) {
     focus_ = field;
     focusToken_ = field ? field->lifeToken() : std::weak_ptr<void>();
 }
 
-TextMetrics& Stage::textMetrics() { return renderer_ ? renderer_->textMetrics() : approx_; }
+TextMetrics& Stage::textMetrics() {
+    return renderer_ ? renderer_->textMetrics() : approx_;
+}
 
 std::shared_ptr<BitmapData> Stage::drawToBitmap(const DisplayObject& obj, int w, int h, const Matrix& m,
                                                 std::uint32_t fillArgb) {

@@ -9,7 +9,9 @@
 
 namespace platform {
 
-TextField::TextField() : DisplayObject(Kind::TextField) { rebuild(); }
+TextField::TextField() : DisplayObject(Kind::TextField) {
+    rebuild();
+}
 
 void TextField::changed() {
     ++version_;
@@ -212,9 +214,13 @@ void TextField::setScrollV(int line) {
     }
 }
 
-Rect TextField::localBounds() const { return {0.0, 0.0, boxW_, boxH_}; }
+Rect TextField::localBounds() const {
+    return {0.0, 0.0, boxW_, boxH_};
+}
 
-bool TextField::hitOwnContent(Point p) const { return localBounds().contains(p.x, p.y); }
+bool TextField::hitOwnContent(Point p) const {
+    return localBounds().contains(p.x, p.y);
+}
 
 std::size_t TextField::contentHash() const {
     std::size_t h = 0;

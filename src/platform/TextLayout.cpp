@@ -9,13 +9,14 @@ namespace platform {
 namespace {
 
 class LineBuilder {
-public:
+  public:
     LineBuilder(double maxWidth, bool wrap, TextMetrics& m) : maxWidth_(maxWidth), wrap_(wrap), metrics_(m) {}
 
     // Adds one word with its trailing spaces.
     void addToken(std::string_view token, const TextStyle& style) {
         std::size_t trimmedLen = token.find_last_not_of(' ');
-        std::string_view word = trimmedLen == std::string_view::npos ? std::string_view{} : token.substr(0, trimmedLen + 1);
+        std::string_view word =
+            trimmedLen == std::string_view::npos ? std::string_view{} : token.substr(0, trimmedLen + 1);
         double wordW = metrics_.width(word, style);
         if (wrap_ && x_ > 0.0 && x_ + wordW > maxWidth_ && !word.empty())
             breakLine(style);
@@ -55,7 +56,7 @@ public:
         return std::move(lines_);
     }
 
-private:
+  private:
     void append(std::string_view text, const TextStyle& style) {
         if (text.empty())
             return;

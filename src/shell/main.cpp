@@ -64,8 +64,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.screenshot) {
-        const auto until = app.loop().wallClockMs() + options.afterMs;
-        while (running && app.loop().wallClockMs() < until && app.step()) {
+        // The loop's clock follows the window's, so this waits for the app's own time to pass.
+        while (running && app.loop().now() < options.afterMs && app.step()) {
         }
         auto* renderer = app.stage().renderer();
         return renderer && renderer->saveScreenshot(app.stage(), options.screenshot) ? 0 : 1;

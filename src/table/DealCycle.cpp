@@ -94,6 +94,7 @@ void DealCycle::SetDataForNewMatch() {
 
     c.StartAnimation.gotoAndStop(2);
     c.StartAnimation.setVisible(true);
+    c.StartAnimation.setMouseEnabled(true);
     root.putOnTop(c.StartAnimation);
     c.StartAnimation.addClick("StartAfterClick", [this] { StartAfterClick(); });
 
@@ -107,6 +108,7 @@ void DealCycle::SetDataForNewMatch() {
 void DealCycle::StartAfterClick() {
     auto& c = table_.controls();
     c.StartAnimation.removeClick("StartAfterClick");
+    c.StartAnimation.setMouseEnabled(false);
     c.StartAnimation.gotoAndStop(3);
     table_.commentary().StartTapped();
     table_.steps().After(kStartTapMs, TableMode::Prepare, [this] { SetDataForNewGame(); });

@@ -72,23 +72,7 @@ void HumanMove::mirrorTable() {
     }
 }
 
-void HumanMove::ClickOnCardMask(Card& card) {
-    if (!table_.isVisible())
-        return;
-    if (table_.root().table.MainMode != TableMode::TakeCards || card.Mode != 20 || card.Mask->currentFrame() != 2)
-        return;
-    maskTapped_ = &card;
-    groups_.tapPendingHighlight(tableIndexOf(card));
-    mirrorTable();
-    hideHint();
-}
-
 void HumanMove::ClickOnCard(Card& card) {
-    if (maskTapped_ == &card) {
-        maskTapped_ = nullptr;
-        return;
-    }
-    maskTapped_ = nullptr;
     if (!table_.isVisible())
         return;
     auto& t = table_.root().table;
@@ -109,6 +93,12 @@ void HumanMove::ClickOnCard(Card& card) {
         if (index < 0)
             return;
         groups_.tapTableCard(index);
+        mirrorTable();
+        hideHint();
+        return;
+    }
+    if (mode == TableMode::TakeCards && card.Mode == 20 && card.Mask->currentFrame() == 2) {
+        groups_.tapPendingHighlight(tableIndexOf(card));
         mirrorTable();
         hideHint();
         return;

@@ -9,7 +9,7 @@ class TwoPlayerTableScreen;
 
 // The human's turn at the two-player table: a tap chooses a hand card, taps on table cards build pending
 // groups that lock once they fit the capture rule, a tap on a pending card's highlight releases the open
-// group, Cancel drops the choice, and OK carries the move out (flight, pause, slide, points, tabla, remark,
+// group (the highlight covers the whole card), Cancel drops the choice, and OK carries the move out (flight, pause, slide, points, tabla, remark,
 // end of move). The group model decides; the card objects' Mode and highlight mirror it.
 class HumanMove {
 public:
@@ -26,8 +26,6 @@ public:
 
     // ClickOnCard: a tap on a card object; acts only while this table is shown.
     void ClickOnCard(Card& card);
-    // A tap on a card's highlight; runs before the card's own tap handler of the same click.
-    void ClickOnCardMask(Card& card);
     // CancelSelect6Function: `tapped` is false when choosing a hand card clears an earlier choice.
     void CancelSelect6Function(bool tapped);
     void Ok6Function();
@@ -47,7 +45,6 @@ private:
 
     TwoPlayerTableScreen& table_;
     rules::PendingGroups groups_;
-    const Card* maskTapped_ = nullptr;
 };
 
 } // namespace table

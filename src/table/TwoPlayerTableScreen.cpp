@@ -57,7 +57,7 @@ void TwoPlayerTableScreen::placeControls() {
     if (auto* toggle = root_.controls.ShowZumbel6Button) {
         toggle->gotoAndStop(root_.mascotSwitch().toggleFrame());
         place(*toggle);
-        toggle->setPosition(718, 80);
+        toggle->setPosition(744, 62);
         attach(*toggle, "ZumbelShowing", [this] { root_.mascotSwitch().ZumbelShowing(); });
     }
     c.Exit6Button.gotoAndStop(1);
@@ -113,6 +113,7 @@ void TwoPlayerTableScreen::onDetach() {
     // An overlay still waiting for its tap must not stay over the next screen.
     auto& overlay = controls_->StartAnimation;
     overlay.removeClick("StartAfterClick");
+    overlay.setMouseEnabled(false);
     if (overlay.currentFrame() == 2)
         overlay.gotoAndStop(1);
 }
@@ -121,7 +122,9 @@ void TwoPlayerTableScreen::AttachCardHandlers() {
     for (auto* card : root_.table.CardsImage) {
         Card* c = card;
         c->addClick("ClickOnCard", [this, c] { human_->ClickOnCard(*c); });
-        c->Mask->addClick("ClickOnCardMask", [this, c] { human_->ClickOnCardMask(*c); });
+        // The highlight covers the whole face, so a tap on it is a tap on the card; its empty frame
+        // must not catch taps meant for a neighbour.
+        c->Mask->setMouseEnabled(false);
     }
 }
 

@@ -31,7 +31,8 @@ AppHarness::AppHarness(Options options)
         renderer_ = sdl::SdlRenderer::createOffscreen(assets_);
         stage_->setRenderer(renderer_.get());
     }
-    runtime_ = std::make_unique<Runtime>(Runtime{loop_, *random_, *stage_, assets_, loader_, audio_, urls_, app_});
+    runtime_ =
+        std::make_unique<Runtime>(Runtime{loop_, *random_, *stage_, assets_, loader_, audio_, urls_, app_});
 }
 
 AppHarness::~AppHarness() {
@@ -63,7 +64,8 @@ DisplayObject* AppHarness::find(std::string_view path) {
         if (part.empty())
             continue;
         auto k = at->kind();
-        if (k != DisplayObject::Kind::Container && k != DisplayObject::Kind::Clip && k != DisplayObject::Kind::Stage)
+        if (k != DisplayObject::Kind::Container && k != DisplayObject::Kind::Clip &&
+            k != DisplayObject::Kind::Stage)
             return nullptr;
         at = static_cast<Container*>(at)->getChildByName(part);
     }
@@ -91,7 +93,9 @@ bool AppHarness::tap(DisplayObject& obj) {
     return reaches;
 }
 
-DisplayObject* AppHarness::tapAt(double x, double y) { return stage_->click({x, y}); }
+DisplayObject* AppHarness::tapAt(double x, double y) {
+    return stage_->click({x, y});
+}
 
 bool AppHarness::tapDirect(std::string_view pathOrName) {
     DisplayObject* obj = find(pathOrName);
@@ -129,7 +133,9 @@ std::string AppHarness::textOf(std::string_view pathOrName) {
     return field ? field->text() : std::string();
 }
 
-bool AppHarness::screenshot(const std::string& path) { return renderer_ && renderer_->saveScreenshot(*stage_, path); }
+bool AppHarness::screenshot(const std::string& path) {
+    return renderer_ && renderer_->saveScreenshot(*stage_, path);
+}
 
 std::shared_ptr<BitmapData> AppHarness::capture() {
     if (!renderer_)

@@ -26,12 +26,19 @@ namespace harness {
 // web addresses and exit, optionally with an offscreen SDL renderer for screenshots and real text
 // metrics. Several harnesses can live in one process.
 class AppHarness {
-public:
+  public:
     struct Options {
         bool renderer = false;
         std::string assetDir = platform::AssetLibrary::defaultAssetDir();
         std::vector<double> random; // scripted numbers; empty for a seeded generator
         std::uint64_t seed = 1;
+
+        // The usual options plus the offscreen renderer.
+        static Options withRenderer() {
+            Options o;
+            o.renderer = true;
+            return o;
+        }
     };
 
     AppHarness();
@@ -84,7 +91,7 @@ public:
     bool screenshot(const std::string& path);
     std::shared_ptr<platform::BitmapData> capture();
 
-private:
+  private:
     Options options_;
     platform::EventLoop loop_{platform::EventLoop::TimeMode::Virtual};
     std::unique_ptr<platform::Random> random_;

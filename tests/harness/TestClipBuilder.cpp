@@ -32,7 +32,8 @@ std::string TestClipBuilder::header() const {
         }
         frames.push_back({{"cells", cells}, {"loop", f.loop}, {"sound", f.sound}, {"bubble", f.bubble}});
     }
-    nlohmann::json head = {{"name", name_}, {"width", width_}, {"height", height_}, {"fps", fps_}, {"frames", frames}};
+    nlohmann::json head = {
+        {"name", name_}, {"width", width_}, {"height", height_}, {"fps", fps_}, {"frames", frames}};
     return head.dump();
 }
 
@@ -51,8 +52,9 @@ std::vector<std::uint8_t> TestClipBuilder::atlasPng() const {
         for (const Cell& c : f.cells) {
             SDL_Rect r{x, 0, c.w, c.h};
             SDL_FillRect(s, &r,
-                         SDL_MapRGBA(s->format, static_cast<Uint8>(c.rgba >> 24), static_cast<Uint8>(c.rgba >> 16),
-                                     static_cast<Uint8>(c.rgba >> 8), static_cast<Uint8>(c.rgba)));
+                         SDL_MapRGBA(s->format, static_cast<Uint8>(c.rgba >> 24),
+                                     static_cast<Uint8>(c.rgba >> 16), static_cast<Uint8>(c.rgba >> 8),
+                                     static_cast<Uint8>(c.rgba)));
             x += c.w;
         }
     std::vector<std::uint8_t> out;

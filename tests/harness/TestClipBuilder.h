@@ -9,7 +9,7 @@ namespace harness {
 // Builds small .vclip files in tests: every cell is a solid colour block, packed side by side into
 // the atlas, so tests need no generated art.
 class TestClipBuilder {
-public:
+  public:
     struct Cell {
         int w, h;
         std::uint32_t rgba; // 0xRRGGBBAA
@@ -32,7 +32,7 @@ public:
     std::string header() const;
     bool write(const std::string& path) const;
 
-private:
+  private:
     std::vector<std::uint8_t> atlasPng() const;
 
     std::string name_;

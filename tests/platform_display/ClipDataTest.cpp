@@ -1,7 +1,7 @@
+#include "platform/ClipData.h"
 #include "harness/TestClipBuilder.h"
 #include "platform/AssetLibrary.h"
 #include "platform/Clip.h"
-#include "platform/ClipData.h"
 #include "platform/ClipLoader.h"
 #include "platform/EventLoop.h"
 
@@ -28,14 +28,15 @@ void putU32(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v) {
 }
 
 class TempDir {
-public:
-    TempDir() : path_(std::filesystem::temp_directory_path() / ("vorlik-clips-" + std::to_string(::getpid()))) {
+  public:
+    TempDir()
+        : path_(std::filesystem::temp_directory_path() / ("vorlik-clips-" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(path_ / "clips");
     }
     ~TempDir() { std::filesystem::remove_all(path_); }
     std::string str() const { return path_.string(); }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
@@ -96,14 +97,14 @@ TEST(ClipData, HeaderFieldsAreValidated) {
     const std::string valid = header("[{\"cells\":[" + cell + "]}]");
     ASSERT_NE(ClipData::parse(b.bytes(&valid)), nullptr);
     const std::string faulty[] = {
-        header("[]"),                                                    // no frames
-        header("{}"),                                                    // frames not a list
-        header("[{\"cells\":[{\"x\":30,\"y\":0,\"w\":5,\"h\":5,\"dx\":0,\"dy\":0}]}]"), // outside the atlas
-        header("[{\"cells\":[{\"x\":0,\"y\":0,\"w\":0,\"h\":5,\"dx\":0,\"dy\":0}]}]"),  // empty cell
-        header("[{\"cells\":[{\"x\":0,\"y\":0,\"w\":5,\"h\":5}]}]"),     // no placement
+        header("[]"),                                                                    // no frames
+        header("{}"),                                                                    // frames not a list
+        header("[{\"cells\":[{\"x\":30,\"y\":0,\"w\":5,\"h\":5,\"dx\":0,\"dy\":0}]}]"),  // outside the atlas
+        header("[{\"cells\":[{\"x\":0,\"y\":0,\"w\":0,\"h\":5,\"dx\":0,\"dy\":0}]}]"),   // empty cell
+        header("[{\"cells\":[{\"x\":0,\"y\":0,\"w\":5,\"h\":5}]}]"),                     // no placement
         header("[{\"cells\":[{\"x\":1.5,\"y\":0,\"w\":5,\"h\":5,\"dx\":0,\"dy\":0}]}]"), // fraction
-        header("[{\"cells\":[" + cell + "],\"loop\":\"yes\"}]"),         // loop not a flag
-        header("[{\"cells\":[" + cell + "],\"sound\":7}]"),              // sound not text
+        header("[{\"cells\":[" + cell + "],\"loop\":\"yes\"}]"),                         // loop not a flag
+        header("[{\"cells\":[" + cell + "],\"sound\":7}]"),                              // sound not text
         header("[{\"cells\":[" + cell + "]}]", R"("width":-1,"height":10)"),
         header("[{\"cells\":[" + cell + "]}]", R"("height":10)"),
         "[1,2,3]",
@@ -123,7 +124,10 @@ TEST(ClipLoader, ReportsLaterNeverInsideTheCall) {
     std::vector<std::string> events;
     auto track = [&](const std::string& path) {
         loader.load(
-            path, [&, path](std::shared_ptr<const ClipData> d) { events.push_back("ok " + path + " " + d->name()); },
+            path,
+            [&, path](std::shared_ptr<const ClipData> d) {
+                events.push_back("ok " + path + " " + d->name());
+            },
             [&, path] { events.push_back("fail " + path); });
     };
     track("clips/Two.vclip");

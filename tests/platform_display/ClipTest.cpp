@@ -1,5 +1,5 @@
-#include "harness/TestClipBuilder.h"
 #include "platform/Clip.h"
+#include "harness/TestClipBuilder.h"
 #include "platform/EventLoop.h"
 #include "platform/RecordingAudio.h"
 #include "platform/Stage.h"
@@ -24,7 +24,7 @@ std::shared_ptr<const ClipData> sampleData() {
 }
 
 class ClipTest : public ::testing::Test {
-protected:
+  protected:
     ClipTest() {
         stage.setAudio(&audio);
         clip = &stage.emplace<Clip>(sampleData());

@@ -12,7 +12,8 @@ using namespace platform;
 namespace {
 
 // A 100 x 100 clickable box made of a container and its shape, like a button.
-Container& button(Container& parent, const std::string& name, double x, double y, std::vector<std::string>* log) {
+Container& button(Container& parent, const std::string& name, double x, double y,
+                  std::vector<std::string>* log) {
     auto& c = parent.emplace<Container>();
     c.setName(name);
     c.setPosition(x, y);
@@ -23,7 +24,7 @@ Container& button(Container& parent, const std::string& name, double x, double y
 }
 
 class HitTest : public ::testing::Test {
-protected:
+  protected:
     EventLoop loop{EventLoop::TimeMode::Virtual};
     Stage stage{loop};
     std::vector<std::string> log;

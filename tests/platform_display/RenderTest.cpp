@@ -17,15 +17,11 @@ using harness::TestClipBuilder;
 
 namespace {
 
-AppHarness::Options withRenderer() {
-    AppHarness::Options o;
-    o.renderer = true;
-    return o;
-}
-
 constexpr std::uint32_t kGreen = 0xFF106030; // table background
 
-std::uint32_t rgb(std::uint32_t argb) { return argb & 0xFFFFFF; }
+std::uint32_t rgb(std::uint32_t argb) {
+    return argb & 0xFFFFFF;
+}
 
 // A card clip: the real art when the build made it, else a stand-in with white faces and blue backs.
 std::shared_ptr<const ClipData> cardData(AssetLibrary& assets) {
@@ -40,8 +36,8 @@ std::shared_ptr<const ClipData> cardData(AssetLibrary& assets) {
 }
 
 class RenderTest : public ::testing::Test {
-protected:
-    RenderTest() : h(withRenderer()) {
+  protected:
+    RenderTest() : h(AppHarness::Options::withRenderer()) {
         auto& table = h.stage().emplace<Shape>();
         table.fillRect({0, 0, 800, 480}, kGreen);
     }
@@ -76,11 +72,13 @@ TEST_F(RenderTest, ScreenshotShowsTheCardsOverTheTable) {
     auto shot = h.capture();
     EXPECT_EQ(rgb(shot->getPixel32(20, 20)), rgb(kGreen));
     for (const Rect& r : boxes)
-        EXPECT_NE(rgb(shot->getPixel32(static_cast<int>(r.x + r.w / 2), static_cast<int>(r.y + r.h / 2))), rgb(kGreen))
+        EXPECT_NE(rgb(shot->getPixel32(static_cast<int>(r.x + r.w / 2), static_cast<int>(r.y + r.h / 2))),
+                  rgb(kGreen))
             << r.x;
     // Between two cards the table shows.
     ASSERT_LT(boxes[0].right() + 4, boxes[1].x);
-    EXPECT_EQ(rgb(shot->getPixel32(static_cast<int>(boxes[0].right() + boxes[1].x) / 2, static_cast<int>(boxes[0].y + 40))),
+    EXPECT_EQ(rgb(shot->getPixel32(static_cast<int>(boxes[0].right() + boxes[1].x) / 2,
+                                   static_cast<int>(boxes[0].y + 40))),
               rgb(kGreen));
 }
 
@@ -160,7 +158,8 @@ TEST_F(RenderTest, DrawToBitmapUsesTheObjectsOwnSpaceThenTheMatrix) {
     TestClipBuilder b("Box", 10, 10);
     b.still(0x00FF00FF);
     Clip& box = addClip(ClipData::parse(b.bytes()), 700, 400); // its place on the stage plays no part
-    auto bmp = h.stage().drawToBitmap(box, 40, 30, Matrix::translation(5, 5) * Matrix::scaling(2, 2), 0xFFDDDDDD);
+    auto bmp =
+        h.stage().drawToBitmap(box, 40, 30, Matrix::translation(5, 5) * Matrix::scaling(2, 2), 0xFFDDDDDD);
     ASSERT_EQ(bmp->width(), 40);
     ASSERT_EQ(bmp->height(), 30);
     EXPECT_EQ(bmp->getPixel32(1, 1), 0xFFDDDDDDu);
@@ -193,7 +192,7 @@ TEST_F(RenderTest, DropShadowAndGlowDarkenAndTintAroundTheObject) {
 
     auto shot = h.capture();
     EXPECT_EQ(rgb(shot->getPixel32(130, 130)), 0xFFFFFFu); // the object stays on top
-    std::uint32_t under = shot->getPixel32(170, 170);  // lower right, inside the shadow only
+    std::uint32_t under = shot->getPixel32(170, 170);      // lower right, inside the shadow only
     EXPECT_LT((under >> 8) & 0xFF, (kGreen >> 8) & 0xFF);
     EXPECT_EQ(rgb(shot->getPixel32(90, 90)), rgb(kGreen)); // nothing up-left
     std::uint32_t halo = shot->getPixel32(397, 130);
@@ -205,8 +204,8 @@ TEST_F(RenderTest, DropShadowAndGlowDarkenAndTintAroundTheObject) {
 }
 
 TEST(RenderHarness, TwoRenderingHarnessesLiveInOneProcess) {
-    auto a = std::make_unique<AppHarness>(withRenderer());
-    AppHarness b(withRenderer());
+    auto a = std::make_unique<AppHarness>(AppHarness::Options::withRenderer());
+    AppHarness b(AppHarness::Options::withRenderer());
     for (AppHarness* h : {a.get(), &b}) {
         auto& s = h->stage().emplace<Shape>();
         s.fillRect({0, 0, 10, 10}, 0xFFFF0000);

@@ -11,8 +11,10 @@ namespace {
 
 // Every character 10 wide, lines 20 high: layouts become easy to predict.
 class FixedMetrics final : public TextMetrics {
-public:
-    double width(std::string_view s, const TextStyle&) override { return 10.0 * static_cast<double>(s.size()); }
+  public:
+    double width(std::string_view s, const TextStyle&) override {
+        return 10.0 * static_cast<double>(s.size());
+    }
     double lineHeight(const TextStyle&) override { return 20.0; }
 };
 
@@ -27,7 +29,8 @@ TEST(HtmlText, ParsesTheMarkupSubset) {
         {"plain", "plain"},
         {"a<br>b<BR/>c", "a\nb\nc"},
         {"<p>one</p><p>two</p>", "one\ntwo"},
-        {"<P ALIGN=\"LEFT\"><FONT FACE=\"Arial\" SIZE=\"18\" COLOR=\"#003871\"><b>Ana</b>: hi</FONT></P>", "Ana: hi"},
+        {"<P ALIGN=\"LEFT\"><FONT FACE=\"Arial\" SIZE=\"18\" COLOR=\"#003871\"><b>Ana</b>: hi</FONT></P>",
+         "Ana: hi"},
         {"&lt;b&gt; &amp; &quot;q&quot; &#39;s&#39; &#x41;&#66;", "<b> & \"q\" 's' AB"},
         {"broken &unknown; & tail", "broken &unknown; & tail"},
         {"<unknown>kept</unknown> <i>it</i>", "kept it"},
@@ -42,7 +45,8 @@ TEST(HtmlText, StylesFollowTheTags) {
     TextStyle base;
     base.size = 24;
     base.color = 0x111111;
-    auto runs = HtmlText::parse("<p align='center'>x<b>B<font color=\"#990000\" size=\"18\">R</font></b>y</p>", base);
+    auto runs =
+        HtmlText::parse("<p align='center'>x<b>B<font color=\"#990000\" size=\"18\">R</font></b>y</p>", base);
     ASSERT_EQ(runs.size(), 4u);
     EXPECT_EQ(runs[0].text, "x");
     EXPECT_EQ(runs[0].style.align, TextAlign::Center);

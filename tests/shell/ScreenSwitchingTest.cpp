@@ -90,7 +90,6 @@ TEST_F(Running, ModeChoiceSceneLoopsWhileShown) {
     root().screens().GoToScreen2Plus();
     app.loop().advance(22000);
     EXPECT_EQ(played("Pick_a_game"), 1u);
-    EXPECT_EQ(played("Come_on_play"), 1u + played("Come_on_play") - 1u);
     const auto ahhha = played("Ahhha");
     app.loop().advance(26000);
     EXPECT_EQ(played("Ahhha"), ahhha + 1);
@@ -122,7 +121,8 @@ TEST_F(Running, MascotSwitchFlipsEveryToggleAndStoresAtOnce) {
         EXPECT_EQ(t->currentFrame(), 1);
     root().controls.ShowZumbel6Button->runClickHandlers();
     EXPECT_FALSE(root().pcFigure()->visible());
-    EXPECT_EQ(root().controls.ShowZumbel6Button->currentFrame(), std::min(2, root().controls.ShowZumbel6Button->totalFrames()));
+    EXPECT_EQ(root().controls.ShowZumbel6Button->currentFrame(),
+              std::min(2, root().controls.ShowZumbel6Button->totalFrames()));
     root().controls.ShowZumbel6Button->runClickHandlers();
     EXPECT_EQ(app.readData("SharedZumbelData"), nlohmann::json::array({true, true, "Empty"}));
     s.GoToScreen2();

@@ -41,7 +41,8 @@ void drawExtras(const std::string& dir) {
 }
 
 void drawComputerMouth(const std::string& dir) {
-    writeClip(dir, "MouthSrbija", artgen::MascotMouthPainter::kFps, artgen::MascotMouthPainter::computerMouths);
+    writeClip(dir, "MouthSrbija", artgen::MascotMouthPainter::kFps,
+              artgen::MascotMouthPainter::computerMouths);
 }
 
 void drawPlayerMouth(const std::string& dir) {
@@ -49,10 +50,12 @@ void drawPlayerMouth(const std::string& dir) {
 }
 
 void drawCaps(const std::string& dir) {
-    writeClip(dir, "CapZumbel", 24,
-              [](ClipBuilder& b) { artgen::MascotCapPainter::caps(b, artgen::MascotCapPainter::kComputerCaps); });
-    writeClip(dir, "CapPlayer", 24,
-              [](ClipBuilder& b) { artgen::MascotCapPainter::caps(b, artgen::MascotCapPainter::kPlayerCaps); });
+    writeClip(dir, "CapZumbel", 24, [](ClipBuilder& b) {
+        artgen::MascotCapPainter::caps(b, artgen::MascotCapPainter::kComputerCaps);
+    });
+    writeClip(dir, "CapPlayer", 24, [](ClipBuilder& b) {
+        artgen::MascotCapPainter::caps(b, artgen::MascotCapPainter::kPlayerCaps);
+    });
 }
 
 void drawHands(const std::string& dir) {
@@ -64,11 +67,18 @@ void drawHands(const std::string& dir) {
 // The part lists: twelve named parts in draw order, each with the path of its clip.
 void writeList(const std::string& dir, const std::string& name, const char* mouth, const char* cap,
                const char* hand) {
-    const std::pair<const char*, const char*> parts[] = {
-        {"Head", "HeadAll"},         {"Eyes", "EyeAll"},           {"Eyelids", "EyelidsAll"},
-        {"Eyebrows", "EyebrowsAll"}, {"Mouth", mouth},             {"Nose", "NoseAll"},
-        {"Sideburns", "SideburnsAll"}, {"Decoration", "DecorationAll"}, {"Glasses", "GlassesAll"},
-        {"Whiskers", "WhiskersAll"}, {"Cap", cap},                 {"Hand", hand}};
+    const std::pair<const char*, const char*> parts[] = {{"Head", "HeadAll"},
+                                                         {"Eyes", "EyeAll"},
+                                                         {"Eyelids", "EyelidsAll"},
+                                                         {"Eyebrows", "EyebrowsAll"},
+                                                         {"Mouth", mouth},
+                                                         {"Nose", "NoseAll"},
+                                                         {"Sideburns", "SideburnsAll"},
+                                                         {"Decoration", "DecorationAll"},
+                                                         {"Glasses", "GlassesAll"},
+                                                         {"Whiskers", "WhiskersAll"},
+                                                         {"Cap", cap},
+                                                         {"Hand", hand}};
     std::ofstream out(dir + "/Xml/" + name, std::ios::trunc);
     out << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Store>\n";
     for (const auto& [part, base] : parts)

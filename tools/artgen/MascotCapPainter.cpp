@@ -13,10 +13,52 @@ using paint::Rgb;
 namespace {
 
 enum Kind {
-    Baseball, Backwards, Beanie, TopHat, Bowler, Fedora, Beret, Crown, Tiara, Headdress, Peaked, Viking,
-    Santa, Nightcap, Wizard, Witch, Party, Jester, Tricorn, Bandana, Sailor, Fez, Straw, Sombrero, Cowboy,
-    Helmet, Graduation, Afro, Pompadour, Mohawk, Spiky, Curly, LongHair, Bun, Pigtails, Bunny, Cat, Horns,
-    Antenna, Halo, Headphones, Earmuffs, Turban, Flowers, Propeller, Chef
+    Baseball,
+    Backwards,
+    Beanie,
+    TopHat,
+    Bowler,
+    Fedora,
+    Beret,
+    Crown,
+    Tiara,
+    Headdress,
+    Peaked,
+    Viking,
+    Santa,
+    Nightcap,
+    Wizard,
+    Witch,
+    Party,
+    Jester,
+    Tricorn,
+    Bandana,
+    Sailor,
+    Fez,
+    Straw,
+    Sombrero,
+    Cowboy,
+    Helmet,
+    Graduation,
+    Afro,
+    Pompadour,
+    Mohawk,
+    Spiky,
+    Curly,
+    LongHair,
+    Bun,
+    Pigtails,
+    Bunny,
+    Cat,
+    Horns,
+    Antenna,
+    Halo,
+    Headphones,
+    Earmuffs,
+    Turban,
+    Flowers,
+    Propeller,
+    Chef
 };
 
 struct CapLook {
@@ -25,92 +67,171 @@ struct CapLook {
     Rgb trim;
 };
 
-Rgb c(unsigned v) { return paint::hex(v); }
+Rgb c(unsigned v) {
+    return paint::hex(v);
+}
 
 CapLook capLook(int frame) {
     switch (frame) {
-    case 2: return {Baseball, c(0xd83a34), c(0xffffff)};
-    case 3: return {Baseball, c(0x2f6fd8), c(0xf2c230)};
-    case 4: return {Baseball, c(0x2e9e4f), c(0xffffff)};
-    case 5: return {Beanie, c(0xd83a34), c(0xffffff)};
-    case 6: return {Beanie, c(0x2f6fd8), c(0xf2c230)};
-    case 7: return {TopHat, c(0x26262c), c(0xd83a34)};
-    case 8: return {Beret, c(0xc8283a), c(0x26262c)};
-    case 9: return {Crown, c(0xf0c030), c(0xd83a34)};
-    case 10: return {Propeller, c(0x2f6fd8), c(0xf2c230)};
-    case 11: return {Chef, c(0xffffff), c(0xdddddd)};
-    case 12: return {Headdress, c(0xc8282c), c(0xf2c230)};
-    case 13: return {Peaked, c(0x4f6b3a), c(0xf0c030)};
-    case 14: return {Peaked, c(0x22325a), c(0xd0d8e0)};
-    case 15: return {Viking, c(0x9aa4ae), c(0xf2ead8)};
-    case 16: return {Santa, c(0xd42a2a), c(0xffffff)};
-    case 17: return {Witch, c(0x3a2450), c(0x7ac043)};
-    case 18: return {Tricorn, c(0x1f1f24), c(0xf0c030)};
-    case 19: return {Backwards, c(0xf08a24), c(0x26262c)};
-    case 20: return {Fez, c(0xc41e2e), c(0x1f1f24)};
-    case 21: return {Straw, c(0xe8c66a), c(0xc0392b)};
-    case 22: return {Sailor, c(0xffffff), c(0x22325a)};
-    case 23: return {Jester, c(0x8e44ad), c(0xf2c230)};
-    case 24: return {Sombrero, c(0xd9a441), c(0xd83a34)};
-    case 25: return {Afro, c(0xff4f8a), c(0x3ac0f0)}; // the clown's rainbow wig
-    case 26: return {Cowboy, c(0x8a5a2e), c(0x3a2616)};
-    case 27: return {Party, c(0x2f6fd8), c(0xf2c230)};
-    case 28: return {TopHat, c(0x1f1f24), c(0x2e9e4f)};
-    case 29: return {Bunny, c(0xf4f4f4), c(0xf4a8c0)};
-    case 30: return {Cat, c(0x3a3a3a), c(0xf4a8c0)};
-    case 31: return {Halo, c(0xf6d86a), c(0xffffff)};
-    case 32: return {Helmet, c(0xd8282c), c(0xf2c230)};
-    case 33: return {Bowler, c(0x1f1f24), c(0x7a5230)};
-    case 34: return {Wizard, c(0x2a3c9a), c(0xf2d24a)};
-    case 35: return {Headphones, c(0x26262c), c(0xd83a34)};
-    case 36: return {Horns, c(0xd8282c), c(0x7a1010)};
-    case 37: return {Antenna, c(0x7ac043), c(0xf2c230)};
-    case 38: return {Earmuffs, c(0xe45a9a), c(0xffffff)};
-    case 39: return {Turban, c(0xf2f2f2), c(0x2e9e4f)};
-    case 40: return {Baseball, c(0xf2c230), c(0x26262c)};
-    case 41: return {Nightcap, c(0x6a8ad8), c(0xffffff)};
-    case 42: return {Bandana, c(0xc8282c), c(0xffffff)};
-    case 43: return {Flowers, c(0xf06aa0), c(0x7ac043)};
-    case 44: return {Party, c(0xe45a9a), c(0x7ac043)};
-    case 45: return {Pompadour, c(0x1f1a18), c(0x3a3a3a)};
-    case 46: return {Afro, c(0x4a2e1a), c(0x4a2e1a)};
-    case 47: return {Mohawk, c(0x2ec060), c(0x1f1f24)};
-    case 48: return {Spiky, c(0xe8c15a), c(0xc49a30)};
-    case 49: return {Curly, c(0xc2571f), c(0x9a3e12)};
-    case 50: return {Fedora, c(0x6b6f78), c(0x26262c)};
-    case 51: return {Graduation, c(0x1f1f24), c(0xf2c230)};
-    case 52: return {Helmet, c(0xf2c230), c(0xffffff)};
-    case 53: return {Tiara, c(0xd8dde6), c(0x3ac0f0)};
-    case 54: return {LongHair, c(0xe8c15a), c(0xc49a30)};
-    case 55: return {Bun, c(0x1f1a18), c(0xd83a34)};
-    case 56: return {Pigtails, c(0x6b4226), c(0xe45a9a)};
-    case 57: return {TopHat, c(0x6a2e8a), c(0xf2c230)};
-    case 58: return {Cowboy, c(0xf2efe6), c(0x26262c)};
-    case 59: return {Beret, c(0x2a3c9a), c(0x26262c)};
-    case 60: return {Crown, c(0xd8dde6), c(0x2f6fd8)};
-    case 61: return {LongHair, c(0x1f1a18), c(0x3a3a3a)};
-    case 62: return {Fedora, c(0x26262c), c(0xd83a34)};
-    case 63: return {Pompadour, c(0xc2571f), c(0x9a3e12)};
-    case 64: return {Afro, c(0x1f1a18), c(0x1f1a18)};
-    case 65: return {Flowers, c(0xf6d23a), c(0x2e9e4f)};
-    case 66: return {Tiara, c(0xf0c030), c(0xe45a9a)};
-    case 67: return {Bun, c(0xe8c15a), c(0x2f6fd8)};
-    case 68: return {Pigtails, c(0xc2571f), c(0x2e9e4f)};
-    case 69: return {Curly, c(0xe8c15a), c(0xc49a30)};
-    case 70: return {Spiky, c(0x2f6fd8), c(0x1d4a9a)};
-    case 71: return {Mohawk, c(0xe45a9a), c(0x1f1f24)};
-    case 72: return {Witch, c(0x1f1f24), c(0xf08a24)};
-    case 73: return {Straw, c(0xf2e2a0), c(0x2f6fd8)};
-    case 74: return {Cat, c(0xf08a24), c(0xffffff)};
-    case 75: return {Bunny, c(0x8a6a4a), c(0xf4c8a0)};
-    default: return {Halo, c(0xf4f4f4), c(0xf6d86a)}; // 76: a silver halo
+    case 2:
+        return {Baseball, c(0xd83a34), c(0xffffff)};
+    case 3:
+        return {Baseball, c(0x2f6fd8), c(0xf2c230)};
+    case 4:
+        return {Baseball, c(0x2e9e4f), c(0xffffff)};
+    case 5:
+        return {Beanie, c(0xd83a34), c(0xffffff)};
+    case 6:
+        return {Beanie, c(0x2f6fd8), c(0xf2c230)};
+    case 7:
+        return {TopHat, c(0x26262c), c(0xd83a34)};
+    case 8:
+        return {Beret, c(0xc8283a), c(0x26262c)};
+    case 9:
+        return {Crown, c(0xf0c030), c(0xd83a34)};
+    case 10:
+        return {Propeller, c(0x2f6fd8), c(0xf2c230)};
+    case 11:
+        return {Chef, c(0xffffff), c(0xdddddd)};
+    case 12:
+        return {Headdress, c(0xc8282c), c(0xf2c230)};
+    case 13:
+        return {Peaked, c(0x4f6b3a), c(0xf0c030)};
+    case 14:
+        return {Peaked, c(0x22325a), c(0xd0d8e0)};
+    case 15:
+        return {Viking, c(0x9aa4ae), c(0xf2ead8)};
+    case 16:
+        return {Santa, c(0xd42a2a), c(0xffffff)};
+    case 17:
+        return {Witch, c(0x3a2450), c(0x7ac043)};
+    case 18:
+        return {Tricorn, c(0x1f1f24), c(0xf0c030)};
+    case 19:
+        return {Backwards, c(0xf08a24), c(0x26262c)};
+    case 20:
+        return {Fez, c(0xc41e2e), c(0x1f1f24)};
+    case 21:
+        return {Straw, c(0xe8c66a), c(0xc0392b)};
+    case 22:
+        return {Sailor, c(0xffffff), c(0x22325a)};
+    case 23:
+        return {Jester, c(0x8e44ad), c(0xf2c230)};
+    case 24:
+        return {Sombrero, c(0xd9a441), c(0xd83a34)};
+    case 25:
+        return {Afro, c(0xff4f8a), c(0x3ac0f0)}; // the clown's rainbow wig
+    case 26:
+        return {Cowboy, c(0x8a5a2e), c(0x3a2616)};
+    case 27:
+        return {Party, c(0x2f6fd8), c(0xf2c230)};
+    case 28:
+        return {TopHat, c(0x1f1f24), c(0x2e9e4f)};
+    case 29:
+        return {Bunny, c(0xf4f4f4), c(0xf4a8c0)};
+    case 30:
+        return {Cat, c(0x3a3a3a), c(0xf4a8c0)};
+    case 31:
+        return {Halo, c(0xf6d86a), c(0xffffff)};
+    case 32:
+        return {Helmet, c(0xd8282c), c(0xf2c230)};
+    case 33:
+        return {Bowler, c(0x1f1f24), c(0x7a5230)};
+    case 34:
+        return {Wizard, c(0x2a3c9a), c(0xf2d24a)};
+    case 35:
+        return {Headphones, c(0x26262c), c(0xd83a34)};
+    case 36:
+        return {Horns, c(0xd8282c), c(0x7a1010)};
+    case 37:
+        return {Antenna, c(0x7ac043), c(0xf2c230)};
+    case 38:
+        return {Earmuffs, c(0xe45a9a), c(0xffffff)};
+    case 39:
+        return {Turban, c(0xf2f2f2), c(0x2e9e4f)};
+    case 40:
+        return {Baseball, c(0xf2c230), c(0x26262c)};
+    case 41:
+        return {Nightcap, c(0x6a8ad8), c(0xffffff)};
+    case 42:
+        return {Bandana, c(0xc8282c), c(0xffffff)};
+    case 43:
+        return {Flowers, c(0xf06aa0), c(0x7ac043)};
+    case 44:
+        return {Party, c(0xe45a9a), c(0x7ac043)};
+    case 45:
+        return {Pompadour, c(0x1f1a18), c(0x3a3a3a)};
+    case 46:
+        return {Afro, c(0x4a2e1a), c(0x4a2e1a)};
+    case 47:
+        return {Mohawk, c(0x2ec060), c(0x1f1f24)};
+    case 48:
+        return {Spiky, c(0xe8c15a), c(0xc49a30)};
+    case 49:
+        return {Curly, c(0xc2571f), c(0x9a3e12)};
+    case 50:
+        return {Fedora, c(0x6b6f78), c(0x26262c)};
+    case 51:
+        return {Graduation, c(0x1f1f24), c(0xf2c230)};
+    case 52:
+        return {Helmet, c(0xf2c230), c(0xffffff)};
+    case 53:
+        return {Tiara, c(0xd8dde6), c(0x3ac0f0)};
+    case 54:
+        return {LongHair, c(0xe8c15a), c(0xc49a30)};
+    case 55:
+        return {Bun, c(0x1f1a18), c(0xd83a34)};
+    case 56:
+        return {Pigtails, c(0x6b4226), c(0xe45a9a)};
+    case 57:
+        return {TopHat, c(0x6a2e8a), c(0xf2c230)};
+    case 58:
+        return {Cowboy, c(0xf2efe6), c(0x26262c)};
+    case 59:
+        return {Beret, c(0x2a3c9a), c(0x26262c)};
+    case 60:
+        return {Crown, c(0xd8dde6), c(0x2f6fd8)};
+    case 61:
+        return {LongHair, c(0x1f1a18), c(0x3a3a3a)};
+    case 62:
+        return {Fedora, c(0x26262c), c(0xd83a34)};
+    case 63:
+        return {Pompadour, c(0xc2571f), c(0x9a3e12)};
+    case 64:
+        return {Afro, c(0x1f1a18), c(0x1f1a18)};
+    case 65:
+        return {Flowers, c(0xf6d23a), c(0x2e9e4f)};
+    case 66:
+        return {Tiara, c(0xf0c030), c(0xe45a9a)};
+    case 67:
+        return {Bun, c(0xe8c15a), c(0x2f6fd8)};
+    case 68:
+        return {Pigtails, c(0xc2571f), c(0x2e9e4f)};
+    case 69:
+        return {Curly, c(0xe8c15a), c(0xc49a30)};
+    case 70:
+        return {Spiky, c(0x2f6fd8), c(0x1d4a9a)};
+    case 71:
+        return {Mohawk, c(0xe45a9a), c(0x1f1f24)};
+    case 72:
+        return {Witch, c(0x1f1f24), c(0xf08a24)};
+    case 73:
+        return {Straw, c(0xf2e2a0), c(0x2f6fd8)};
+    case 74:
+        return {Cat, c(0xf08a24), c(0xffffff)};
+    case 75:
+        return {Bunny, c(0x8a6a4a), c(0xf4c8a0)};
+    default:
+        return {Halo, c(0xf4f4f4), c(0xf6d86a)}; // 76: a silver halo
     }
 }
 
 constexpr double X = L::kHeadX;
 constexpr double Top = L::kHeadY - L::kHeadRy; // 115
 
-void shaded(cairo_t* cr, Rgb col, double y0, double y1) { MascotInk::fillShaded(cr, col, y0, y1, L::kLine); }
+void shaded(cairo_t* cr, Rgb col, double y0, double y1) {
+    MascotInk::fillShaded(cr, col, y0, y1, L::kLine);
+}
 
 // The dome that sits on the crown of the head: caps, beanies, helmets.
 void dome(cairo_t* cr, double rx, double bottom, double height) {
@@ -326,7 +447,8 @@ void drawCap(cairo_t* cr, int frame) {
         for (int i = -1; i <= 1; ++i) {
             cairo_new_path(cr);
             cairo_move_to(cr, X - 60 + (i + 1) * 40, 132);
-            cairo_curve_to(cr, X + i * 50, 80, X + i * 90, 60, X + i * 100, 84 + std::abs(i) * 10 - (i == 0 ? 40 : 0));
+            cairo_curve_to(cr, X + i * 50, 80, X + i * 90, 60, X + i * 100,
+                           84 + std::abs(i) * 10 - (i == 0 ? 40 : 0));
             cairo_line_to(cr, X - 20 + (i + 1) * 40, 132);
             cairo_close_path(cr);
             shaded(cr, i == 0 ? t : m, 60, 132);
@@ -590,7 +712,8 @@ void drawCap(cairo_t* cr, int frame) {
             const double a = M_PI * (1.1 + i * 0.8 / 6);
             const double fx = X + 82 * std::cos(a), fy = 168 + 58 * std::sin(a);
             for (int p = 0; p < 5; ++p)
-                ball(cr, fx + 9 * std::cos(p * 1.256), fy + 9 * std::sin(p * 1.256), 7, i % 2 ? m : Rgb{1, 1, 1});
+                ball(cr, fx + 9 * std::cos(p * 1.256), fy + 9 * std::sin(p * 1.256), 7,
+                     i % 2 ? m : Rgb{1, 1, 1});
             ball(cr, fx, fy, 5, paint::hex(0xf6d23a));
         }
         break;

@@ -33,10 +33,12 @@ void drawSideburns(cairo_t* cr, int look) {
         const double w = look == 6 ? 20 : 13;
         cairo_move_to(cr, x - side * 2, 150);
         cairo_line_to(cr, x + side * w * 0.6, 150);
-        cairo_curve_to(cr, x + side * w, 150 + len * 0.5, x + side * w * 0.4, 150 + len, x - side * 4, 150 + len);
+        cairo_curve_to(cr, x + side * w, 150 + len * 0.5, x + side * w * 0.4, 150 + len, x - side * 4,
+                       150 + len);
         cairo_curve_to(cr, x - side * w * 0.5, 150 + len * 0.7, x - side * w * 0.6, 170, x - side * 2, 150);
         cairo_close_path(cr);
-        const Rgb hair = look == 5 ? MascotInk::hair(1) : (look == 6 ? MascotInk::hair(4) : MascotInk::hair(0));
+        const Rgb hair =
+            look == 5 ? MascotInk::hair(1) : (look == 6 ? MascotInk::hair(4) : MascotInk::hair(0));
         MascotInk::fillShaded(cr, hair, 150, 150 + len, 2.5);
     }
 }
@@ -79,8 +81,8 @@ void drawDecoration(cairo_t* cr, int look) {
         for (int i = 0; i < 9; ++i) {
             const double x = L::kHeadX - 64 + i * 16;
             MascotInk::ellipse(cr, x, chin + 8 - std::abs(i - 4) * 2, 12, 10);
-            MascotInk::fillShaded(cr, i % 2 == 0 ? paint::hex(0xffffff) : paint::hex(0xf0c8e8), chin - 2, chin + 18,
-                                  2.2);
+            MascotInk::fillShaded(cr, i % 2 == 0 ? paint::hex(0xffffff) : paint::hex(0xf0c8e8), chin - 2,
+                                  chin + 18, 2.2);
         }
         break;
     case 6: { // red cowboy neckerchief
@@ -118,8 +120,8 @@ void drawDecoration(cairo_t* cr, int look) {
     case 8: // a flower behind the ear
         for (int i = 0; i < 6; ++i) {
             const double a = i * M_PI / 3;
-            MascotInk::ellipse(cr, L::kHeadX - L::kHeadRx + 2 + 10 * std::cos(a), L::kHeadY - 30 + 10 * std::sin(a),
-                               8, 8);
+            MascotInk::ellipse(cr, L::kHeadX - L::kHeadRx + 2 + 10 * std::cos(a),
+                               L::kHeadY - 30 + 10 * std::sin(a), 8, 8);
             MascotInk::fillShaded(cr, paint::hex(0xf06aa0), L::kHeadY - 48, L::kHeadY - 12, 2);
         }
         MascotInk::ellipse(cr, L::kHeadX - L::kHeadRx + 2, L::kHeadY - 30, 6, 6);
@@ -139,13 +141,29 @@ void drawDecoration(cairo_t* cr, int look) {
         MascotInk::ellipse(cr, L::kHeadX, chin + 32, 14, 14);
         MascotInk::fillShaded(cr, paint::hex(0xf0c030), chin + 18, chin + 46, 2.5);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
 // ---------------------------------------------------------------- glasses
 
-enum GlassStyle { Round, Square, Oval, Aviator, CatEye, Star, Heart, Monocle, Wrap, Goggles, ThreeD, HalfMoon, Nerd, Patch };
+enum GlassStyle {
+    Round,
+    Square,
+    Oval,
+    Aviator,
+    CatEye,
+    Star,
+    Heart,
+    Monocle,
+    Wrap,
+    Goggles,
+    ThreeD,
+    HalfMoon,
+    Nerd,
+    Patch
+};
 
 struct GlassLook {
     GlassStyle style;
@@ -155,18 +173,27 @@ struct GlassLook {
 
 GlassLook glassLook(int frame) {
     switch (frame) {
-    case 5: return {Aviator, 3, 2};
-    case 6: return {Aviator, 11, 1};
-    case 21: return {Goggles, 5, 0};
-    case 23: return {Star, 9, 2};
-    case 28: return {Nerd, 6, 0};
-    case 34: return {Round, 0, 0};
-    case 37: return {Patch, 6, 1};
-    case 38: return {Wrap, 6, 1};
-    default: break;
+    case 5:
+        return {Aviator, 3, 2};
+    case 6:
+        return {Aviator, 11, 1};
+    case 21:
+        return {Goggles, 5, 0};
+    case 23:
+        return {Star, 9, 2};
+    case 28:
+        return {Nerd, 6, 0};
+    case 34:
+        return {Round, 0, 0};
+    case 37:
+        return {Patch, 6, 1};
+    case 38:
+        return {Wrap, 6, 1};
+    default:
+        break;
     }
-    static constexpr GlassStyle kStyles[] = {Round, Square, Oval, CatEye, Heart, Monocle, ThreeD, HalfMoon,
-                                             Nerd, Star, Aviator, Wrap, Goggles};
+    static constexpr GlassStyle kStyles[] = {Round,    Square, Oval, CatEye,  Heart, Monocle, ThreeD,
+                                             HalfMoon, Nerd,   Star, Aviator, Wrap,  Goggles};
     const int k = frame - 3;
     return {kStyles[k % 13], (k * 5 + 1) % 12, (k / 3) % 3};
 }
@@ -174,8 +201,12 @@ GlassLook glassLook(int frame) {
 void lensPath(cairo_t* cr, GlassStyle st, double cx, double cy, double side) {
     cairo_new_path(cr);
     switch (st) {
-    case Square: paint::roundedRect(cr, cx - 21, cy - 17, 42, 34, 5); break;
-    case Oval: MascotInk::ellipse(cr, cx, cy, 24, 17); break;
+    case Square:
+        paint::roundedRect(cr, cx - 21, cy - 17, 42, 34, 5);
+        break;
+    case Oval:
+        MascotInk::ellipse(cr, cx, cy, 24, 17);
+        break;
     case Aviator:
         cairo_move_to(cr, cx - 22, cy - 14);
         cairo_line_to(cr, cx + 22, cy - 14);
@@ -214,9 +245,15 @@ void lensPath(cairo_t* cr, GlassStyle st, double cx, double cy, double side) {
         cairo_curve_to(cr, cx + 21, cy + 24, cx - 21, cy + 24, cx - 21, cy + 2);
         cairo_close_path(cr);
         break;
-    case Goggles: MascotInk::ellipse(cr, cx, cy, 25, 22); break;
-    case Nerd: paint::roundedRect(cr, cx - 23, cy - 18, 46, 36, 10); break;
-    default: MascotInk::ellipse(cr, cx, cy, 22, 22); break;
+    case Goggles:
+        MascotInk::ellipse(cr, cx, cy, 25, 22);
+        break;
+    case Nerd:
+        paint::roundedRect(cr, cx - 23, cy - 18, 46, 36, 10);
+        break;
+    default:
+        MascotInk::ellipse(cr, cx, cy, 22, 22);
+        break;
     }
 }
 
@@ -288,7 +325,8 @@ void drawGlasses(cairo_t* cr, int look) {
         paint::source(cr, MascotInk::ink());
         cairo_stroke_preserve(cr);
         cairo_set_line_width(cr, g.style == Nerd ? 4.5 : 2.5);
-        paint::source(cr, g.style == ThreeD ? Rgb{1, 1, 1} : (g.style == Monocle ? paint::hex(0xe0b840) : rim));
+        paint::source(cr,
+                      g.style == ThreeD ? Rgb{1, 1, 1} : (g.style == Monocle ? paint::hex(0xe0b840) : rim));
         cairo_stroke(cr);
         // A glint.
         cairo_move_to(cr, cx - 12, cy - 6);
@@ -301,8 +339,24 @@ void drawGlasses(cairo_t* cr, int look) {
 
 // ---------------------------------------------------------------- whiskers
 
-enum WhiskerStyle { Pencil, Chevron, Walrus, Toothbrush, Imperial, Handlebar, Horseshoe, FuManchu, Goatee, FullBeard,
-                    ChinStrap, SoulPatch, Stubble, Dali, English, MoustacheGoatee };
+enum WhiskerStyle {
+    Pencil,
+    Chevron,
+    Walrus,
+    Toothbrush,
+    Imperial,
+    Handlebar,
+    Horseshoe,
+    FuManchu,
+    Goatee,
+    FullBeard,
+    ChinStrap,
+    SoulPatch,
+    Stubble,
+    Dali,
+    English,
+    MoustacheGoatee
+};
 
 void moustache(cairo_t* cr, WhiskerStyle st, Rgb hair) {
     const double x = L::kHeadX, y = 238;
@@ -318,7 +372,9 @@ void moustache(cairo_t* cr, WhiskerStyle st, Rgb hair) {
         paint::source(cr, hair);
         cairo_stroke(cr);
         return;
-    case Toothbrush: paint::roundedRect(cr, x - 10, y - 6, 20, 11, 3); break;
+    case Toothbrush:
+        paint::roundedRect(cr, x - 10, y - 6, 20, 11, 3);
+        break;
     case Walrus:
         cairo_move_to(cr, x, y - 8);
         cairo_curve_to(cr, x + 26, y - 12, x + 36, y + 10, x + 30, y + 18);
@@ -433,8 +489,8 @@ void drawWhiskers(cairo_t* cr, int look) {
     const auto st = static_cast<WhiskerStyle>(k % 16);
     static constexpr int kHairs[] = {1, 0, 2, 3, 4};
     const Rgb hair = MascotInk::hair(kHairs[k / 16]);
-    const bool hasBeard = st == Goatee || st == FullBeard || st == ChinStrap || st == SoulPatch || st == Stubble ||
-                          st == MoustacheGoatee;
+    const bool hasBeard = st == Goatee || st == FullBeard || st == ChinStrap || st == SoulPatch ||
+                          st == Stubble || st == MoustacheGoatee;
     if (hasBeard)
         beard(cr, st, hair);
     const bool hasMoustache = !(st == Goatee || st == ChinStrap || st == SoulPatch || st == Stubble);

@@ -46,7 +46,8 @@ void drawHead(cairo_t* cr, int look) {
                        L::kHeadX, L::kHeadY - ry);
         cairo_close_path(cr);
     }
-    cairo_pattern_t* p = cairo_pattern_create_radial(L::kHeadX - 25, L::kHeadY - 40, 10, L::kHeadX, L::kHeadY, ry);
+    cairo_pattern_t* p =
+        cairo_pattern_create_radial(L::kHeadX - 25, L::kHeadY - 40, 10, L::kHeadX, L::kHeadY, ry);
     const Rgb hi = paint::lighten(skin, 0.3), lo = paint::darken(skin, 0.1);
     cairo_pattern_add_color_stop_rgb(p, 0, hi.r, hi.g, hi.b);
     cairo_pattern_add_color_stop_rgb(p, 1, lo.r, lo.g, lo.b);
@@ -71,7 +72,23 @@ void drawHead(cairo_t* cr, int look) {
 
 // ---------------------------------------------------------------- eyes
 
-enum EyeStyle { Normal, Small, Big, HappyArc, Closed, Dizzy, Spiral, Star, Heart, Dollar, Tear, Wide, Rolling, Around, Odd };
+enum EyeStyle {
+    Normal,
+    Small,
+    Big,
+    HappyArc,
+    Closed,
+    Dizzy,
+    Spiral,
+    Star,
+    Heart,
+    Dollar,
+    Tear,
+    Wide,
+    Rolling,
+    Around,
+    Odd
+};
 
 struct EyeLook {
     EyeStyle style;
@@ -85,33 +102,55 @@ Rgb irisColour(int i) {
 }
 
 EyeLook eyeLook(int frame) {
-    static constexpr double kDir[9][2] = {{0, 0},     {-1, 0},   {0, -1},   {1, 0},  {0, 1},
+    static constexpr double kDir[9][2] = {{0, 0},       {-1, 0},     {0, -1},     {1, 0},    {0, 1},
                                           {-0.7, -0.7}, {0.7, -0.7}, {-0.7, 0.7}, {0.7, 0.7}};
     if (frame >= 2 && frame <= 10)
         return {Normal, kDir[frame - 2][0], kDir[frame - 2][1], 0};
     switch (frame) {
-    case 11: return {Small, 0, 0, 0};
-    case 12: return {Big, 0, 0.1, 0};
-    case 13: return {Big, 0, -0.8, 1};
-    case 14: return {Tear, 0, 0.4, 0};
-    case 15: return {Rolling, 0, 0, 0};
-    case 16: return {Small, 0, 0.9, 0};
-    case 17: return {Around, 0, 0, 0};
-    case 18: return {Closed, 0, 0, 0};
-    case 19: return {HappyArc, 0, 0, 0};
-    case 20: return {Dizzy, 0, 0, 0};
-    case 21: return {Spiral, 0, 0, 0};
-    case 22: return {Star, 0, 0, 0};
-    case 23: return {Heart, 0, 0, 0};
-    case 24: return {Dollar, 0, 0, 0};
-    case 25: return {Wide, 0, 0, 0};
-    case 26: return {Normal, 0.9, 0, 2}; // crossed: each eye looks inward, see drawEye
-    case 27: return {Odd, 0, 0, 0};
-    case 28: return {Normal, 0.8, -0.9, 0};
-    case 29: return {Big, -0.8, 0, 2};
-    case 30: return {Big, 0.8, 0, 4};
-    case 31: return {Wide, 0, -0.6, 1};
-    default: break;
+    case 11:
+        return {Small, 0, 0, 0};
+    case 12:
+        return {Big, 0, 0.1, 0};
+    case 13:
+        return {Big, 0, -0.8, 1};
+    case 14:
+        return {Tear, 0, 0.4, 0};
+    case 15:
+        return {Rolling, 0, 0, 0};
+    case 16:
+        return {Small, 0, 0.9, 0};
+    case 17:
+        return {Around, 0, 0, 0};
+    case 18:
+        return {Closed, 0, 0, 0};
+    case 19:
+        return {HappyArc, 0, 0, 0};
+    case 20:
+        return {Dizzy, 0, 0, 0};
+    case 21:
+        return {Spiral, 0, 0, 0};
+    case 22:
+        return {Star, 0, 0, 0};
+    case 23:
+        return {Heart, 0, 0, 0};
+    case 24:
+        return {Dollar, 0, 0, 0};
+    case 25:
+        return {Wide, 0, 0, 0};
+    case 26:
+        return {Normal, 0.9, 0, 2}; // crossed: each eye looks inward, see drawEye
+    case 27:
+        return {Odd, 0, 0, 0};
+    case 28:
+        return {Normal, 0.8, -0.9, 0};
+    case 29:
+        return {Big, -0.8, 0, 2};
+    case 30:
+        return {Big, 0.8, 0, 4};
+    case 31:
+        return {Wide, 0, -0.6, 1};
+    default:
+        break;
     }
     // The rest: the three plain styles in every direction and iris colour, each frame its own mix.
     const int k = frame - 32; // 0..35
@@ -262,31 +301,40 @@ void drawEye(cairo_t* cr, double cx, double side, const EyeLook& e, int frame, d
 }
 
 bool eyeAnimates(const EyeLook& e) {
-    return e.style == Spiral || e.style == Star || e.style == Heart || e.style == Tear || e.style == Rolling ||
-           e.style == Around;
+    return e.style == Spiral || e.style == Star || e.style == Heart || e.style == Tear ||
+           e.style == Rolling || e.style == Around;
 }
 
 // ---------------------------------------------------------------- eyelids
 
 struct LidLook {
-    double upper;  // 0 open .. 1 closed
-    double tilt;   // + the inner corners lower (cross), - the outer corners lower (sad)
-    double lower;  // 0 .. 1, lower lid pushed up (a smiling squint)
-    int wink;      // 0 both eyes, -1 only the left eye closes, +1 only the right
-    bool blink;    // the frame's own animation blinks now and then
+    double upper; // 0 open .. 1 closed
+    double tilt;  // + the inner corners lower (cross), - the outer corners lower (sad)
+    double lower; // 0 .. 1, lower lid pushed up (a smiling squint)
+    int wink;     // 0 both eyes, -1 only the left eye closes, +1 only the right
+    bool blink;   // the frame's own animation blinks now and then
 };
 
 LidLook lidLook(int frame) {
     switch (frame) {
-    case 2: return {0.0, 0, 0, 0, true};
-    case 9: return {1.0, 0, 0, 0, false};
-    case 10: return {0.0, 0, 0, -1, false};
-    case 11: return {0.45, -0.5, 0, 0, false};
-    case 26: return {0.15, 0, 0.45, 0, false};
-    case 27: return {0.35, -0.6, 0, 0, false};
-    case 28: return {0.55, -0.45, 0.1, 0, false};
-    case 31: return {0.62, 0, 0, 0, true};
-    default: break;
+    case 2:
+        return {0.0, 0, 0, 0, true};
+    case 9:
+        return {1.0, 0, 0, 0, false};
+    case 10:
+        return {0.0, 0, 0, -1, false};
+    case 11:
+        return {0.45, -0.5, 0, 0, false};
+    case 26:
+        return {0.15, 0, 0.45, 0, false};
+    case 27:
+        return {0.35, -0.6, 0, 0, false};
+    case 28:
+        return {0.55, -0.45, 0.1, 0, false};
+    case 31:
+        return {0.62, 0, 0, 0, true};
+    default:
+        break;
     }
     const int k = frame - 3;
     static constexpr double kUpper[] = {0.25, 0.4, 0.55, 0.7, 0.85};
@@ -359,8 +407,8 @@ void drawLids(cairo_t* cr, const LidLook& l, double close) {
 // ---------------------------------------------------------------- eyebrows
 
 struct BrowLook {
-    double lift;  // pixels up
-    double tilt;  // + angry (inner ends down), - worried
+    double lift; // pixels up
+    double tilt; // + angry (inner ends down), - worried
     double arch;
     double thick;
     int hair;
@@ -369,27 +417,50 @@ struct BrowLook {
 
 BrowLook browLook(int frame) {
     switch (frame) {
-    case 2: return {0, 0, 4, 7, 0, 0};
-    case 5: return {6, -0.6, 3, 7, 0, 0};
-    case 6: return {10, -0.9, 2, 6, 0, 3};
-    case 7: return {-2, 1.0, 0, 8, 0, 0};
-    case 8: return {-4, 1.3, -1, 9, 1, 0};
-    case 9: return {0, 0, 4, 7, 0, 2};
-    case 10: return {2, 0.3, 4, 7, 1, 2};
-    case 14: return {10, 0, 7, 7, 0, 0};
-    case 15: return {-3, 0.8, 2, 10, 0, 1};
-    case 16: return {3, -1.0, 1, 7, 0, 0};
-    case 17: return {0, -1.3, 0, 6, 0, 0};
-    case 21: return {5, -0.8, 4, 5, 0, 3};
-    case 22: return {-5, 1.1, 1, 7, 0, 0};
-    case 23: return {2, -0.4, 3, 8, 0, 0};
-    case 24: return {14, 0, 5, 6, 0, 0};
-    case 25: return {-6, 1.5, 0, 8, 1, 0};
-    case 26: return {4, 0, 3, 6, 0, 3};
-    default: break;
+    case 2:
+        return {0, 0, 4, 7, 0, 0};
+    case 5:
+        return {6, -0.6, 3, 7, 0, 0};
+    case 6:
+        return {10, -0.9, 2, 6, 0, 3};
+    case 7:
+        return {-2, 1.0, 0, 8, 0, 0};
+    case 8:
+        return {-4, 1.3, -1, 9, 1, 0};
+    case 9:
+        return {0, 0, 4, 7, 0, 2};
+    case 10:
+        return {2, 0.3, 4, 7, 1, 2};
+    case 14:
+        return {10, 0, 7, 7, 0, 0};
+    case 15:
+        return {-3, 0.8, 2, 10, 0, 1};
+    case 16:
+        return {3, -1.0, 1, 7, 0, 0};
+    case 17:
+        return {0, -1.3, 0, 6, 0, 0};
+    case 21:
+        return {5, -0.8, 4, 5, 0, 3};
+    case 22:
+        return {-5, 1.1, 1, 7, 0, 0};
+    case 23:
+        return {2, -0.4, 3, 8, 0, 0};
+    case 24:
+        return {14, 0, 5, 6, 0, 0};
+    case 25:
+        return {-6, 1.5, 0, 8, 1, 0};
+    case 26:
+        return {4, 0, 3, 6, 0, 3};
+    default:
+        break;
     }
     const int k = frame; // 3, 4, 11, 12, 13, 18, 19, 20: colour and shape variants
-    return {static_cast<double>(k % 3) * 3, 0, 3.0 + (k % 2) * 3, 5.0 + (k % 4) * 2, 1 + k % 6, k % 5 == 0 ? 1 : 0};
+    return {static_cast<double>(k % 3) * 3,
+            0,
+            3.0 + (k % 2) * 3,
+            5.0 + (k % 4) * 2,
+            1 + k % 6,
+            k % 5 == 0 ? 1 : 0};
 }
 
 void browPath(cairo_t* cr, double cx, double side, const BrowLook& b, bool raised) {
@@ -437,8 +508,12 @@ void drawNose(cairo_t* cr, int look) {
     const double x = L::kHeadX, y = L::kNoseY;
     cairo_new_path(cr);
     switch (look) {
-    case 3: MascotInk::ellipse(cr, x, y, 8, 6.5); break;
-    case 4: MascotInk::ellipse(cr, x, y + 2, 17, 13); break;
+    case 3:
+        MascotInk::ellipse(cr, x, y, 8, 6.5);
+        break;
+    case 4:
+        MascotInk::ellipse(cr, x, y + 2, 17, 13);
+        break;
     case 5:
         MascotInk::ellipse(cr, x, y, 14, 13);
         MascotInk::fillShaded(cr, paint::hex(0xe0262c), y - 13, y + 13, 2.5);
@@ -458,7 +533,9 @@ void drawNose(cairo_t* cr, int look) {
         cairo_curve_to(cr, x - 2, y + 13, x - 12, y + 8, x - 10, y + 2);
         cairo_close_path(cr);
         break;
-    default: MascotInk::ellipse(cr, x, y, 12, 10); break;
+    default:
+        MascotInk::ellipse(cr, x, y, 12, 10);
+        break;
     }
     MascotInk::fillShaded(cr, skin, y - 14, y + 12, 2.5);
     MascotInk::ellipse(cr, x - 4, y - 4, 3.5, 2.5);
@@ -480,7 +557,8 @@ void MascotFacePainter::eyes(ClipBuilder& b) {
         const EyeLook e = eyeLook(f);
         const int cells = eyeAnimates(e) ? 12 : 1;
         for (int c = 0; c < cells; ++c) {
-            cairo_t* cr = c == 0 ? MascotInk::frame(b, 205, 160, 130, 90) : MascotInk::cell(b, 205, 160, 130, 90);
+            cairo_t* cr =
+                c == 0 ? MascotInk::frame(b, 205, 160, 130, 90) : MascotInk::cell(b, 205, 160, 130, 90);
             const double t = static_cast<double>(c) / cells;
             drawEye(cr, kLeftEye, -1, e, f, t);
             drawEye(cr, kRightEye, 1, e, f, t);

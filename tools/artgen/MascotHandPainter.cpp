@@ -11,10 +11,52 @@ using paint::Rgb;
 namespace {
 
 enum Shape { Open, Fist, Point, ThumbUp, Peace, OkSign, Rock, Call, Three, Four, Grip, ShapeCount };
-enum Place { RightLow, RightMid, RightHigh, LeftMid, LeftLow, Chin, Mouth, Face, TopHead, Front, Ear, Eye, PlaceCount };
+enum Place {
+    RightLow,
+    RightMid,
+    RightHigh,
+    LeftMid,
+    LeftLow,
+    Chin,
+    Mouth,
+    Face,
+    TopHead,
+    Front,
+    Ear,
+    Eye,
+    PlaceCount
+};
 enum Prop {
-    None, Card, Coin, Flower, Mic, Sword, Pencil, Scepter, IceCream, Cake, Lollipop, Magnifier, Cup, MoneyBag, Wand,
-    Heart, Balloon, Book, Telescope, Torch, Banana, Apple, Trophy, Bell, Key, Dice, Burger, Candy, Fork, PropCount
+    None,
+    Card,
+    Coin,
+    Flower,
+    Mic,
+    Sword,
+    Pencil,
+    Scepter,
+    IceCream,
+    Cake,
+    Lollipop,
+    Magnifier,
+    Cup,
+    MoneyBag,
+    Wand,
+    Heart,
+    Balloon,
+    Book,
+    Telescope,
+    Torch,
+    Banana,
+    Apple,
+    Trophy,
+    Bell,
+    Key,
+    Dice,
+    Burger,
+    Candy,
+    Fork,
+    PropCount
 };
 enum Anim { Still, Wave, Bounce, Shake, Alternate };
 
@@ -33,19 +75,32 @@ struct Spot {
 
 Spot spot(Place p) {
     switch (p) {
-    case RightLow: return {365, 300, false};
-    case RightMid: return {385, 240, false};
-    case RightHigh: return {388, 165, false};
-    case LeftMid: return {155, 240, true};
-    case LeftLow: return {175, 300, true};
-    case Chin: return {300, 310, false};
-    case Mouth: return {318, 262, false};
-    case Face: return {250, 205, true};
-    case TopHead: return {330, 110, false};
-    case Front: return {270, 330, false};
-    case Ear: return {360, 205, false};
-    case Eye: return {300, 196, false};
-    default: return {365, 300, false};
+    case RightLow:
+        return {365, 300, false};
+    case RightMid:
+        return {385, 240, false};
+    case RightHigh:
+        return {388, 165, false};
+    case LeftMid:
+        return {155, 240, true};
+    case LeftLow:
+        return {175, 300, true};
+    case Chin:
+        return {300, 310, false};
+    case Mouth:
+        return {318, 262, false};
+    case Face:
+        return {250, 205, true};
+    case TopHead:
+        return {330, 110, false};
+    case Front:
+        return {270, 330, false};
+    case Ear:
+        return {360, 205, false};
+    case Eye:
+        return {300, 196, false};
+    default:
+        return {365, 300, false};
     }
 }
 
@@ -58,45 +113,84 @@ constexpr double kPi = 3.14159265358979;
 
 // The gestures that the mascot's remarks rely on; every other frame is made up by handLook().
 constexpr Entry kNamed[] = {
-    {2, {Open, RightLow, 0.25, None, Still}},       {5, {ThumbUp, RightMid, 0, None, Still}},
-    {6, {Open, Ear, -0.5, None, Still}},            {7, {Open, RightHigh, 0, None, Wave}},
-    {8, {Point, RightHigh, 0, None, Bounce}},       {9, {Fist, RightMid, 0, None, Shake}},
-    {11, {Peace, RightHigh, 0.1, None, Still}},     {12, {Point, RightLow, -0.7, None, Bounce}},
-    {13, {Open, RightMid, 1.1, None, Still}},       {14, {Point, RightHigh, -0.1, None, Still}},
-    {15, {ThumbUp, RightHigh, 0, None, Bounce}},    {17, {OkSign, RightMid, 0, None, Still}},
-    {18, {Fist, LeftMid, 0, None, Shake}},          {19, {Rock, RightHigh, 0, None, Bounce}},
-    {21, {Call, Ear, 0, None, Still}},              {22, {Fist, RightHigh, 0, None, Bounce}},
-    {24, {Open, Mouth, -0.3, None, Still}},         {25, {ThumbUp, LeftMid, 0, None, Still}},
-    {27, {Fist, Mouth, -0.2, None, Shake}},         {28, {Four, RightHigh, 0, None, Still}},
-    {30, {Point, RightMid, kPi / 2, None, Alternate}}, {32, {Open, RightHigh, 0.1, None, Wave}},
-    {34, {Grip, RightMid, 0, Pencil, Still}},       {35, {Point, RightLow, 0.9, None, Bounce}},
-    {39, {Grip, RightMid, 0, Torch, Still}},        {49, {Grip, RightMid, 0.2, Sword, Still}},
-    {50, {Grip, RightMid, 0, Flower, Still}},       {54, {Grip, RightMid, 0, IceCream, Still}},
-    {55, {Grip, RightMid, 0, Coin, Shake}},         {56, {Grip, Chin, -0.3, Mic, Still}},
-    {57, {Open, RightMid, 1.4, None, Bounce}},      {60, {Grip, RightMid, 0, Cake, Still}},
-    {62, {Open, TopHead, -1.2, None, Still}},       {63, {Grip, RightHigh, -0.4, Telescope, Still}},
-    {66, {Peace, RightMid, 0, None, Still}},        {67, {Grip, RightMid, 0, Lollipop, Still}},
-    {72, {Grip, RightMid, 0, Scepter, Still}},      {75, {Grip, RightMid, 0, Cup, Still}},
-    {76, {Open, RightHigh, 0, None, Wave}},         {77, {OkSign, RightHigh, 0, None, Bounce}},
-    {80, {Fist, RightHigh, 0, None, Shake}},        {111, {Fist, LeftMid, 0.3, None, Shake}},
-    {117, {Point, Chin, -0.3, None, Still}},        {120, {Open, RightHigh, 0.2, None, Wave}},
-    {121, {Point, RightLow, kPi, None, Bounce}},    {122, {Point, RightLow, kPi * 1.25, None, Bounce}},
-    {123, {Point, RightHigh, 0, None, Bounce}},     {124, {Point, RightMid, kPi / 2, None, Bounce}},
-    {125, {Point, RightHigh, kPi / 4, None, Bounce}}, {126, {Point, LeftMid, kPi / 2, None, Bounce}},
-    {127, {Grip, RightMid, 0, Heart, Bounce}},      {128, {Open, Mouth, -1.3, None, Shake}},
-    {129, {Fist, LeftMid, -0.2, None, Shake}},      {130, {ThumbUp, RightHigh, 0.2, None, Bounce}},
-    {131, {ThumbUp, RightMid, -0.2, None, Still}},  {132, {Open, Face, 0.3, None, Still}},
-    {134, {Open, RightMid, 1.0, None, Still}},      {135, {Open, Mouth, -0.9, None, Still}},
-    {137, {Grip, RightMid, 0, Fork, Still}},        {138, {Grip, RightHigh, 0, Flower, Still}},
-    {139, {Fist, RightMid, 0.4, None, Shake}},      {140, {Open, TopHead, -1.4, None, Still}},
-    {141, {Open, RightHigh, 0, None, Shake}},       {142, {Point, Eye, -0.8, None, Shake}},
-    {143, {Grip, RightMid, 0, IceCream, Bounce}},   {144, {Grip, RightMid, 0, Cake, Bounce}},
-    {145, {Grip, RightMid, 0, Burger, Still}},      {146, {Grip, RightMid, 0, Candy, Still}},
-    {147, {Grip, RightMid, 0, Apple, Still}},       {148, {Grip, RightHigh, 0, Card, Bounce}},
-    {157, {Open, RightLow, 1.5, None, Still}},      {158, {Grip, RightMid, 0, Magnifier, Still}},
-    {159, {Open, TopHead, 0, None, Still}},         {160, {Point, TopHead, -0.4, None, Shake}},
-    {161, {Fist, Eye, 0, None, Shake}},             {162, {Open, TopHead, -0.8, None, Still}},
-    {163, {Open, RightHigh, 0.4, None, Wave}},      {164, {Grip, RightMid, 0, Banana, Still}},
+    {2, {Open, RightLow, 0.25, None, Still}},
+    {5, {ThumbUp, RightMid, 0, None, Still}},
+    {6, {Open, Ear, -0.5, None, Still}},
+    {7, {Open, RightHigh, 0, None, Wave}},
+    {8, {Point, RightHigh, 0, None, Bounce}},
+    {9, {Fist, RightMid, 0, None, Shake}},
+    {11, {Peace, RightHigh, 0.1, None, Still}},
+    {12, {Point, RightLow, -0.7, None, Bounce}},
+    {13, {Open, RightMid, 1.1, None, Still}},
+    {14, {Point, RightHigh, -0.1, None, Still}},
+    {15, {ThumbUp, RightHigh, 0, None, Bounce}},
+    {17, {OkSign, RightMid, 0, None, Still}},
+    {18, {Fist, LeftMid, 0, None, Shake}},
+    {19, {Rock, RightHigh, 0, None, Bounce}},
+    {21, {Call, Ear, 0, None, Still}},
+    {22, {Fist, RightHigh, 0, None, Bounce}},
+    {24, {Open, Mouth, -0.3, None, Still}},
+    {25, {ThumbUp, LeftMid, 0, None, Still}},
+    {27, {Fist, Mouth, -0.2, None, Shake}},
+    {28, {Four, RightHigh, 0, None, Still}},
+    {30, {Point, RightMid, kPi / 2, None, Alternate}},
+    {32, {Open, RightHigh, 0.1, None, Wave}},
+    {34, {Grip, RightMid, 0, Pencil, Still}},
+    {35, {Point, RightLow, 0.9, None, Bounce}},
+    {39, {Grip, RightMid, 0, Torch, Still}},
+    {49, {Grip, RightMid, 0.2, Sword, Still}},
+    {50, {Grip, RightMid, 0, Flower, Still}},
+    {54, {Grip, RightMid, 0, IceCream, Still}},
+    {55, {Grip, RightMid, 0, Coin, Shake}},
+    {56, {Grip, Chin, -0.3, Mic, Still}},
+    {57, {Open, RightMid, 1.4, None, Bounce}},
+    {60, {Grip, RightMid, 0, Cake, Still}},
+    {62, {Open, TopHead, -1.2, None, Still}},
+    {63, {Grip, RightHigh, -0.4, Telescope, Still}},
+    {66, {Peace, RightMid, 0, None, Still}},
+    {67, {Grip, RightMid, 0, Lollipop, Still}},
+    {72, {Grip, RightMid, 0, Scepter, Still}},
+    {75, {Grip, RightMid, 0, Cup, Still}},
+    {76, {Open, RightHigh, 0, None, Wave}},
+    {77, {OkSign, RightHigh, 0, None, Bounce}},
+    {80, {Fist, RightHigh, 0, None, Shake}},
+    {111, {Fist, LeftMid, 0.3, None, Shake}},
+    {117, {Point, Chin, -0.3, None, Still}},
+    {120, {Open, RightHigh, 0.2, None, Wave}},
+    {121, {Point, RightLow, kPi, None, Bounce}},
+    {122, {Point, RightLow, kPi * 1.25, None, Bounce}},
+    {123, {Point, RightHigh, 0, None, Bounce}},
+    {124, {Point, RightMid, kPi / 2, None, Bounce}},
+    {125, {Point, RightHigh, kPi / 4, None, Bounce}},
+    {126, {Point, LeftMid, kPi / 2, None, Bounce}},
+    {127, {Grip, RightMid, 0, Heart, Bounce}},
+    {128, {Open, Mouth, -1.3, None, Shake}},
+    {129, {Fist, LeftMid, -0.2, None, Shake}},
+    {130, {ThumbUp, RightHigh, 0.2, None, Bounce}},
+    {131, {ThumbUp, RightMid, -0.2, None, Still}},
+    {132, {Open, Face, 0.3, None, Still}},
+    {134, {Open, RightMid, 1.0, None, Still}},
+    {135, {Open, Mouth, -0.9, None, Still}},
+    {137, {Grip, RightMid, 0, Fork, Still}},
+    {138, {Grip, RightHigh, 0, Flower, Still}},
+    {139, {Fist, RightMid, 0.4, None, Shake}},
+    {140, {Open, TopHead, -1.4, None, Still}},
+    {141, {Open, RightHigh, 0, None, Shake}},
+    {142, {Point, Eye, -0.8, None, Shake}},
+    {143, {Grip, RightMid, 0, IceCream, Bounce}},
+    {144, {Grip, RightMid, 0, Cake, Bounce}},
+    {145, {Grip, RightMid, 0, Burger, Still}},
+    {146, {Grip, RightMid, 0, Candy, Still}},
+    {147, {Grip, RightMid, 0, Apple, Still}},
+    {148, {Grip, RightHigh, 0, Card, Bounce}},
+    {157, {Open, RightLow, 1.5, None, Still}},
+    {158, {Grip, RightMid, 0, Magnifier, Still}},
+    {159, {Open, TopHead, 0, None, Still}},
+    {160, {Point, TopHead, -0.4, None, Shake}},
+    {161, {Fist, Eye, 0, None, Shake}},
+    {162, {Open, TopHead, -0.8, None, Still}},
+    {163, {Open, RightHigh, 0.4, None, Wave}},
+    {164, {Grip, RightMid, 0, Banana, Still}},
     {165, {Grip, RightHigh, 0, Trophy, Bounce}},
 };
 
@@ -133,8 +227,9 @@ void gloveFill(cairo_t* cr) {
 // The glove in its own coordinates: palm at the origin, fingers up, wrist down.
 void drawGlove(cairo_t* cr, Shape s) {
     static constexpr double kExt[ShapeCount][5] = {
-        {1, 1, 1, 1, 1}, {0, 0, 0, 0, 0}, {0, 1, 0, 0, 0}, {1, 0, 0, 0, 0}, {0, 1, 1, 0, 0}, {0.4, 0.4, 1, 1, 1},
-        {0, 1, 0, 0, 1}, {1, 0, 0, 0, 1}, {0, 1, 1, 1, 0}, {0, 1, 1, 1, 1}, {0.3, 0.3, 0.3, 0.3, 0.3}};
+        {1, 1, 1, 1, 1}, {0, 0, 0, 0, 0},     {0, 1, 0, 0, 0},          {1, 0, 0, 0, 0},
+        {0, 1, 1, 0, 0}, {0.4, 0.4, 1, 1, 1}, {0, 1, 0, 0, 1},          {1, 0, 0, 0, 1},
+        {0, 1, 1, 1, 0}, {0, 1, 1, 1, 1},     {0.3, 0.3, 0.3, 0.3, 0.3}};
     const double* ext = kExt[s];
     // Cuff.
     cairo_new_path(cr);
@@ -218,11 +313,14 @@ void drawProp(cairo_t* cr, Prop p) {
         paint::source(cr, paint::hex(0xd42a2a));
         cairo_fill(cr);
         break;
-    case Coin: propBall(cr, 0, y - 10, 14, paint::hex(0xf0c030)); break;
+    case Coin:
+        propBall(cr, 0, y - 10, 14, paint::hex(0xf0c030));
+        break;
     case Flower:
         stick(cr, 0, y + 10, 0, y - 34, 3, paint::hex(0x2e9e4f));
         for (int i = 0; i < 5; ++i)
-            propBall(cr, 10 * std::cos(i * 1.256), y - 40 + 10 * std::sin(i * 1.256), 7, paint::hex(0xe45a9a));
+            propBall(cr, 10 * std::cos(i * 1.256), y - 40 + 10 * std::sin(i * 1.256), 7,
+                     paint::hex(0xe45a9a));
         propBall(cr, 0, y - 40, 5, paint::hex(0xf6d23a));
         break;
     case Mic:
@@ -233,7 +331,9 @@ void drawProp(cairo_t* cr, Prop p) {
         stick(cr, 0, y + 14, 0, y - 60, 7, paint::hex(0xd8dde6));
         stick(cr, -14, y + 2, 14, y + 2, 5, paint::hex(0xf0c030));
         break;
-    case Pencil: stick(cr, 0, y + 12, 0, y - 40, 8, paint::hex(0xf3c83a)); break;
+    case Pencil:
+        stick(cr, 0, y + 12, 0, y - 40, 8, paint::hex(0xf3c83a));
+        break;
     case Scepter:
         stick(cr, 0, y + 30, 0, y - 38, 6, paint::hex(0xf0c030));
         propBall(cr, 0, y - 44, 10, paint::hex(0xd42a2a));
@@ -300,7 +400,9 @@ void drawProp(cairo_t* cr, Prop p) {
         cairo_rectangle(cr, -22, y - 36, 44, 34);
         MascotInk::fillShaded(cr, paint::hex(0x2e9e4f), y - 36, y - 2, 2.5);
         break;
-    case Telescope: stick(cr, 0, y + 14, 0, y - 44, 10, paint::hex(0xc9a030)); break;
+    case Telescope:
+        stick(cr, 0, y + 14, 0, y - 44, 10, paint::hex(0xc9a030));
+        break;
     case Torch:
         stick(cr, 0, y + 12, 0, y - 22, 9, paint::hex(0x6b7b8c));
         propBall(cr, 0, y - 34, 10, paint::hex(0xf6d23a));
@@ -315,7 +417,9 @@ void drawProp(cairo_t* cr, Prop p) {
         paint::source(cr, paint::hex(0xf6d23a));
         cairo_stroke(cr);
         break;
-    case Apple: propBall(cr, 0, y - 20, 16, paint::hex(0xd42a2a)); break;
+    case Apple:
+        propBall(cr, 0, y - 20, 16, paint::hex(0xd42a2a));
+        break;
     case Trophy:
         cairo_new_path(cr);
         cairo_move_to(cr, -18, y - 44);
@@ -371,7 +475,8 @@ void drawProp(cairo_t* cr, Prop p) {
         for (int i = -1; i <= 1; ++i)
             stick(cr, i * 5, y - 26, i * 5, y - 42, 2.5, paint::hex(0xd8dde6));
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -381,14 +486,21 @@ void drawHand(cairo_t* cr, const HandLook& h, int cell, int cells) {
     double angle = h.angle;
     double dx = 0, dy = 0;
     switch (h.anim) {
-    case Wave: angle += 0.35 * std::sin(t * 2 * kPi); break;
+    case Wave:
+        angle += 0.35 * std::sin(t * 2 * kPi);
+        break;
     case Bounce:
         dx = 6 * std::sin(h.angle) * std::sin(t * 2 * kPi);
         dy = -6 * std::cos(h.angle) * std::sin(t * 2 * kPi);
         break;
-    case Shake: dx = 4 * std::sin(t * 4 * kPi); dy = 2 * std::cos(t * 4 * kPi); break;
-    case Alternate: break;
-    case Still: break;
+    case Shake:
+        dx = 4 * std::sin(t * 4 * kPi);
+        dy = 2 * std::cos(t * 4 * kPi);
+        break;
+    case Alternate:
+        break;
+    case Still:
+        break;
     }
     cairo_save(cr);
     double x = s.x, mirror = s.mirror ? -1.0 : 1.0;
@@ -420,7 +532,8 @@ void MascotHandPainter::hands(ClipBuilder& b, int count) {
                 x0 = 110;
                 w = 320;
             }
-            cairo_t* cr = c == 0 ? MascotInk::frame(b, x0, s.y - 95, w, 180) : MascotInk::cell(b, x0, s.y - 95, w, 180);
+            cairo_t* cr =
+                c == 0 ? MascotInk::frame(b, x0, s.y - 95, w, 180) : MascotInk::cell(b, x0, s.y - 95, w, 180);
             drawHand(cr, h, c, cells);
         }
         if (cells > 1)

@@ -5,12 +5,14 @@
 namespace artgen {
 
 paint::Rgb MascotInk::skin(int variant) {
-    static constexpr unsigned kSkins[] = {0xf7cba4, 0xe0a878, 0xfbe0cc, 0xb8804f, 0x8a5a36, 0xb9d98a, 0xf2b8a0};
+    static constexpr unsigned kSkins[] = {0xf7cba4, 0xe0a878, 0xfbe0cc, 0xb8804f,
+                                          0x8a5a36, 0xb9d98a, 0xf2b8a0};
     return paint::hex(kSkins[static_cast<unsigned>(variant) % 7u]);
 }
 
 paint::Rgb MascotInk::hair(int variant) {
-    static constexpr unsigned kHair[] = {0x5b3a22, 0x1f1a18, 0xc2571f, 0xe8c15a, 0x9a9a9a, 0xf2f2f2, 0x7a2e1a};
+    static constexpr unsigned kHair[] = {0x5b3a22, 0x1f1a18, 0xc2571f, 0xe8c15a,
+                                         0x9a9a9a, 0xf2f2f2, 0x7a2e1a};
     return paint::hex(kHair[static_cast<unsigned>(variant) % 7u]);
 }
 
@@ -54,8 +56,12 @@ cairo_t* MascotInk::cell(ClipBuilder& b, double x, double y, int w, int h) {
     return cr;
 }
 
-void MascotInk::emptyLook(ClipBuilder& b) { b.newFrame(1, 1, 270, 205); }
+void MascotInk::emptyLook(ClipBuilder& b) {
+    b.newFrame(1, 1, 270, 205);
+}
 
-void MascotInk::nothing(cairo_t* cr) { cairo_set_source_rgba(cr, 0, 0, 0, 0); }
+void MascotInk::nothing(cairo_t* cr) {
+    cairo_set_source_rgba(cr, 0, 0, 0, 0);
+}
 
 } // namespace artgen

@@ -33,34 +33,58 @@ const Rgb kLip = paint::hex(0xd9786e);
 
 Shape restingShape(int frame) {
     switch (frame) {
-    case 2: return {Line, 44, 0.9, 0, 0};
-    case 4: return {Round, 20, 0, 0.7, 0};
-    case 7: return {Open, 50, 1.0, 0.45, 1};
-    case 13: return {Open, 50, -0.3, 0.35, 3};
-    case 26: return {Round, 14, 0, 0.3, 0};
-    case 34: return {Line, 40, -0.25, 0, 0};
-    case 35: return {Open, 56, -0.1, 0.45, 3};
-    case 36: return {Round, 12, 0, 0.15, 0};
-    case 39: return {Line, 54, 1.4, 0, 0};
-    case 42: return {Smirk, 44, 1.0, 0, 0};
-    case 47: return {Open, 46, -0.8, 0.7, 1};
-    case 48: return {Round, 16, 0, 0.1, 0};
-    case 56: return {Line, 44, -0.8, 0, 0};
-    case 58: return {Line, 28, -0.6, 0, 0};
-    case 61: return {Open, 44, -0.7, 0.3, 0};
-    case 63: return {Wavy, 40, 0, 0, 0};
-    case 77: return {Zigzag, 34, 0, 0, 0};
-    case 78: return {Open, 54, 0.8, 0.3, 2};
-    case 86: return {Open, 56, 1.2, 0.6, 1};
-    case 87: return {Open, 48, 0.5, 0.2, 3};
-    case 102: return {Line, 46, -1.1, 0, 0};
-    case 134: return {Open, 48, -0.4, 0.5, 2};
-    case 136: return {Wavy, 46, -0.5, 0, 0};
-    default: break;
+    case 2:
+        return {Line, 44, 0.9, 0, 0};
+    case 4:
+        return {Round, 20, 0, 0.7, 0};
+    case 7:
+        return {Open, 50, 1.0, 0.45, 1};
+    case 13:
+        return {Open, 50, -0.3, 0.35, 3};
+    case 26:
+        return {Round, 14, 0, 0.3, 0};
+    case 34:
+        return {Line, 40, -0.25, 0, 0};
+    case 35:
+        return {Open, 56, -0.1, 0.45, 3};
+    case 36:
+        return {Round, 12, 0, 0.15, 0};
+    case 39:
+        return {Line, 54, 1.4, 0, 0};
+    case 42:
+        return {Smirk, 44, 1.0, 0, 0};
+    case 47:
+        return {Open, 46, -0.8, 0.7, 1};
+    case 48:
+        return {Round, 16, 0, 0.1, 0};
+    case 56:
+        return {Line, 44, -0.8, 0, 0};
+    case 58:
+        return {Line, 28, -0.6, 0, 0};
+    case 61:
+        return {Open, 44, -0.7, 0.3, 0};
+    case 63:
+        return {Wavy, 40, 0, 0, 0};
+    case 77:
+        return {Zigzag, 34, 0, 0, 0};
+    case 78:
+        return {Open, 54, 0.8, 0.3, 2};
+    case 86:
+        return {Open, 56, 1.2, 0.6, 1};
+    case 87:
+        return {Open, 48, 0.5, 0.2, 3};
+    case 102:
+        return {Line, 46, -1.1, 0, 0};
+    case 134:
+        return {Open, 48, -0.4, 0.5, 2};
+    case 136:
+        return {Wavy, 46, -0.5, 0, 0};
+    default:
+        break;
     }
     // Every other frame: its own mix of kind, width, curve and opening.
-    static constexpr Kind kKinds[] = {Line, Open, Open, Round, Line, Open, Wavy, TongueOut, BuckTeeth,
-                                      Whistle, Kiss, Zigzag, Smirk, Open};
+    static constexpr Kind kKinds[] = {Line,      Open,      Open,    Round, Line,   Open,  Wavy,
+                                      TongueOut, BuckTeeth, Whistle, Kiss,  Zigzag, Smirk, Open};
     const int k = frame;
     const Kind kind = kKinds[static_cast<unsigned>(k * 5 + k / 14) % 14u];
     const double w = 30 + (k * 13 % 28);
@@ -76,10 +100,10 @@ void openPath(cairo_t* cr, double cx, double cy, const Shape& s) {
     const double hw = s.w / 2;
     cairo_new_path(cr);
     cairo_move_to(cr, cx - hw, cy - c);
-    cairo_curve_to(cr, cx - hw * 0.4, cy - c * 0.2 - s.open * 3, cx + hw * 0.4, cy - c * 0.2 - s.open * 3, cx + hw,
-                   cy - c);
-    cairo_curve_to(cr, cx + hw * 0.6, cy + c * 0.9 + s.open * 32, cx - hw * 0.6, cy + c * 0.9 + s.open * 32, cx - hw,
-                   cy - c);
+    cairo_curve_to(cr, cx - hw * 0.4, cy - c * 0.2 - s.open * 3, cx + hw * 0.4, cy - c * 0.2 - s.open * 3,
+                   cx + hw, cy - c);
+    cairo_curve_to(cr, cx + hw * 0.6, cy + c * 0.9 + s.open * 32, cx - hw * 0.6, cy + c * 0.9 + s.open * 32,
+                   cx - hw, cy - c);
     cairo_close_path(cr);
 }
 
@@ -97,7 +121,8 @@ void drawOpen(cairo_t* cr, double cx, double cy, const Shape& s) {
         cairo_fill(cr);
     }
     if (s.teeth == 1 || s.teeth == 2 || s.teeth == 3) {
-        cairo_rectangle(cr, cx - s.w / 2, cy - c - 12, s.w, 12 + (s.teeth == 3 ? 4 : 2) + std::max(0.0, c * 0.2));
+        cairo_rectangle(cr, cx - s.w / 2, cy - c - 12, s.w,
+                        12 + (s.teeth == 3 ? 4 : 2) + std::max(0.0, c * 0.2));
         paint::source(cr, Rgb{1, 1, 1});
         cairo_fill(cr);
     }
@@ -140,9 +165,15 @@ void drawLine(cairo_t* cr, double cx, double cy, const Shape& s, double lift) {
 void drawShape(cairo_t* cr, const Shape& s) {
     const double cx = L::kHeadX, cy = L::kMouthY;
     switch (s.kind) {
-    case Line: drawLine(cr, cx, cy, s, 0); break;
-    case Smirk: drawLine(cr, cx, cy, s, 6); break;
-    case Open: drawOpen(cr, cx, cy, s); break;
+    case Line:
+        drawLine(cr, cx, cy, s, 0);
+        break;
+    case Smirk:
+        drawLine(cr, cx, cy, s, 6);
+        break;
+    case Open:
+        drawOpen(cr, cx, cy, s);
+        break;
     case Round:
         MascotInk::ellipse(cr, cx, cy + 4, 7 + s.open * 9, 8 + s.open * 12);
         paint::source(cr, kInside);
@@ -156,8 +187,9 @@ void drawShape(cairo_t* cr, const Shape& s) {
         for (int i = 0; i <= n; ++i) {
             const double u = static_cast<double>(i) / n;
             const double x = cx - s.w / 2 + u * s.w;
-            const double y = s.kind == Wavy ? cy + 3 * std::sin(u * 4 * M_PI) - s.curve * 8 * std::sin(u * M_PI)
-                                            : cy + (i % 2 == 0 ? -3 : 3);
+            const double y = s.kind == Wavy
+                                 ? cy + 3 * std::sin(u * 4 * M_PI) - s.curve * 8 * std::sin(u * M_PI)
+                                 : cy + (i % 2 == 0 ? -3 : 3);
             if (i == 0)
                 cairo_move_to(cr, x, y);
             else
@@ -216,10 +248,14 @@ void drawShape(cairo_t* cr, const Shape& s) {
 
 double moodCurve(MascotPhrases::Mood m) {
     switch (m) {
-    case MascotPhrases::Mood::Happy: return 0.9;
-    case MascotPhrases::Mood::Sad: return -0.7;
-    case MascotPhrases::Mood::Angry: return -0.3;
-    case MascotPhrases::Mood::Calm: return 0.35;
+    case MascotPhrases::Mood::Happy:
+        return 0.9;
+    case MascotPhrases::Mood::Sad:
+        return -0.7;
+    case MascotPhrases::Mood::Angry:
+        return -0.3;
+    case MascotPhrases::Mood::Calm:
+        return 0.35;
     }
     return 0.5;
 }
@@ -238,7 +274,8 @@ void drawPhrase(ClipBuilder& b, int frame) {
         } else {
             const double open = kOpen[static_cast<std::size_t>(i + frame) % 9];
             const Kind k = open > 0.6 && (frame % 3 == 0) ? Round : Open;
-            drawShape(cr, Shape{k, 40 + open * 10, curve * 0.6, open * 0.7, mood == MascotPhrases::Mood::Angry ? 3 : 1});
+            drawShape(cr, Shape{k, 40 + open * 10, curve * 0.6, open * 0.7,
+                                mood == MascotPhrases::Mood::Angry ? 3 : 1});
         }
     }
     b.setBubble(text);

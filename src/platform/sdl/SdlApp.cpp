@@ -9,17 +9,18 @@ namespace platform::sdl {
 SdlApp::SdlApp(const std::string& title, int width, int height)
     : context_(SDL_INIT_VIDEO | SDL_INIT_EVENTS),
       random_(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())),
-      assets_(AssetLibrary::defaultAssetDir()), loader_(loop_, assets_), stage_(loop_), audio_(assets_.assetDir()),
-      runtime_{loop_, random_, stage_, assets_, loader_, audio_, urls_, *this} {
+      assets_(AssetLibrary::defaultAssetDir()), loader_(loop_, assets_), stage_(loop_),
+      audio_(assets_.assetDir()), runtime_{loop_, random_, stage_, assets_, loader_, audio_, urls_, *this} {
     stage_.setAudio(&audio_);
     if (!context_.ok())
         return;
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(width, 320),
-                               std::max(height, 192), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(width, 320),
+                         std::max(height, 192), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_)
         return;
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
-                                                    SDL_RENDERER_TARGETTEXTURE);
+    renderer_ = SDL_CreateRenderer(
+        window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer_)
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_)
@@ -44,7 +45,8 @@ SdlApp::~SdlApp() {
 Point SdlApp::toLayout(int x, int y) const {
     int w = Stage::kWidth, h = Stage::kHeight;
     SDL_GetWindowSize(window_, &w, &h);
-    return {x * static_cast<double>(Stage::kWidth) / std::max(1, w), y * static_cast<double>(Stage::kHeight) / std::max(1, h)};
+    return {x * static_cast<double>(Stage::kWidth) / std::max(1, w),
+            y * static_cast<double>(Stage::kHeight) / std::max(1, h)};
 }
 
 void SdlApp::handle(const SDL_Event& e) {

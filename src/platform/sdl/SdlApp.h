@@ -26,7 +26,7 @@ namespace platform::sdl {
 // Backspace and typed text), runs the event loop up to the wall clock and draws at the display's rate.
 // The 800 x 480 layout is stretched over the whole window in both directions.
 class SdlApp final : public AppControl {
-public:
+  public:
     SdlApp(const std::string& title, int width = 800, int height = 480);
     ~SdlApp() override;
     SdlApp(const SdlApp&) = delete;
@@ -46,7 +46,7 @@ public:
     void requestExit() override { exit_ = true; }
     bool exitRequested() const override { return exit_; }
 
-private:
+  private:
     void handle(const SDL_Event& e);
     Point toLayout(int x, int y) const;
 

@@ -13,7 +13,7 @@ namespace platform::sdl {
 // Plays sounds/<name>.wav from the asset folder with SDL_mixer, each file loaded once. Without an audio
 // device it stays silent.
 class SdlAudio final : public Audio {
-public:
+  public:
     explicit SdlAudio(std::string assetDir);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
@@ -23,7 +23,7 @@ public:
     void stopAll() override;
     bool isOpen() const { return open_; }
 
-private:
+  private:
     SdlContext context_;
     std::string dir_;
     bool open_ = false;

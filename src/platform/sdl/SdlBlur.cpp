@@ -4,17 +4,20 @@
 
 namespace platform::sdl {
 
-void SdlBlur::pass(std::vector<float>& img, std::vector<float>& tmp, int w, int h, int radius, bool horizontal) {
+void SdlBlur::pass(std::vector<float>& img, std::vector<float>& tmp, int w, int h, int radius,
+                   bool horizontal) {
     if (radius <= 0)
         return;
     int lines = horizontal ? h : w, len = horizontal ? w : h;
     float norm = 1.0f / static_cast<float>(2 * radius + 1);
     for (int l = 0; l < lines; ++l) {
         auto at = [&](int i) -> float& {
-            return horizontal ? img[static_cast<std::size_t>(l * w + i)] : img[static_cast<std::size_t>(i * w + l)];
+            return horizontal ? img[static_cast<std::size_t>(l * w + i)]
+                              : img[static_cast<std::size_t>(i * w + l)];
         };
         auto out = [&](int i) -> float& {
-            return horizontal ? tmp[static_cast<std::size_t>(l * w + i)] : tmp[static_cast<std::size_t>(i * w + l)];
+            return horizontal ? tmp[static_cast<std::size_t>(l * w + i)]
+                              : tmp[static_cast<std::size_t>(i * w + l)];
         };
         // Running sum over a window that treats pixels outside the image as empty.
         float sum = 0.0f;

@@ -13,7 +13,7 @@ namespace platform::sdl {
 // Opens the bundled font at each size and style on first use and measures text with it. Looks in the
 // asset folder first, then in the source tree's assets/fonts, so text shows even before the art is built.
 class SdlFontCache final : public TextMetrics {
-public:
+  public:
     SdlFontCache(std::string regularPath, std::string boldPath);
     ~SdlFontCache() override;
     SdlFontCache(const SdlFontCache&) = delete;
@@ -24,7 +24,7 @@ public:
     double width(std::string_view utf8, const TextStyle& style) override;
     double lineHeight(const TextStyle& style) override;
 
-private:
+  private:
     std::string pathFor(bool bold) const;
 
     std::string regular_, bold_;

@@ -22,9 +22,13 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kMaxFilterSide = 2048;
 
-Uint8 channel(std::uint32_t v, int shift) { return static_cast<Uint8>((v >> shift) & 0xFF); }
+Uint8 channel(std::uint32_t v, int shift) {
+    return static_cast<Uint8>((v >> shift) & 0xFF);
+}
 
-Uint8 alphaByte(double a) { return static_cast<Uint8>(std::lround(std::clamp(a, 0.0, 1.0) * 255.0)); }
+Uint8 alphaByte(double a) {
+    return static_cast<Uint8>(std::lround(std::clamp(a, 0.0, 1.0) * 255.0));
+}
 
 // The parameters that glow and drop shadow share.
 struct FilterParams {
@@ -46,12 +50,14 @@ FilterParams paramsOf(const Filter& f) {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, AssetLibrary& assets)
     : renderer_(renderer), fonts_(assets.fontPath(false), assets.fontPath(true)) {
     SDL_RendererInfo info;
-    software_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    software_ =
+        renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(AssetLibrary& assets, int w, int h) {
     std::unique_ptr<SdlRenderer> out(new SdlRenderer(nullptr, assets));
-    out->ownSurface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_ARGB8888);
+    out->ownSurface_ =
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_ARGB8888);
     if (out->ownSurface_)
         out->ownRenderer_ = SDL_CreateSoftwareRenderer(out->ownSurface_);
     out->renderer_ = out->ownRenderer_;
@@ -132,7 +138,8 @@ void SdlRenderer::render(Stage& stage) {
     int ow = Stage::kWidth, oh = Stage::kHeight;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     Pass pass;
-    pass.base = Matrix::scaling(ow / static_cast<double>(Stage::kWidth), oh / static_cast<double>(Stage::kHeight));
+    pass.base =
+        Matrix::scaling(ow / static_cast<double>(Stage::kWidth), oh / static_cast<double>(Stage::kHeight));
     pass.focus = stage.focus();
     pass.caretOn = std::fmod(stage.loop().now(), 1000.0) < 600.0;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -155,8 +162,9 @@ bool SdlRenderer::saveScreenshot(Stage& stage, const std::string& path) {
     if (!renderer_)
         return false;
     std::shared_ptr<BitmapData> shot = capture(stage);
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(shot->mutablePixels().data(), shot->width(), shot->height(), 32,
-                                                        shot->width() * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(shot->mutablePixels().data(), shot->width(), shot->height(), 32,
+                                           shot->width() * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!s)
         return false;
     bool ok = IMG_SavePNG(s, path.c_str()) == 0;
@@ -180,7 +188,8 @@ std::shared_ptr<BitmapData> SdlRenderer::renderOffscreen(int w, int h, std::uint
     auto out = std::make_shared<BitmapData>(w, h, fillArgb);
     if (!renderer_)
         return out;
-    SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_Texture* target =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!target)
         return out;
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
@@ -249,10 +258,14 @@ void SdlRenderer::drawContent(const DisplayObject& o, const Matrix& world, doubl
 
 void SdlRenderer::drawClip(const Clip& clip, const Matrix& world, double alpha, Pass& pass) {
     if (const ClipCell* cell = clip.currentCell()) {
-        if (SDL_Texture* tex = atlasTexture(clip.data())) {
+        AtlasEntry* a = atlas(clip.data());
+        if (a && a->tex && software_ && alpha >= 0.999 && drawCellSplit(*a, *cell, world)) {
+            // drawn in pieces
+        } else if (SDL_Texture* tex = a ? a->tex : nullptr) {
             SDL_Rect src{cell->x, cell->y, cell->w, cell->h};
             cellDraw_ = true;
-            drawTexture(tex, &src, {cell->dx, cell->dy, static_cast<double>(cell->w), static_cast<double>(cell->h)},
+            drawTexture(tex, &src,
+                        {cell->dx, cell->dy, static_cast<double>(cell->w), static_cast<double>(cell->h)},
                         world, alpha);
             cellDraw_ = false;
         }
@@ -291,7 +304,8 @@ void SdlRenderer::drawTextField(const TextField& field, const Matrix& world, dou
         fillQuad({box.w - 1, 0, 1, box.h}, world, c, alpha);
     }
     if (TextEntry* e = textTexture(field))
-        drawTexture(e->tex, nullptr, {0, 0, static_cast<double>(e->w), static_cast<double>(e->h)}, world, alpha);
+        drawTexture(e->tex, nullptr, {0, 0, static_cast<double>(e->w), static_cast<double>(e->h)}, world,
+                    alpha);
     if (pass.focus == &field && pass.caretOn) {
         // The caret sits after the last character of the last line.
         auto& f = const_cast<TextField&>(field);
@@ -312,7 +326,8 @@ void SdlRenderer::drawTextField(const TextField& field, const Matrix& world, dou
     }
 }
 
-void SdlRenderer::drawFilters(const DisplayObject& o, const Matrix& world, double alpha, Pass& pass, bool inner) {
+void SdlRenderer::drawFilters(const DisplayObject& o, const Matrix& world, double alpha, Pass& pass,
+                              bool inner) {
     Rect local = o.localBounds();
     if (local.empty())
         return;
@@ -326,7 +341,8 @@ void SdlRenderer::drawFilters(const DisplayObject& o, const Matrix& world, doubl
         double bx = std::max(0.0, p.blurX) * sx, by = std::max(0.0, p.blurY) * sy;
         int f = std::max(bx, by) >= 16 ? 4 : std::max(bx, by) >= 6 ? 2 : 1;
         int padX = static_cast<int>(std::ceil(bx)) + 2, padY = static_cast<int>(std::ceil(by)) + 2;
-        int w = static_cast<int>(std::ceil(out.w)) + 2 * padX, h = static_cast<int>(std::ceil(out.h)) + 2 * padY;
+        int w = static_cast<int>(std::ceil(out.w)) + 2 * padX,
+            h = static_cast<int>(std::ceil(out.h)) + 2 * padY;
         if (w > kMaxFilterSide || h > kMaxFilterSide)
             continue;
         std::size_t key = o.contentHash();
@@ -340,7 +356,8 @@ void SdlRenderer::drawFilters(const DisplayObject& o, const Matrix& world, doubl
                 SDL_DestroyTexture(e.tex);
             e = FilterEntry{};
             int tw = (w + f - 1) / f, th = (h + f - 1) / f;
-            Matrix m = Matrix::scaling(1.0 / f, 1.0 / f) * Matrix::translation(-out.x + padX, -out.y + padY) * world;
+            Matrix m =
+                Matrix::scaling(1.0 / f, 1.0 / f) * Matrix::translation(-out.x + padX, -out.y + padY) * world;
             std::shared_ptr<BitmapData> shape = renderOffscreen(tw, th, 0, [&] {
                 ++filterDepth_;
                 Pass sub;
@@ -353,8 +370,8 @@ void SdlRenderer::drawFilters(const DisplayObject& o, const Matrix& world, doubl
             for (std::size_t k = 0; k < a.size(); ++k)
                 a[k] = static_cast<float>((shape->pixels()[k] >> 24) & 0xFF) / 255.0f;
             std::vector<float> orig = a;
-            SdlBlur::blur(a, tw, th, static_cast<int>(std::lround(bx / 2 / f)), static_cast<int>(std::lround(by / 2 / f)),
-                          p.quality);
+            SdlBlur::blur(a, tw, th, static_cast<int>(std::lround(bx / 2 / f)),
+                          static_cast<int>(std::lround(by / 2 / f)), p.quality);
             std::vector<std::uint32_t> px(a.size());
             auto strength = static_cast<float>(p.strength);
             for (std::size_t k = 0; k < a.size(); ++k) {
@@ -377,8 +394,8 @@ void SdlRenderer::drawFilters(const DisplayObject& o, const Matrix& world, doubl
         }
         double rad = p.angle * kPi / 180.0;
         SDL_FRect dst{static_cast<float>(out.x + e.offX + p.distance * std::cos(rad) * sx),
-                      static_cast<float>(out.y + e.offY + p.distance * std::sin(rad) * sy), static_cast<float>(e.w),
-                      static_cast<float>(e.h)};
+                      static_cast<float>(out.y + e.offY + p.distance * std::sin(rad) * sy),
+                      static_cast<float>(e.w), static_cast<float>(e.h)};
         SDL_SetTextureAlphaMod(e.tex, alphaByte(alpha * p.alpha));
         SDL_RenderCopyF(renderer_, e.tex, nullptr, &dst);
     }
@@ -405,7 +422,8 @@ void SdlRenderer::drawBubbles(Pass& pass) {
         double y = b.bounds.y + b.bounds.h * 0.3 - dh;
         x = std::clamp(x, 0.0, std::max(0.0, ow - dw));
         y = std::clamp(y, 0.0, std::max(0.0, oh - dh));
-        SDL_FRect dst{static_cast<float>(x), static_cast<float>(y), static_cast<float>(dw), static_cast<float>(dh)};
+        SDL_FRect dst{static_cast<float>(x), static_cast<float>(y), static_cast<float>(dw),
+                      static_cast<float>(dh)};
         SDL_SetTextureAlphaMod(tex, 255);
         SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
     }
@@ -442,8 +460,8 @@ void SdlRenderer::drawTexture(SDL_Texture* tex, const SDL_Rect* src, const Rect&
     }
 }
 
-bool SdlRenderer::drawTurned(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, double angle, int flip,
-                             double alpha) {
+bool SdlRenderer::drawTurned(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, double angle,
+                             int flip, double alpha) {
     // The software renderer rebuilds a turned surface on every call; cards lie turned for whole deals, so
     // turn each cell once per angle and size and blit the result.
     SDL_Rect s = src ? *src : SDL_Rect{0, 0, 0, 0};
@@ -509,13 +527,15 @@ void SdlRenderer::fillQuad(const Rect& local, const Matrix& world, std::uint32_t
     SDL_Color c{channel(rgb, 16), channel(rgb, 8), channel(rgb, 0), alphaByte(alpha)};
     if (world.b == 0.0 && world.c == 0.0 && world.a > 0.0 && world.d > 0.0) {
         Rect r = world.apply(local);
-        SDL_FRect fr{static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)};
+        SDL_FRect fr{static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w),
+                     static_cast<float>(r.h)};
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(renderer_, &fr);
         return;
     }
     Point p[4] = {world.apply(Point{local.x, local.y}), world.apply(Point{local.right(), local.y}),
-                  world.apply(Point{local.x, local.bottom()}), world.apply(Point{local.right(), local.bottom()})};
+                  world.apply(Point{local.x, local.bottom()}),
+                  world.apply(Point{local.right(), local.bottom()})};
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i)
         v[i] = SDL_Vertex{{static_cast<float>(p[i].x), static_cast<float>(p[i].y)}, c, {0.0f, 0.0f}};
@@ -534,21 +554,90 @@ SDL_Texture* SdlRenderer::textureFromSurface(SDL_Surface* s) {
     return t;
 }
 
-SDL_Texture* SdlRenderer::atlasTexture(const std::shared_ptr<const ClipData>& data) {
+SdlRenderer::AtlasEntry* SdlRenderer::atlas(const std::shared_ptr<const ClipData>& data) {
     if (!data || !renderer_)
         return nullptr;
     AtlasEntry& e = atlases_[data.get()];
     if (e.data.lock() == data)
-        return e.tex;
+        return &e;
     if (e.tex)
         SDL_DestroyTexture(e.tex);
+    e = AtlasEntry{};
     e.data = data;
     const auto& png = data->atlasPng();
     SDL_Surface* s = IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1);
+    if (s && software_) {
+        if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0)) {
+            e.w = argb->w;
+            e.h = argb->h;
+            e.alpha.resize(static_cast<std::size_t>(e.w) * static_cast<std::size_t>(e.h));
+            for (int y = 0; y < e.h; ++y) {
+                const auto* row = reinterpret_cast<const std::uint32_t*>(
+                    static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+                for (int x = 0; x < e.w; ++x)
+                    e.alpha[static_cast<std::size_t>(y * e.w + x)] = static_cast<std::uint8_t>(row[x] >> 24);
+            }
+            SDL_FreeSurface(argb);
+        }
+    }
     e.tex = textureFromSurface(s);
     if (e.tex)
         SDL_SetTextureScaleMode(e.tex, SDL_ScaleModeLinear);
-    return e.tex;
+    return &e;
+}
+
+bool SdlRenderer::drawCellSplit(AtlasEntry& a, const ClipCell& cell, const Matrix& world) {
+    if (a.alpha.empty() || cell.w * cell.h < 1024 || world.b != 0.0 || world.c != 0.0 ||
+        std::abs(world.a - 1.0) > 1e-6 || std::abs(world.d - 1.0) > 1e-6)
+        return false;
+    auto key = std::make_tuple(cell.x, cell.y, cell.w, cell.h);
+    auto it = a.cores.find(key);
+    if (it == a.cores.end()) {
+        // The opaque run through the centre row, then as many rows up and down as are opaque across it.
+        auto opaque = [&](int x, int y) { return a.alpha[static_cast<std::size_t>(y * a.w + x)] == 255; };
+        int cy = cell.y + cell.h / 2, cx = cell.x + cell.w / 2;
+        int l = cx, r = cx, t = cy, b = cy;
+        if (opaque(cx, cy)) {
+            while (l > cell.x && opaque(l - 1, cy))
+                --l;
+            while (r + 1 < cell.x + cell.w && opaque(r + 1, cy))
+                ++r;
+            auto rowOpaque = [&](int y) {
+                for (int x = l; x <= r; ++x)
+                    if (!opaque(x, y))
+                        return false;
+                return true;
+            };
+            while (t > cell.y && rowOpaque(t - 1))
+                --t;
+            while (b + 1 < cell.y + cell.h && rowOpaque(b + 1))
+                ++b;
+            it = a.cores.emplace(key, std::make_tuple(l, t, r - l + 1, b - t + 1)).first;
+        } else {
+            it = a.cores.emplace(key, std::make_tuple(0, 0, 0, 0)).first;
+        }
+    }
+    auto [kx, ky, kw, kh] = it->second;
+    if (kw * kh * 2 < cell.w * cell.h)
+        return false;
+    double ox = world.tx + cell.dx, oy = world.ty + cell.dy;
+    auto piece = [&](int sx, int sy, int sw, int sh) {
+        if (sw <= 0 || sh <= 0)
+            return;
+        SDL_Rect src{sx, sy, sw, sh};
+        SDL_FRect dst{static_cast<float>(ox + (sx - cell.x)), static_cast<float>(oy + (sy - cell.y)),
+                      static_cast<float>(sw), static_cast<float>(sh)};
+        SDL_RenderCopyF(renderer_, a.tex, &src, &dst);
+    };
+    SDL_SetTextureAlphaMod(a.tex, 255);
+    SDL_SetTextureBlendMode(a.tex, SDL_BLENDMODE_NONE);
+    piece(kx, ky, kw, kh);
+    SDL_SetTextureBlendMode(a.tex, SDL_BLENDMODE_BLEND);
+    piece(cell.x, cell.y, cell.w, ky - cell.y);                // above
+    piece(cell.x, ky + kh, cell.w, cell.y + cell.h - ky - kh); // below
+    piece(cell.x, ky, kx - cell.x, kh);                        // left
+    piece(kx + kw, ky, cell.x + cell.w - kx - kw, kh);         // right
+    return true;
 }
 
 SDL_Texture* SdlRenderer::bitmapTexture(const std::shared_ptr<BitmapData>& data) {
@@ -560,8 +649,8 @@ SDL_Texture* SdlRenderer::bitmapTexture(const std::shared_ptr<BitmapData>& data)
             SDL_DestroyTexture(e.tex);
         e = BitmapEntry{};
         e.data = data;
-        e.tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, data->width(),
-                                  data->height());
+        e.tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                  data->width(), data->height());
         if (e.tex)
             SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
     }

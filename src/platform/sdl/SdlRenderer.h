@@ -7,10 +7,10 @@
 
 #include <cstdint>
 #include <functional>
-#include <tuple>
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 struct SDL_Renderer;
@@ -33,7 +33,7 @@ namespace platform::sdl {
 // filters (silhouettes blurred once and cached while the object looks the same) and the speech bubbles
 // of clip remarks (on top of everything). The 800 x 480 layout is stretched over the whole output.
 class SdlRenderer final : public Renderer {
-public:
+  public:
     // Draws with an existing renderer (a window's); does not own it.
     SdlRenderer(SDL_Renderer* renderer, AssetLibrary& assets);
     // A software renderer drawing into its own w x h surface: for tests, benchmarks and headless runs.
@@ -54,14 +54,14 @@ public:
     // Drops every cached texture (e.g. after the renderer lost its textures).
     void clearCaches();
 
-private:
+  private:
     struct Bubble {
         std::string text;
         Rect bounds; // the clip's box in output pixels
     };
     struct Pass {
-        Matrix base;             // layout to output pixels
-        bool bubbles = true;     // collect clip remarks
+        Matrix base;         // layout to output pixels
+        bool bubbles = true; // collect clip remarks
         const TextField* focus = nullptr;
         bool caretOn = false;
         std::vector<Bubble> found;
@@ -69,6 +69,11 @@ private:
     struct AtlasEntry {
         std::weak_ptr<const ClipData> data;
         SDL_Texture* tex = nullptr;
+        // Software renderer only: the atlas alpha, and per cell its largest opaque centre box, which is
+        // copied without blending (the software blender is slow).
+        std::vector<std::uint8_t> alpha;
+        int w = 0, h = 0;
+        std::map<std::tuple<int, int, int, int>, std::tuple<int, int, int, int>> cores;
     };
     struct BitmapEntry {
         std::weak_ptr<BitmapData> data;
@@ -109,12 +114,17 @@ private:
     void drawFilters(const DisplayObject& o, const Matrix& world, double alpha, Pass& pass, bool inner);
     void drawBubbles(Pass& pass);
 
-    void drawTexture(SDL_Texture* tex, const SDL_Rect* src, const Rect& local, const Matrix& world, double alpha);
+    void drawTexture(SDL_Texture* tex, const SDL_Rect* src, const Rect& local, const Matrix& world,
+                     double alpha);
     // Draws through the turned-cell cache; false when the cell could not be prepared.
-    bool drawTurned(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, double angle, int flip, double alpha);
+    bool drawTurned(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, double angle, int flip,
+                    double alpha);
     void fillQuad(const Rect& local, const Matrix& world, std::uint32_t rgb, double alpha);
     SDL_Texture* textureFromSurface(SDL_Surface* s);
-    SDL_Texture* atlasTexture(const std::shared_ptr<const ClipData>& data);
+    AtlasEntry* atlas(const std::shared_ptr<const ClipData>& data);
+    // Draws an unturned, unscaled, opaque-drawn cell as an opaque core plus blended edges; false when
+    // the cell does not qualify.
+    bool drawCellSplit(AtlasEntry& a, const ClipCell& cell, const Matrix& world);
     SDL_Texture* bitmapTexture(const std::shared_ptr<BitmapData>& data);
     TextEntry* textTexture(const TextField& field);
     SDL_Texture* boxTexture(int w, int h, double radius, std::uint32_t argb);

@@ -15,7 +15,8 @@ namespace platform::sdl {
 namespace {
 
 SDL_Surface* newSurface(int w, int h) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_ARGB8888);
     if (s)
         SDL_FillRect(s, nullptr, 0);
     return s;
@@ -41,7 +42,8 @@ void paintLines(SDL_Surface* dst, const std::vector<TextLine>& lines, std::size_
             if (!f || span.run.text.empty())
                 continue;
             std::uint32_t c = span.run.style.color;
-            SDL_Color col{static_cast<Uint8>(c >> 16), static_cast<Uint8>(c >> 8), static_cast<Uint8>(c), 255};
+            SDL_Color col{static_cast<Uint8>(c >> 16), static_cast<Uint8>(c >> 8), static_cast<Uint8>(c),
+                          255};
             SDL_Surface* glyphs = TTF_RenderUTF8_Blended(f, span.run.text.c_str(), col);
             if (!glyphs)
                 continue;
@@ -62,7 +64,8 @@ double roundedCoverage(double px, double py, double w, double h, double r) {
     double qx = std::max(std::abs(px - w / 2.0) - (w / 2.0 - r), 0.0);
     double qy = std::max(std::abs(py - h / 2.0) - (h / 2.0 - r), 0.0);
     double outside = std::sqrt(qx * qx + qy * qy) - r;
-    double inside = std::min(std::max(std::abs(px - w / 2.0) - w / 2.0, std::abs(py - h / 2.0) - h / 2.0), 0.0);
+    double inside =
+        std::min(std::max(std::abs(px - w / 2.0) - w / 2.0, std::abs(py - h / 2.0) - h / 2.0), 0.0);
     double d = (qx > 0 || qy > 0) ? outside : inside;
     return std::clamp(0.5 - d, 0.0, 1.0);
 }
@@ -94,7 +97,8 @@ void paintBox(SDL_Surface* s, double x0, double y0, double w, double h, double r
             std::uint32_t& p = px[y * pitch + x];
             if (bw > 0) {
                 p = blendOver(p, border, outer);
-                double inner = roundedCoverage(cx - bw, cy - bw, w - 2 * bw, h - 2 * bw, std::max(0.0, radius - bw));
+                double inner =
+                    roundedCoverage(cx - bw, cy - bw, w - 2 * bw, h - 2 * bw, std::max(0.0, radius - bw));
                 if (inner > 0)
                     p = blendOver(p, fill, inner);
             } else {
@@ -115,13 +119,13 @@ SDL_Surface* SdlTextPainter::paintField(TextField& field, SdlFontCache& fonts) {
     SDL_Surface* s = newSurface(w, h);
     if (!s)
         return nullptr;
-    paintLines(s, lines, first, TextField::kGutter, TextField::kGutter, field.boxWidth() - 2 * TextField::kGutter, fonts,
-               false);
+    paintLines(s, lines, first, TextField::kGutter, TextField::kGutter,
+               field.boxWidth() - 2 * TextField::kGutter, fonts, false);
     return s;
 }
 
-SDL_Surface* SdlTextPainter::paintRoundedBox(int w, int h, double radius, unsigned fillArgb, unsigned borderArgb,
-                                             double border) {
+SDL_Surface* SdlTextPainter::paintRoundedBox(int w, int h, double radius, unsigned fillArgb,
+                                             unsigned borderArgb, double border) {
     SDL_Surface* s = newSurface(w, h);
     if (!s)
         return nullptr;
@@ -149,7 +153,8 @@ SDL_Surface* SdlTextPainter::paintBubble(const std::string& text, bool tailLeft,
     // Tail first: a black triangle with a white one inside, then the box over its base.
     auto* px = static_cast<std::uint32_t*>(s->pixels);
     int pitch = s->pitch / 4;
-    double tipX = tailLeft ? 1.0 : w - 1.0, baseA = tailLeft ? boxW * 0.2 : boxW * 0.8 - 18, baseB = baseA + 18;
+    double tipX = tailLeft ? 1.0 : w - 1.0, baseA = tailLeft ? boxW * 0.2 : boxW * 0.8 - 18,
+           baseB = baseA + 18;
     for (int y = static_cast<int>(boxH) - 3; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             double t = (y + 0.5 - (boxH - 3)) / (h - (boxH - 3));

@@ -15,7 +15,7 @@ class SdlFontCache;
 // Draws text into new RGBA surfaces (the caller frees them): a text field's visible lines, and the
 // speech bubble of a clip's remark.
 class SdlTextPainter {
-public:
+  public:
     // The field's text in its box, from its scroll line on; nullptr when the box is empty.
     static SDL_Surface* paintField(TextField& field, SdlFontCache& fonts);
     // A rounded white box with a black border and a tail at the bottom (at its left or right end),

@@ -6,7 +6,7 @@ namespace platform::sdl {
 
 // Hands the address to the system's browser or store app.
 class SdlUrlOpener final : public UrlOpener {
-public:
+  public:
     void open(const std::string& url) override;
 };
 

@@ -1,0 +1,272 @@
+// Bounded load run of the multiplayer service on loopback: many clients spread over the twelve lobby
+// rooms chat for a fixed time; reports connections held, messages relayed, messages lost and the relay
+// latency. It stops by itself. Size and length: VORLIK_LOAD_CLIENTS (2000), VORLIK_LOAD_SECONDS (30),
+// VORLIK_LOAD_INTERVAL_MS (2000, per client between two chat lines).
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <sys/resource.h>
+
+#include <asio.hpp>
+#include <benchmark/benchmark.h>
+
+#include "platform/net/FramedStream.h"
+#include "platform/net/Packet.h"
+#include "platform/net/RoomMessage.h"
+#include "service/Secrets.h"
+#include "service/Service.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr const char* kGame = "vorlik-loadtest000000000000000";
+
+int envInt(const char* name, int fallback) {
+    const char* v = std::getenv(name);
+    return v && *v ? std::max(1, std::atoi(v)) : fallback;
+}
+
+std::int64_t nowUs() {
+    return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now().time_since_epoch()).count();
+}
+
+// One simulated player on one connection: registers, joins its lobby, then sends a chat line now and
+// then and records every chat line it receives with its travel time.
+struct LoadClient : std::enable_shared_from_this<LoadClient> {
+    LoadClient(asio::io_context& io, int index, std::uint16_t port)
+        : io_(io), index_(index), port_(port), timer_(io),
+          stream_(std::make_shared<platform::net::FramedStream>(io, nullptr, 64 * 1024, 64 * 1024 * 1024)) {}
+
+    void start() {
+        auto self = shared_from_this();
+        stream_->connect("127.0.0.1", port_, [self](std::error_code ec) {
+            if (ec) {
+                self->failed = true;
+                return;
+            }
+            platform::net::FramedStream::Handlers h;
+            h.onFrame = [self](std::string p) { self->frame(p); };
+            h.onClosed = [self](const std::string&) { self->closed = true; };
+            self->stream_->start(std::move(h), true);
+            self->send({"register", 1, {{"gameId", kGame}, {"name", self->name()}, {"password", "load-pass"},
+                                        {"email", self->name() + "@example.org"}}});
+        });
+    }
+    std::string name() const { return "Load" + std::to_string(index_); }
+    std::string room() const { return "Lobby" + std::to_string(index_ % 12 + 1); }
+    void send(const platform::net::Packet& p) { stream_->sendPacket(p); }
+
+    void frame(const std::string& payload) {
+        auto p = platform::net::Packet::parse(payload);
+        if (!p)
+            return;
+        if (p->kind == "ok" && p->id == 1) {
+            nlohmann::json join = {{"name", name()}, {"Flag", "1"}, {"Rating", "1000"}, {"Avatar", "1"},
+                                   {"CurrentStatus", "0"}};
+            for (int k = 1; k <= 12; ++k)
+                join["Avatar" + std::to_string(k)] = "1";
+            send({"createJoinRoom", 2, {{"token", p->body["token"]}, {"id", room()}, {"type", "Lobby"},
+                                        {"visible", true}, {"roomData", {{"LobbyId", room().substr(5)}}},
+                                        {"joinData", join}}});
+        } else if (p->kind == "ok" && p->id == 2) {
+            joined = true;
+        } else if (p->kind == "err") {
+            failed = true;
+        } else if (p->kind == "msg") {
+            auto m = platform::net::RoomMessage::fromJson(p->body);
+            if (!m || m->type() != "ChatLobby")
+                return;
+            const std::string text = m->getString(1);
+            const auto bar = text.find('|');
+            if (bar == std::string::npos)
+                return;
+            ++received;
+            latenciesUs.push_back(static_cast<std::uint32_t>(std::max<std::int64_t>(0, nowUs() - std::stoll(text.substr(bar + 1)))));
+        }
+    }
+    // Sends chat lines every intervalMs (starting at a staggered offset) until the deadline.
+    void chat(int intervalMs, Clock::time_point until) {
+        timer_.expires_after(std::chrono::milliseconds(index_ * 7 % intervalMs));
+        tick(intervalMs, until);
+    }
+    void tick(int intervalMs, Clock::time_point until) {
+        auto self = shared_from_this();
+        timer_.async_wait([self, intervalMs, until](std::error_code ec) {
+            if (ec || Clock::now() >= until || self->closed)
+                return;
+            nlohmann::json m = {{"t", "ChatLobby"}, {"v", {std::to_string(self->index_) + "|" + std::to_string(nowUs())}}};
+            self->send({"send", 0, m});
+            ++self->sent;
+            self->timer_.expires_after(std::chrono::milliseconds(intervalMs));
+            self->tick(intervalMs, until);
+        });
+    }
+    void stop() {
+        timer_.cancel();
+        stream_->close("done");
+    }
+
+    asio::io_context& io_;
+    int index_;
+    std::uint16_t port_;
+    asio::steady_timer timer_;
+    std::shared_ptr<platform::net::FramedStream> stream_;
+    bool joined = false;
+    bool failed = false;
+    bool closed = false;
+    std::uint64_t sent = 0;
+    std::uint64_t received = 0;
+    std::vector<std::uint32_t> latenciesUs;
+};
+
+// Runs `fn` on each io thread's context and waits for it.
+template <class F> void onAll(std::vector<std::unique_ptr<asio::io_context>>& ios, F fn) {
+    std::atomic<std::size_t> left{ios.size()};
+    for (std::size_t t = 0; t < ios.size(); ++t)
+        asio::post(*ios[t], [&, t] {
+            fn(t);
+            --left;
+        });
+    while (left > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+void BM_LobbyLoad(benchmark::State& state) {
+    const int clients = envInt("VORLIK_LOAD_CLIENTS", 2000);
+    const int seconds = envInt("VORLIK_LOAD_SECONDS", 30);
+    const int intervalMs = envInt("VORLIK_LOAD_INTERVAL_MS", 2000);
+    rlimit lim{};
+    getrlimit(RLIMIT_NOFILE, &lim);
+    lim.rlim_cur = lim.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &lim);
+
+    for (auto _ : state) {
+        const auto dir = std::filesystem::temp_directory_path() / ("vorlik-load-" + service::Secrets::randomToken().substr(0, 8));
+        service::ServiceSettings s;
+        s.port = 0;
+        s.dataDir = dir.string();
+        s.gameId = kGame;
+        s.passwordOpsLimit = 1;
+        s.passwordMemLimit = 8192;
+        s.hashThreads = 4;
+        s.quiet = true;
+        service::Service svc(s);
+        svc.start();
+
+        const std::size_t threads = 4;
+        std::vector<std::unique_ptr<asio::io_context>> ios;
+        std::vector<std::thread> runners;
+        std::vector<std::unique_ptr<asio::executor_work_guard<asio::io_context::executor_type>>> guards;
+        for (std::size_t t = 0; t < threads; ++t) {
+            ios.push_back(std::make_unique<asio::io_context>());
+            guards.push_back(std::make_unique<asio::executor_work_guard<asio::io_context::executor_type>>(
+                asio::make_work_guard(*ios.back())));
+        }
+        for (auto& io : ios)
+            runners.emplace_back([&io] { io->run(); });
+        std::vector<std::shared_ptr<LoadClient>> all;
+        for (int i = 0; i < clients; ++i)
+            all.push_back(std::make_shared<LoadClient>(*ios[static_cast<std::size_t>(i) % threads], i, svc.port()));
+        // Connect in waves so the accept queue is not flooded.
+        for (int i = 0; i < clients; ++i) {
+            asio::post(*ios[static_cast<std::size_t>(i) % threads], [c = all[static_cast<std::size_t>(i)]] { c->start(); });
+            if (i % 200 == 199)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        const auto joinDeadline = Clock::now() + std::chrono::seconds(120);
+        for (;;) {
+            std::atomic<std::size_t> joined{0};
+            std::atomic<std::size_t> failed{0};
+            onAll(ios, [&](std::size_t t) {
+                for (std::size_t i = t; i < all.size(); i += threads) {
+                    joined += all[i]->joined;
+                    failed += all[i]->failed;
+                }
+            });
+            if (joined + failed == all.size() || Clock::now() > joinDeadline)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        std::vector<std::size_t> roomSize(12, 0);
+        std::size_t joinedCount = 0;
+        for (auto& c : all)
+            if (c->joined) {
+                ++roomSize[static_cast<std::size_t>(c->index_ % 12)];
+                ++joinedCount;
+            }
+        const auto start = Clock::now();
+        const auto until = start + std::chrono::seconds(seconds);
+        onAll(ios, [&](std::size_t t) {
+            for (std::size_t i = t; i < all.size(); i += threads)
+                if (all[i]->joined)
+                    all[i]->chat(intervalMs, until);
+        });
+        std::this_thread::sleep_for(until - Clock::now());
+        const std::size_t held = svc.connectionCount();
+        // Let what is in flight arrive, then count.
+        std::atomic<std::uint64_t> expected{0};
+        std::atomic<std::uint64_t> received{0};
+        for (int wait = 0; wait < 100; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            expected = 0;
+            received = 0;
+            onAll(ios, [&](std::size_t t) {
+                for (std::size_t i = t; i < all.size(); i += threads) {
+                    expected += all[i]->sent * roomSize[static_cast<std::size_t>(all[i]->index_ % 12)];
+                    received += all[i]->received;
+                }
+            });
+            if (received >= expected)
+                break;
+        }
+        std::atomic<std::uint64_t> sent{0};
+        onAll(ios, [&](std::size_t t) {
+            for (std::size_t i = t; i < all.size(); i += threads) {
+                sent += all[i]->sent;
+                all[i]->stop();
+            }
+        });
+        for (auto& g : guards)
+            g.reset();
+        for (auto& r : runners)
+            r.join();
+        std::vector<std::uint32_t> lat;
+        for (auto& c : all)
+            lat.insert(lat.end(), c->latenciesUs.begin(), c->latenciesUs.end());
+        std::sort(lat.begin(), lat.end());
+        const auto pct = [&](double q) {
+            return lat.empty() ? 0.0 : lat[std::min(lat.size() - 1, static_cast<std::size_t>(q * static_cast<double>(lat.size())))] / 1000.0;
+        };
+        state.counters["clients_joined"] = static_cast<double>(joinedCount);
+        state.counters["connections_held"] = static_cast<double>(held);
+        state.counters["chat_sent"] = static_cast<double>(sent);
+        state.counters["relayed"] = static_cast<double>(received);
+        const std::uint64_t lost = expected > received ? expected - received : 0;
+        state.counters["lost"] = static_cast<double>(lost);
+        state.counters["p50_ms"] = pct(0.50);
+        state.counters["p99_ms"] = pct(0.99);
+        state.counters["max_ms"] = lat.empty() ? 0.0 : lat.back() / 1000.0;
+        std::printf("lobby load: %d clients, %zu joined, %zu connections held, %llu chat lines sent, %llu relayed, "
+                    "%llu lost, p50 %.2f ms, p99 %.2f ms, max %.2f ms over %d s\n",
+                    clients, joinedCount, held, static_cast<unsigned long long>(sent),
+                    static_cast<unsigned long long>(received),
+                    static_cast<unsigned long long>(expected > received ? expected - received : 0), pct(0.5), pct(0.99),
+                    lat.empty() ? 0.0 : lat.back() / 1000.0, seconds);
+        all.clear();
+        svc.stop();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_LobbyLoad)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

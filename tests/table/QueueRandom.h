@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/Random.h"
+
+#include <deque>
+
+// Hands out queued numbers first, then a fixed fallback, so a test can script one phase (a shuffle, a
+// dealing pass) without counting every draw the rest of the app makes.
+class QueueRandom final : public platform::Random {
+public:
+    double next() override {
+        if (queue_.empty())
+            return fallback_;
+        const double v = queue_.front();
+        queue_.pop_front();
+        return v;
+    }
+    void push(double v) { queue_.push_back(v); }
+    void clear() { queue_.clear(); }
+    void setFallback(double v) { fallback_ = v; }
+    std::size_t pending() const { return queue_.size(); }
+
+private:
+    std::deque<double> queue_;
+    double fallback_ = 0.0;
+};
