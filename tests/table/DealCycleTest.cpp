@@ -44,7 +44,6 @@ class DealOrder : public ::testing::TestWithParam<int> {};
 TEST_P(DealOrder, SeatsDeckPositionsAndStockCounter) {
     const int firstPlayer = GetParam();
     TableApp app;
-    app.root().settings.ShowHandId = 2;
     app.newMatch(0, firstPlayer == 0 ? 0.0 : 0.9);
     EXPECT_EQ(stockCount(app), -1);
     ASSERT_EQ(app.state().FirstPlayer, firstPlayer);
@@ -52,9 +51,11 @@ TEST_P(DealOrder, SeatsDeckPositionsAndStockCounter) {
     app.harness().tap(app.controls().StartAnimation);
     app.advance(1000);
     EXPECT_EQ(app.mode(), "Mixing");
-    EXPECT_EQ(stockCount(app), 52);
+    // 52 after the shuffle; the first opening card sets off at once.
+    EXPECT_EQ(stockCount(app), 51);
     ASSERT_TRUE(app.runUntil([&] { return app.state().CardAnimationId == 4; }));
     EXPECT_EQ(stockCount(app), 48);
+    app.root().settings.ShowHandId = 2;
 
     const auto passes = playOneDeal(app, firstPlayer);
     ASSERT_EQ(passes.size(), 4u);
