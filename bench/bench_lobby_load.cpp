@@ -1,13 +1,15 @@
 // Bounded load run of the multiplayer service on loopback: many clients spread over the twelve lobby
 // rooms chat for a fixed time; reports connections held, messages relayed, messages lost and the relay
 // latency. It stops by itself. Size and length: VORLIK_LOAD_CLIENTS (2000), VORLIK_LOAD_SECONDS (30),
-// VORLIK_LOAD_INTERVAL_MS (2000, per client between two chat lines).
+// VORLIK_LOAD_INTERVAL_MS (2000, per client between two chat lines), VORLIK_LOAD_THREADS (8, client
+// network threads). The lobby cap is raised to fit.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -50,11 +52,18 @@ struct LoadClient : std::enable_shared_from_this<LoadClient> {
         stream_->connect("127.0.0.1", port_, [self](std::error_code ec) {
             if (ec) {
                 self->failed = true;
+                self->why = "connect: " + ec.message();
                 return;
             }
             platform::net::FramedStream::Handlers h;
             h.onFrame = [self](std::string p) { self->frame(p); };
-            h.onClosed = [self](const std::string&) { self->closed = true; };
+            h.onClosed = [self](const std::string& reason) {
+                self->closed = true;
+                if (!self->joined && self->why.empty()) {
+                    self->failed = true;
+                    self->why = "closed: " + reason;
+                }
+            };
             self->stream_->start(std::move(h), true);
             self->send({"register", 1, {{"gameId", kGame}, {"name", self->name()}, {"password", "load-pass"},
                                         {"email", self->name() + "@example.org"}}});
@@ -80,6 +89,7 @@ struct LoadClient : std::enable_shared_from_this<LoadClient> {
             joined = true;
         } else if (p->kind == "err") {
             failed = true;
+            why = p->body.value("code", std::string("?"));
         } else if (p->kind == "msg") {
             auto m = platform::net::RoomMessage::fromJson(p->body);
             if (!m || m->type() != "ChatLobby")
@@ -122,6 +132,7 @@ struct LoadClient : std::enable_shared_from_this<LoadClient> {
     bool joined = false;
     bool failed = false;
     bool closed = false;
+    std::string why;
     std::uint64_t sent = 0;
     std::uint64_t received = 0;
     std::vector<std::uint32_t> latenciesUs;
@@ -158,10 +169,13 @@ void BM_LobbyLoad(benchmark::State& state) {
         s.passwordMemLimit = 8192;
         s.hashThreads = 4;
         s.quiet = true;
+        // 2000 players do not fit twelve rooms of 45: the cap is a setting, raised here so every client
+        // is in a lobby and the relay carries the whole load.
+        s.lobbyCapacity = static_cast<std::size_t>(clients / 12 + 1);
         service::Service svc(s);
         svc.start();
 
-        const std::size_t threads = 4;
+        const auto threads = static_cast<std::size_t>(envInt("VORLIK_LOAD_THREADS", 8));
         std::vector<std::unique_ptr<asio::io_context>> ios;
         std::vector<std::thread> runners;
         std::vector<std::unique_ptr<asio::executor_work_guard<asio::io_context::executor_type>>> guards;
@@ -195,6 +209,12 @@ void BM_LobbyLoad(benchmark::State& state) {
                 break;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
+        std::map<std::string, int> reasons;
+        for (auto& c : all)
+            if (!c->joined)
+                ++reasons[c->why.empty() ? "no answer" : c->why];
+        for (const auto& [why, n] : reasons)
+            std::printf("not joined: %d (%s)\n", n, why.c_str());
         std::vector<std::size_t> roomSize(12, 0);
         std::size_t joinedCount = 0;
         for (auto& c : all)

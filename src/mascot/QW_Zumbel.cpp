@@ -76,11 +76,9 @@ void QW_Zumbel::startPart(int number) {
         if (life.expired())
             return;
         giveUpTimer_ = 0;
-        if (token == loadToken_ && partPending_) {
-            if (loadRequest_ != 0)
-                context_.loader.cancel(loadRequest_);
+        // The request is left to report: its late outcome finds a newer token and is dropped.
+        if (token == loadToken_ && partPending_)
             finishPart(token, nullptr);
-        }
     });
     if (item.link.empty()) {
         after(0, [this, token] { finishPart(token, nullptr); });

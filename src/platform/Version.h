@@ -8,4 +8,8 @@ inline constexpr const char* kAdPublisherId = "pub-vorlik-0000000000000000";
 inline constexpr const char* kStoreAddress = "https://play.google.com";
 inline constexpr const char* kDeveloperId = "Vorlik+Games";
 inline constexpr const char* kAppStoreId = "com.vorlik.cardgame";
+// Store ids of the maker's other games that the menus link to.
+inline constexpr const char* kMolvexTrendalStoreId = "com.vorlik.molvextrendal";
+inline constexpr const char* kPelvarStoreId = "com.vorlik.pelvar";
+inline constexpr const char* kHarnoqStoreId = "com.vorlik.harnoq";
 } // namespace platform::build

@@ -12,9 +12,9 @@
 #include "table/TableMode.h"
 #include "table/TableSteps.h"
 #include "table/TwoPlayerTableScreen.h"
-#include "table/rules/Card.h"
 #include "table/rules/CaptureLimits.h"
 #include "table/rules/CaptureSearch.h"
+#include "table/rules/Card.h"
 #include "table/rules/CommentScore.h"
 #include "table/rules/Intelligence.h"
 
@@ -24,14 +24,17 @@ namespace {
 constexpr int kSteps = 10;
 }
 
-double ComputerMove::stepMs() const { return StepDelay::ms(table_.root().settings, kStepBase); }
+double ComputerMove::stepMs() const {
+    return StepDelay::ms(table_.root().settings, kStepBase);
+}
 
 platform::Clip* ComputerMove::hand(int seat) const {
     return seat >= 0 && seat < 4 ? table_.root().table.HandPlayer[static_cast<std::size_t>(seat)] : nullptr;
 }
 
 platform::Clip* ComputerMove::thumb(int seat) const {
-    return seat >= 0 && seat < 4 ? table_.root().table.HandPlayerThumb[static_cast<std::size_t>(seat)] : nullptr;
+    return seat >= 0 && seat < 4 ? table_.root().table.HandPlayerThumb[static_cast<std::size_t>(seat)]
+                                 : nullptr;
 }
 
 Card& ComputerMove::card(int position) const {
@@ -44,9 +47,9 @@ void ComputerMove::RobotMoveNow(int seat) {
     if (t.MainMode != TableMode::Robot || seat < 1 || seat > 3)
         return;
     const auto& own = t.OwnCards[static_cast<std::size_t>(seat)];
-    const int slot = rules::Intelligence::pickSlotFromDeck(t.Cards, own, t.TableCards,
-                                                           root.match.CurrentTournamentLevelId,
-                                                           root.match.ZumbelOnlineId, root.rt.random);
+    const int slot =
+        rules::Intelligence::pickSlotFromDeck(t.Cards, own, t.TableCards, root.match.CurrentTournamentLevelId,
+                                              root.match.ZumbelOnlineId, root.rt.random);
     if (slot < 0 || static_cast<std::size_t>(slot) >= own.size() || own[static_cast<std::size_t>(slot)] < 0)
         return;
     move_ = Move{};

@@ -17,7 +17,7 @@ class TwoPlayerTableScreen;
 // marked cards and carry them off, the points, the tabla and the end of move. Every step acts only while
 // MainMode is still "Robot", so leaving the table stops the move at its next step.
 class ComputerMove {
-public:
+  public:
     explicit ComputerMove(TwoPlayerTableScreen& table) : table_(table) {}
 
     static constexpr double kStepBase = 15;
@@ -30,7 +30,7 @@ public:
     // RobotMoveNow: the whole move of the seat, in delayed steps.
     void RobotMoveNow(int seat);
 
-private:
+  private:
     struct Move {
         int seat = 1;
         int slot = -1;

@@ -37,9 +37,13 @@ constexpr Spot kMatchTotals[4] = {{15, 370, 0}, {10, 15, 0}, {-200, 380, 0}, {-2
 constexpr Spot kTallies[4] = {{10, 270, 0}, {10, 100, 0}, {-200, 270, 0}, {-200, 270, 0}};
 } // namespace
 
-Card& DealCycle::card(int position) { return *table_.root().table.CardsImage[static_cast<std::size_t>(position)]; }
+Card& DealCycle::card(int position) {
+    return *table_.root().table.CardsImage[static_cast<std::size_t>(position)];
+}
 
-void DealCycle::showStockCount(int count) { table_.controls().CardsInSpil.gotoAndStop(count + 1); }
+void DealCycle::showStockCount(int count) {
+    table_.controls().CardsInSpil.gotoAndStop(count + 1);
+}
 
 void DealCycle::SetDataForNewMatch() {
     auto& root = table_.root();
@@ -223,10 +227,9 @@ void DealCycle::flyOpeningCard(int position, int step, double dx, double dy, dou
     obj.setPosition(obj.x() + dx, obj.y() + dy);
     obj.setRotation(obj.rotation() + dr);
     if (step + 1 < kSteps) {
-        table_.steps().AfterInDeal(StepDelay::ms(root.settings, kOpeningFlightBase),
-                                   [this, position, step, dx, dy, dr] {
-                                       flyOpeningCard(position, step + 1, dx, dy, dr);
-                                   });
+        table_.steps().AfterInDeal(
+            StepDelay::ms(root.settings, kOpeningFlightBase),
+            [this, position, step, dx, dy, dr] { flyOpeningCard(position, step + 1, dx, dy, dr); });
         return;
     }
     const auto slot = static_cast<std::size_t>(position);
@@ -287,9 +290,8 @@ void DealCycle::dealingAdvantage(int passStart) {
     auto& root = table_.root();
     auto& t = root.table;
     bool used = t.TakeCards != 0;
-    const auto exchange = rules::DealingAdvantage::beforePass(t.Cards, passStart, t.FirstPlayer,
-                                                              root.match.CurrentTournamentLevelId, used,
-                                                              root.rt.random);
+    const auto exchange = rules::DealingAdvantage::beforePass(
+        t.Cards, passStart, t.FirstPlayer, root.match.CurrentTournamentLevelId, used, root.rt.random);
     t.TakeCards = used ? 1 : 0;
     if (!exchange.swapped())
         return;
@@ -386,7 +388,8 @@ void DealCycle::PlayerMove(int /*seat*/) {
 
 void DealCycle::RobotMove(int seat) {
     TableLayout::FindTargetPositions(table_.root());
-    table_.steps().After(kRobotPauseMs, TableMode::Robot, [this, seat] { table_.computer().RobotMoveNow(seat); });
+    table_.steps().After(kRobotPauseMs, TableMode::Robot,
+                         [this, seat] { table_.computer().RobotMoveNow(seat); });
 }
 
 void DealCycle::EndMove(int seat, bool freeTable) {

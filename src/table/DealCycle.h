@@ -10,7 +10,7 @@ class TwoPlayerTableScreen;
 // advantage before each), the dispatch of every turn and the end-of-move step that every move ends with.
 // Cards move strictly in deck order: each card's step waits until CardAnimationId reaches its position.
 class DealCycle {
-public:
+  public:
     explicit DealCycle(TwoPlayerTableScreen& table) : table_(table) {}
 
     // Base delays of the waiting and flight steps, in ms before scaling.
@@ -43,7 +43,7 @@ public:
     // test (freeTable); the human's move has laid them out before.
     void EndMove(int seat, bool freeTable);
 
-private:
+  private:
     void flyOpeningCard(int position, int step, double dx, double dy, double dr);
     void riseDealtCard(int position, int step);
     void landDealtCard();

@@ -37,7 +37,8 @@ void HumanMove::BeginTurn() {
 }
 
 bool HumanMove::noChoiceShown() const {
-    return table_.controls().Ok6Button.currentFrame() == 1 && table_.root().table.MainMode == TableMode::WaitForClick;
+    return table_.controls().Ok6Button.currentFrame() == 1 &&
+           table_.root().table.MainMode == TableMode::WaitForClick;
 }
 
 void HumanMove::showHint() {
@@ -46,7 +47,9 @@ void HumanMove::showHint() {
     hint.gotoAndStop(2);
 }
 
-void HumanMove::hideHint() { table_.controls().ClickToTheCard.gotoAndStop(1); }
+void HumanMove::hideHint() {
+    table_.controls().ClickToTheCard.gotoAndStop(1);
+}
 
 int HumanMove::tableIndexOf(const Card& card) const {
     const auto& t = table_.root().table;
@@ -216,7 +219,8 @@ void HumanMove::landed(int position) {
         for (const int pos : tt.TableCards)
             tt.CardsImage[static_cast<std::size_t>(pos)]->Mode = 8;
         table_.commentary().CommentPlayerMove(0);
-        table_.steps().After(StepDelay::ms(r.settings, kSlideBase), TableMode::FinishedMove, [this] { finish(); });
+        table_.steps().After(StepDelay::ms(r.settings, kSlideBase), TableMode::FinishedMove,
+                             [this] { finish(); });
     });
 }
 
@@ -258,7 +262,8 @@ void HumanMove::booked() {
         table_.score().AddTabla(0);
         table_.commentary().PlayerSayTabla();
     }
-    table_.steps().After(StepDelay::ms(root.settings, kSlideBase), TableMode::FinishedMove, [this] { finish(); });
+    table_.steps().After(StepDelay::ms(root.settings, kSlideBase), TableMode::FinishedMove,
+                         [this] { finish(); });
 }
 
 void HumanMove::finish() {

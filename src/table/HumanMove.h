@@ -9,10 +9,11 @@ class TwoPlayerTableScreen;
 
 // The human's turn at the two-player table: a tap chooses a hand card, taps on table cards build pending
 // groups that lock once they fit the capture rule, a tap on a pending card's highlight releases the open
-// group (the highlight covers the whole card), Cancel drops the choice, and OK carries the move out (flight, pause, slide, points, tabla, remark,
-// end of move). The group model decides; the card objects' Mode and highlight mirror it.
+// group (the highlight covers the whole card), Cancel drops the choice, and OK carries the move out (flight,
+// pause, slide, points, tabla, remark, end of move). The group model decides; the card objects' Mode and
+// highlight mirror it.
 class HumanMove {
-public:
+  public:
     explicit HumanMove(TwoPlayerTableScreen& table) : table_(table) {}
 
     static constexpr double kFlightBase = 15;
@@ -31,7 +32,7 @@ public:
     void Ok6Function();
     void ContinuePlayerMove();
 
-private:
+  private:
     bool noChoiceShown() const;
     void showHint();
     void hideHint();

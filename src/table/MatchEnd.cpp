@@ -99,7 +99,8 @@ void MatchEnd::WinnerInThisMatch(int seat) {
     c.Screen6Result.gotoAndStop(2 + seat + 3 * (root.settings.BackgroundId - 2));
     c.Screen6Result.setVisible(true);
     c.Screen6Result.bringToFront();
-    table_.AttachHandler(c.Screen6Result, "ClickOnWinnerScreen6Result", [this] { ClickOnWinnerScreen6Result(); });
+    table_.AttachHandler(c.Screen6Result, "ClickOnWinnerScreen6Result",
+                         [this] { ClickOnWinnerScreen6Result(); });
     c.Exit6Button.gotoAndStop(2);
     c.Exit6Button.setVisible(true);
     c.Exit6Button.bringToFront();

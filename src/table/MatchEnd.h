@@ -9,7 +9,7 @@ class TwoPlayerTableScreen;
 // most-cards bonus and goes on with the next deal after a pause; the deal result panel, Save, statistics
 // and the saved match hook in here.
 class MatchEnd {
-public:
+  public:
     explicit MatchEnd(TwoPlayerTableScreen& table) : table_(table) {}
 
     static constexpr double kResultPauseMs = 1500;
@@ -28,7 +28,7 @@ public:
     // The seat that won the last match, -1 before any match has ended.
     int lastWinner() const { return lastWinner_; }
 
-private:
+  private:
     bool left() const;
     int target() const;
     void leaveTable();

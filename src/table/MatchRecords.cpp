@@ -18,9 +18,12 @@ int MatchRecords::RankStep(bool tournament, int level, int difficulty) {
     if (tournament)
         return level;
     switch (difficulty) {
-    case 0: return 1;
-    case 1: return 3;
-    default: return 5;
+    case 0:
+        return 1;
+    case 1:
+        return 3;
+    default:
+        return 5;
     }
 }
 

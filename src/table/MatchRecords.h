@@ -18,7 +18,7 @@ namespace table {
 //   Saved()               from Save on the deal result (it also moves FirstPlayer on);
 // and the main menu's Continue calls Continue() before it enters the table.
 class MatchRecords {
-public:
+  public:
     explicit MatchRecords(shell::GameRoot& root) : root_(root) {}
 
     // Rank points of a won match (a lost one costs as many): the tournament level played, else 1, 3 or 5
@@ -40,7 +40,7 @@ public:
     // into the match settings, the settings fields it carries, both scores and the first player.
     void Continue();
 
-private:
+  private:
     void countResult(bool won);
     void advanceTournament();
     void writeSettings();

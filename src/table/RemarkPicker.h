@@ -13,7 +13,7 @@ namespace table {
 // list plays the figure's idle "Recreation". Several pickers share a list and differ only in how many
 // choices they draw from, which is how the four-player table says fewer of the same remarks.
 class RemarkPicker {
-public:
+  public:
     static constexpr const char* kRecreation = "Recreation";
 
     RemarkPicker(int choices, std::vector<std::string> labels);
@@ -25,7 +25,7 @@ public:
     // Draws k with the game's pick rule and returns its label.
     const std::string& Pick(platform::Random& random) const;
 
-private:
+  private:
     int choices_;
     std::vector<std::string> labels_;
     std::string recreation_ = kRecreation;

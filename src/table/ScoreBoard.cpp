@@ -10,7 +10,9 @@ constexpr double kTallyHeight = 0.7;
 constexpr double kSqueezedHeight = 0.4;
 constexpr double kSqueezedWidth = 0.5;
 
-bool validSeat(int seat) { return seat >= 0 && seat < 4; }
+bool validSeat(int seat) {
+    return seat >= 0 && seat < 4;
+}
 } // namespace
 
 void ScoreBoard::AddPoints(int seat, int points) {

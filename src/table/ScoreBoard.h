@@ -10,7 +10,7 @@ namespace table {
 // points and the tabla tally, each a number clip showing its value on frame value + 1. An out-of-range
 // seat books nothing.
 class ScoreBoard {
-public:
+  public:
     explicit ScoreBoard(shell::GameRoot& root) : root_(root) {}
 
     // Card points (or a bonus): the deal's points and the match total rise together.
@@ -24,7 +24,7 @@ public:
     // Shows every counter's current value.
     void ShowAll();
 
-private:
+  private:
     void show(int seat);
 
     shell::GameRoot& root_;

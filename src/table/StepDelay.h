@@ -8,7 +8,7 @@ namespace table {
 // (2 - ShowHandId) plus 1 ms, so fast play (hands hidden) runs each step at 1 ms. Fixed pauses are
 // plain milliseconds and do not go through here.
 class StepDelay {
-public:
+  public:
     static double ms(const shell::SettingsState& settings, double base) {
         const int hands = settings.ShowHandId == 2 ? 2 : 1;
         return base * (2 - hands) + 1;

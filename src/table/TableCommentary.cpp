@@ -1,50 +1,40 @@
 #include "table/TableCommentary.h"
 
 #include "platform/DisplayObject.h"
+#include "platform/Random.h"
 #include "shell/GameRoot.h"
 #include "shell/Scenes.h"
+#include "table/RemarkPicker.h"
+#include "table/TableRemarks.h"
 #include "table/rules/CommentScore.h"
 
 namespace table {
 
-namespace {
-using Family = rules::CommentScore::Family;
+TableCommentary::TableCommentary(shell::GameRoot& root)
+    : TableCommentary(root, [r = &root](const std::string& label) {
+          r->WithPC([&label](shell::Figure& f) { f.SpecialAnimation(label); });
+      }) {}
 
-const char* robotRemark(Family f) {
-    switch (f) {
-    case Family::NoNewCards: return "Your_turn";
-    case Family::NoNewPoints: return "Ok";
-    case Family::YesNewPoints: return "I_like_this";
-    case Family::GoodNewPoints: return "I_am_smart";
-    case Family::Yes10Karo: return "I_am_a_super_genius";
-    }
-    return "Ok";
-}
-
-const char* playerRemark(Family f) {
-    switch (f) {
-    case Family::NoNewCards: return "My_turn";
-    case Family::NoNewPoints: return "Good_choice";
-    case Family::YesNewPoints: return "I_know";
-    case Family::GoodNewPoints: return "You_are_good";
-    case Family::Yes10Karo: return "You_are_lucky";
-    }
-    return "Good_choice";
-}
-} // namespace
+TableCommentary::TableCommentary(shell::GameRoot& root, Speaker speaker)
+    : root_(root), speaker_(std::move(speaker)) {}
 
 void TableCommentary::Say(const std::string& label) {
-    root_.WithPC([&label](shell::Figure& f) { f.SpecialAnimation(label); });
+    if (speaker_)
+        speaker_(label);
+}
+
+bool TableCommentary::fourPlayers() const {
+    return root_.match.NumberOfPlayers == 4;
 }
 
 void TableCommentary::StartClickSpeak(const platform::DisplayObject& screen) {
     auto& scenes = root_.scenes();
     const int token = scenes.Begin();
-    scenes.Step(screen, token, 1000, [this, &screen, token] {
-        Say("Ou_yes");
-        root_.scenes().Step(screen, token, 3000, [this, &screen, token] {
+    scenes.Step(screen, token, kOpeningFirstMs, [this, &screen, token] {
+        Say(TableRemarks::Opening().Pick(root_.rt.random));
+        root_.scenes().Step(screen, token, kOpeningSecondMs, [this, &screen, token] {
             Say("Get_ready");
-            root_.scenes().Step(screen, token, 4000, [this] { Say("Let's_play"); });
+            root_.scenes().Step(screen, token, kOpeningThirdMs, [this] { Say("Let's_play"); });
         });
     });
 }
@@ -56,26 +46,57 @@ void TableCommentary::StartTapped() {
 
 void TableCommentary::DealShuffled(const platform::DisplayObject& screen, int firstPlayer) {
     Say("Shuffling");
+    const char* lead = firstPlayer == 0 ? "You_play_first" : fourPlayers() ? "Let's_play" : "I_play_first";
     std::weak_ptr<void> life = screen.lifeToken();
     const platform::DisplayObject* target = &screen;
-    root_.Delay(2000, [this, life, target, firstPlayer] {
+    root_.Delay(kFirstPlayerRemarkMs, [this, life, target, lead] {
         if (!life.expired() && target->visible())
-            Say(firstPlayer == 0 ? "You_play_first" : "I_play_first");
+            Say(lead);
     });
 }
 
-void TableCommentary::CommentPlayerMove(int score) { Say(playerRemark(rules::CommentScore::family(score))); }
+void TableCommentary::CommentPlayerMove(int score) {
+    Say(TableRemarks::Player(rules::CommentScore::family(score), fourPlayers()).Pick(root_.rt.random));
+}
 
-void TableCommentary::CommentRobotMove(int score) { Say(robotRemark(rules::CommentScore::family(score))); }
+void TableCommentary::CommentRobotMove(int score) {
+    Say(TableRemarks::Robot(rules::CommentScore::family(score)).Pick(root_.rt.random));
+}
 
-void TableCommentary::PlayerSayTabla() { Say("Point_for_you"); }
+void TableCommentary::PlayerSayTabla() {
+    Say("Point_for_you");
+}
 
-void TableCommentary::SayTabla() { Say("Point_for_me"); }
+void TableCommentary::SayTabla() {
+    Say("Point_for_me");
+}
+
+void TableCommentary::DealResultContinues() {
+    Say("Continue");
+}
+
+void TableCommentary::PlayerIsWinner() {
+    Say(TableRemarks::PlayerIsWinner().Pick(root_.rt.random));
+}
+
+void TableCommentary::RobotIsWinner() {
+    Say(TableRemarks::RobotIsWinner().Pick(root_.rt.random));
+}
 
 void TableCommentary::MatchWon(const platform::DisplayObject& screen, int winner) {
     auto& scenes = root_.scenes();
     const int token = scenes.Begin();
-    scenes.Step(screen, token, 2000, [this, winner] { Say(winner == 0 ? "Exellent" : "Number_one"); });
+    scenes.Step(screen, token, kMatchEndFirstMs, [this, &screen, token, winner] {
+        Say("The_game_is_over");
+        root_.scenes().Step(screen, token, kMatchEndNextMs, [this, &screen, token, winner] {
+            if (winner == 0)
+                PlayerIsWinner();
+            else
+                RobotIsWinner();
+            root_.scenes().Step(screen, token, kMatchEndNextMs,
+                                [this] { Say(root_.rt.random.coin() ? "Try_again" : "Play_again"); });
+        });
+    });
 }
 
 } // namespace table

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -11,18 +12,44 @@ class GameRoot;
 
 namespace table {
 
-// The mascot's remarks at the two-player table, the one place the table's code asks the computer figure
-// to speak. Each call point is named after the moment it serves; a missing figure is skipped. This first
-// version says one fixed remark per moment; the full pickers replace the bodies, not the call points.
+// The mascot's remarks at the tables against the computer: the one place the tables' code asks the
+// computer figure to speak. Each remark is one labelled special animation on the computer figure; a figure
+// that does not exist yet is skipped. Random picks use the game's pick rule on the app's random source.
+//
+// Where the tables call it:
+//   StartClickSpeak(screen)          a new match is set up (also the online match, with its own screen);
+//   StartTapped()                    the start overlay is tapped (ends the opening remarks, says "Start");
+//   DealShuffled(screen, first)      a deal has been shuffled (the two-player deal start has already
+//                                    moved WaitSecondId on; this adds nothing to it);
+//   CommentPlayerMove(score)         the human's move has been booked (score 0: the card took nothing);
+//   CommentRobotMove(score)          the computer's move at the two-player table, the same way;
+//   PlayerSayTabla(), SayTabla()     right after the capture remark when the table was emptied;
+//   DealResultContinues()            the deal result is shown and the match goes on;
+//   MatchWon(screen, winner)         the match end at the two-player table (moves WaitSecondId on itself);
+//   PlayerIsWinner()                 the human's winner remark alone (the four-player match end).
+// The human's pickers narrow to the four-player table's lists while NumberOfPlayers is 4.
 class TableCommentary {
-public:
-    explicit TableCommentary(shell::GameRoot& root) : root_(root) {}
+  public:
+    // Says one remark; the app's speaker plays it on the computer figure.
+    using Speaker = std::function<void(const std::string& label)>;
 
-    // The opening remarks of a new match, guarded by the screen's visibility and WaitSecondId.
+    static constexpr double kOpeningFirstMs = 1000;
+    static constexpr double kOpeningSecondMs = 3000;
+    static constexpr double kOpeningThirdMs = 4000;
+    static constexpr double kFirstPlayerRemarkMs = 2000;
+    static constexpr double kMatchEndFirstMs = 2000;
+    static constexpr double kMatchEndNextMs = 4000;
+
+    explicit TableCommentary(shell::GameRoot& root);
+    // With another speaker (a test records the remarks instead of playing them).
+    TableCommentary(shell::GameRoot& root, Speaker speaker);
+
+    // The opening remarks of a new match: a picked greeting, "Get_ready" and "Let's_play" after 1, 4 and 8
+    // seconds, while WaitSecondId holds the value this call gave it and `screen` is shown.
     void StartClickSpeak(const platform::DisplayObject& screen);
-    // The start tap's remark.
+    // The start tap's remark; moving WaitSecondId on silences the opening remarks.
     void StartTapped();
-    // A deal has been shuffled: "Shuffling", and 2000 ms later, while the screen is shown, who leads.
+    // "Shuffling", and 2000 ms later, while `screen` is shown, who leads the deal.
     void DealShuffled(const platform::DisplayObject& screen, int firstPlayer);
     // A move's remark by its comment score (0: nothing taken).
     void CommentPlayerMove(int score);
@@ -30,14 +57,23 @@ public:
     // The tabla remarks of the human and of the computer.
     void PlayerSayTabla();
     void SayTabla();
-    // The closing remark when a match ends with this winner.
+    // The deal result's remark when the match goes on.
+    void DealResultContinues();
+    // The closing remarks of a two-player match won by `winner` (0 the human), on `screen` while
+    // WaitSecondId holds the value this call gave it.
     void MatchWon(const platform::DisplayObject& screen, int winner);
+    // The winner remarks of the human and of the computer.
+    void PlayerIsWinner();
+    void RobotIsWinner();
 
     // Says one labelled special animation on the computer figure.
     void Say(const std::string& label);
 
-private:
+  private:
+    bool fourPlayers() const;
+
     shell::GameRoot& root_;
+    Speaker speaker_;
 };
 
 } // namespace table

@@ -14,7 +14,7 @@ namespace table {
 // start overlay. They are made once with the screen and reused by every match; the online match borrows
 // the score counters, markers, hint, overlay and sound switch. Number clips show the value v on frame v + 1.
 class TableControls {
-public:
+  public:
     TableControls(shell::GameRoot& root, platform::Container& screen);
 
     // The table's backdrop picture on the screen, frame BackgroundId - 1.
@@ -25,8 +25,8 @@ public:
     platform::Clip& WhoIsFirst;  // 2 at a new match, 28 + 20 x seat at a turn, 1 while dealing
     platform::Clip& Ok6Button;   // 31 before the first turn, 1 waiting for a choice, 2 a card chosen
     platform::Clip& CancelSelectButton;
-    platform::Clip& Music6Button;  // frame ShowMusicId
-    platform::Clip& Exit6Button;   // frame 1 while a match runs, 2 after its end
+    platform::Clip& Music6Button;   // frame ShowMusicId
+    platform::Clip& Exit6Button;    // frame 1 while a match runs, 2 after its end
     platform::Clip& ClickToTheCard; // the choose-a-card hint: frame 1 nothing, 2 the hint
     platform::Clip& CardsInSpil;    // the stock counter: frame n + 1, 360 no number
     platform::Clip& PointsToWin;

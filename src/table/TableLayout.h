@@ -11,7 +11,7 @@ namespace table {
 // layout from 12 cards, the 12-slot one from 8, else the 8-slot one; the next card lands on slot n of
 // the smallest layout that still has that slot.
 class TableLayout {
-public:
+  public:
     static constexpr int kLayout0Slots = 8;
     static constexpr int kLayout1Slots = 12;
 

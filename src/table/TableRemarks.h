@@ -9,7 +9,7 @@ class RemarkPicker;
 // The remark lists of the tables against the computer: the opening pick, the move remarks of both sides
 // by comment family, and the winner remarks. The lists are fixed; only the draw among them is random.
 class TableRemarks {
-public:
+  public:
     using Family = rules::CommentScore::Family;
 
     // The first of the opening remarks of a match.

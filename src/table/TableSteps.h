@@ -14,7 +14,7 @@ namespace table {
 // The deal generation keeps a step of an abandoned deal from touching the next one, even when a new
 // match starts before every pending step of the old one has found the table left.
 class TableSteps {
-public:
+  public:
     explicit TableSteps(shell::GameRoot& root) : root_(root) {}
 
     // A new deal (or match) begins: every step armed before is void.
@@ -28,10 +28,10 @@ public:
     void AfterInDeal(double ms, std::function<void()> fn);
     // A waiting step: tests `ready` at once and again after each `stepMs`, while MainMode is `mode`;
     // runs `go` once it holds. When the mode is gone, runs `abandoned` (if any) and stops.
-    void WaitUntil(const std::string& mode, double stepMs, std::function<bool()> ready, std::function<void()> go,
-                   std::function<void()> abandoned = {});
+    void WaitUntil(const std::string& mode, double stepMs, std::function<bool()> ready,
+                   std::function<void()> go, std::function<void()> abandoned = {});
 
-private:
+  private:
     void poll(const std::string& mode, int generation, double stepMs, std::function<bool()> ready,
               std::function<void()> go, std::function<void()> abandoned);
 

@@ -10,7 +10,7 @@ namespace table {
 // settings and enters the table, which then sets up the new match. The menu's own effects (its remark,
 // the store writes, leaving the menu) stay with the menu.
 class TwoPlayerLauncher {
-public:
+  public:
     // New game with two players: strength level DifficultyId x 4, outside training and tournament.
     static void NewGame(shell::GameRoot& root);
     // Training: the same level, counted nowhere.
@@ -18,7 +18,7 @@ public:
     // A tournament match at a strength level (0 to 10), always to 101.
     static void Tournament(shell::GameRoot& root, int level);
 
-private:
+  private:
     static void enter(shell::GameRoot& root);
 };
 

@@ -17,19 +17,25 @@ namespace table {
 
 TwoPlayerTableScreen::TwoPlayerTableScreen(shell::GameRoot& root)
     : ScreenPage(root, shell::ScreenId::Screen6),
-      controls_(std::make_unique<TableControls>(root, container())), steps_(std::make_unique<TableSteps>(root)),
-      score_(std::make_unique<ScoreBoard>(root)), commentary_(std::make_unique<TableCommentary>(root)),
-      deal_(std::make_unique<DealCycle>(*this)), human_(std::make_unique<HumanMove>(*this)),
-      computer_(std::make_unique<ComputerMove>(*this)), matchEnd_(std::make_unique<MatchEnd>(*this)) {}
+      controls_(std::make_unique<TableControls>(root, container())),
+      steps_(std::make_unique<TableSteps>(root)), score_(std::make_unique<ScoreBoard>(root)),
+      commentary_(std::make_unique<TableCommentary>(root)), deal_(std::make_unique<DealCycle>(*this)),
+      human_(std::make_unique<HumanMove>(*this)), computer_(std::make_unique<ComputerMove>(*this)),
+      matchEnd_(std::make_unique<MatchEnd>(*this)) {}
 
 TwoPlayerTableScreen::~TwoPlayerTableScreen() = default;
 
-void TwoPlayerTableScreen::GoToScreen6() { root_.screens().GoToScreen6(); }
+void TwoPlayerTableScreen::GoToScreen6() {
+    root_.screens().GoToScreen6();
+}
 
-int TwoPlayerTableScreen::backdropFrame() const { return root_.settings.BackgroundId; }
+int TwoPlayerTableScreen::backdropFrame() const {
+    return root_.settings.BackgroundId;
+}
 
 int TwoPlayerTableScreen::opponentFrame() const {
-    return root_.match.IsTournament ? root_.match.CurrentTournamentLevelId + 4 : 2 + root_.settings.DifficultyId;
+    return root_.match.IsTournament ? root_.match.CurrentTournamentLevelId + 4
+                                    : 2 + root_.settings.DifficultyId;
 }
 
 bool TwoPlayerTableScreen::hasCards() const {
@@ -67,7 +73,8 @@ void TwoPlayerTableScreen::placeControls() {
     c.CardsInSpil.gotoAndStop(TableControls::kStockIdleFrame);
     c.CardsInSpil.setVisible(true);
     for (std::size_t seat = 0; seat < 4; ++seat)
-        for (auto* counter : {t.MatchPointsPicture[seat], t.GamePointsPicture[seat], t.TablePointsPicture[seat]})
+        for (auto* counter :
+             {t.MatchPointsPicture[seat], t.GamePointsPicture[seat], t.TablePointsPicture[seat]})
             if (counter) {
                 place(*counter);
                 counter->gotoAndStop(1);

@@ -24,7 +24,7 @@ class TableSteps;
 // that reach each other through it: the deal cycle, the human's and the computer's moves, the match end,
 // the score board, the commentary and the guarded steps.
 class TwoPlayerTableScreen : public shell::ScreenPage {
-public:
+  public:
     explicit TwoPlayerTableScreen(shell::GameRoot& root);
     ~TwoPlayerTableScreen() override;
 
@@ -52,18 +52,19 @@ public:
     void AttachHandler(platform::DisplayObject& obj, const std::string& key, std::function<void()> handler) {
         attach(obj, key, std::move(handler));
     }
-    // The opponent picture's frame outside a deal: the strength level + 4 in a tournament, else 2 + difficulty.
+    // The opponent picture's frame outside a deal: the strength level + 4 in a tournament, else 2 +
+    // difficulty.
     int opponentFrame() const;
     // Whether start-up has made the 52 card objects (a match needs them).
     bool hasCards() const;
 
-protected:
+  protected:
     int backdropFrame() const override;
     void placeControls() override;
     void startScene() override;
     void onDetach() override;
 
-private:
+  private:
     std::unique_ptr<TableControls> controls_;
     std::unique_ptr<TableSteps> steps_;
     std::unique_ptr<ScoreBoard> score_;

@@ -19,9 +19,15 @@ struct ListCase {
 };
 
 const ListCase kLists[] = {
-    {mascot::QW_Zumbel::kComputerList, "MouthSrbija", "CapZumbel", "HandsZumbel",
+    {mascot::QW_Zumbel::kComputerList,
+     "MouthSrbija",
+     "CapZumbel",
+     "HandsZumbel",
      {3, 67, 33, 26, 448, 5, 3, 6, 38, 83, 76, 165}},
-    {mascot::QW_Zumbel::kPlayerList, "MouthPlayer", "CapPlayer", "HandsPlayer",
+    {mascot::QW_Zumbel::kPlayerList,
+     "MouthPlayer",
+     "CapPlayer",
+     "HandsPlayer",
      {3, 67, 33, 26, 106, 5, 3, 6, 38, 83, 52, 72}},
 };
 
@@ -94,7 +100,8 @@ TEST(MascotLoading, PartListParserIsSafeWithBadInput) {
     EXPECT_FALSE(mascot::PartList::parse("<Store><Item>").has_value());
     const auto odd = mascot::PartList::parse(
         "<Store><Item><Name>Head</Name><Link>../../etc/passwd</Link></Item><Item><Name>Eyes</Name></Item>"
-        "<Item><Name>Nose</Name><Link>/abs/path.vclip</Link></Item><Item><Name>Cap</Name><Link>ok.vclip</Link>"
+        "<Item><Name>Nose</Name><Link>/abs/path.vclip</Link></Item><Item><Name>Cap</Name><Link>ok.vclip</"
+        "Link>"
         "</Item><Item><Name>Broken</Store>");
     ASSERT_TRUE(odd);
     ASSERT_EQ(odd->size(), 4u);
@@ -152,21 +159,27 @@ TEST_P(MascotFaultyPart, FigureBecomesReadyAndLeavesThatPartAlone) {
     PartFolder folder;
     const fs::path eyes = folder.clip("EyeAll");
     switch (GetParam()) {
-    case Fault::Missing: fs::remove(eyes); break;
+    case Fault::Missing:
+        fs::remove(eyes);
+        break;
     case Fault::Corrupt: {
         std::ofstream(eyes, std::ios::trunc | std::ios::binary) << "VCLP garbage that is not a clip";
         break;
     }
-    case Fault::Truncated: fs::resize_file(eyes, fs::file_size(eyes) / 2); break;
-    case Fault::Stalled: break;
+    case Fault::Truncated:
+        fs::resize_file(eyes, fs::file_size(eyes) / 2);
+        break;
+    case Fault::Stalled:
+        break;
     }
     MascotWorld w(folder.dir.string());
     if (GetParam() == Fault::Stalled)
         w.loader.setStalled("Documents/Parts/EyeAll.vclip", true);
     auto& z = w.ready();
     ASSERT_EQ(z.Mode, "Ready");
-    if (GetParam() == Fault::Stalled)
+    if (GetParam() == Fault::Stalled) {
         EXPECT_GE(w.loop.now(), mascot::QW_Zumbel::kGiveUpMs) << "the stalled part is given up, not skipped";
+    }
     EXPECT_EQ(z.LoadingAnimation, 12);
     EXPECT_EQ(z.PartArray["Eyes"]->Swf, nullptr);
     EXPECT_EQ(z.partFrame(kEyes), 0);

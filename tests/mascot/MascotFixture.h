@@ -33,7 +33,9 @@ class QueueRandom final : public platform::Random {
 };
 
 // r that makes pick(n) choose index i.
-inline double pickOf(int i, int n) { return (i + 0.5) / (n - 0.01); }
+inline double pickOf(int i, int n) {
+    return (i + 0.5) / (n - 0.01);
+}
 
 // A figure world on the virtual clock: loop, scripted randomness, the generated assets (or a folder of
 // the test's own) and a root container standing in for the stage.
@@ -74,4 +76,6 @@ using mascot::part::kHead;
 using mascot::part::kMouth;
 using mascot::part::kWhiskers;
 
-inline bool oneOf(int v, const std::vector<int>& set) { return std::find(set.begin(), set.end(), v) != set.end(); }
+inline bool oneOf(int v, const std::vector<int>& set) {
+    return std::find(set.begin(), set.end(), v) != set.end();
+}

@@ -124,19 +124,26 @@ TEST_F(MatchTest, PlaysAScriptedMatchToItsVerdict) {
     EXPECT_EQ(move.getString(5), "|0|2");
     EXPECT_EQ(ma.of("MatchChat")[0].getString(0), "Boris");
 
-    // Both report Anna as the winner: one verdict, with the changes from the service's ratings.
+    // Both report Anna as the winner: one verdict, with the changes from the service's ratings. (Boris's
+    // report concedes, so it decides at once; Anna's then gets the verdict again.)
     ma.connection->send("Winner", 0);
     mb.connection->send("Winner", 0);
-    ASSERT_TRUE(pump([&] { return ma.count("Winner") == 1 && mb.count("Winner") == 1; }));
+    ASSERT_TRUE(pump([&] { return ma.count("Winner") >= 1 && mb.count("Winner") >= 1; }));
+    settle();
     const auto v = ma.of("Winner")[0];
     EXPECT_EQ(v.getInt(1), 0);
     EXPECT_EQ(v.getInt(2), 1);
     EXPECT_EQ(v.getInt(3), -1);
     // A late report is answered with the same verdict; commands after the verdict go nowhere.
+    const std::size_t before = mb.count("Winner");
+    const std::size_t commands = mb.count("Command");
     mb.connection->send("Winner", 1);
     command(ma, "Waiting", 0, 17, -1);
-    ASSERT_TRUE(pump([&] { return mb.count("Winner") == 2; }));
-    EXPECT_EQ(mb.of("Winner")[1].values(), v.values());
+    ASSERT_TRUE(pump([&] { return mb.count("Winner") == before + 1; }));
+    for (const auto& w : mb.of("Winner"))
+        EXPECT_EQ(w.values(), v.values());
+    settle();
+    EXPECT_EQ(mb.count("Command"), commands);
     EXPECT_EQ(rating(*a), 1001);
     EXPECT_EQ(rating(*b), 999);
 

@@ -203,6 +203,25 @@ TEST_F(RenderTest, DropShadowAndGlowDarkenAndTintAroundTheObject) {
     EXPECT_GT((moved->getPixel32(397, 330) >> 16) & 0xFF, (kGreen >> 16) & 0xFF);
 }
 
+TEST_F(RenderTest, ScaledTextIsDrawnAtItsOutputSize) {
+    auto& field = h.stage().emplace<TextField>();
+    field.setSize(200, 40);
+    field.setFontSize(20);
+    field.setColor(0xFFFFFF);
+    field.setText("Hello Vorlik");
+    auto bright = [&](double scale) {
+        auto bmp = h.stage().drawToBitmap(field, 400, 80, Matrix::scaling(scale, scale), 0xFF000000u);
+        int n = 0;
+        for (std::uint32_t p : bmp->pixels())
+            n += ((p >> 8) & 0xFF) > 0x80;
+        return n;
+    };
+    int one = bright(1), two = bright(2);
+    EXPECT_GT(one, 100);
+    EXPECT_GT(two, one * 3);
+    EXPECT_LT(two, one * 5);
+}
+
 TEST(RenderHarness, TwoRenderingHarnessesLiveInOneProcess) {
     auto a = std::make_unique<AppHarness>(AppHarness::Options::withRenderer());
     AppHarness b(AppHarness::Options::withRenderer());

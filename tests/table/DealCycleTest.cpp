@@ -255,7 +255,9 @@ TEST(DealCycle, NewMatchPullsALeftOverSeatBackIntoTheTwoPlayerTable) {
 
 namespace {
 // Card numbers by rank (ace 0 ... king 12) and suit.
-constexpr int card(int rank, int suit) { return rank * 4 + suit; }
+constexpr int card(int rank, int suit) {
+    return rank * 4 + suit;
+}
 } // namespace
 
 struct AdvantageCase {
@@ -270,10 +272,11 @@ TEST_P(DealingAdvantageAtTheTable, ExchangesTheHumansHighestForTheLowestAboveFou
     const auto c = GetParam();
     TableApp app;
     app.newMatch(c.level, 0.0);
-    // Human first: positions 4-9 are the human's (3, K, 5, A, 9, 7), 10-15 the computer's (2, 6, 4, Q, 6, 10).
-    const std::vector<int> deck = {card(7, 0),  card(7, 1),  card(7, 2),  card(7, 3),  card(2, 0),  card(12, 0),
-                                   card(4, 0),  card(0, 1),  card(8, 0),  card(6, 0),  card(1, 1),  card(5, 1),
-                                   card(3, 1),  card(11, 1), card(5, 2),  card(9, 1)};
+    // Human first: positions 4-9 are the human's (3, K, 5, A, 9, 7), 10-15 the computer's (2, 6, 4, Q, 6,
+    // 10).
+    const std::vector<int> deck = {card(7, 0), card(7, 1),  card(7, 2), card(7, 3), card(2, 0), card(12, 0),
+                                   card(4, 0), card(0, 1),  card(8, 0), card(6, 0), card(1, 1), card(5, 1),
+                                   card(3, 1), card(11, 1), card(5, 2), card(9, 1)};
     app.harness().tap(app.controls().StartAnimation);
     app.advance(999);
     app.random().clear();
@@ -290,7 +293,8 @@ TEST_P(DealingAdvantageAtTheTable, ExchangesTheHumansHighestForTheLowestAboveFou
     for (int p = 0; p < 52; ++p)
         EXPECT_EQ(app.card(p).Id, t.Cards[static_cast<std::size_t>(p)]);
     // Nothing on the screen shows it: the computer's cards stay face down.
-    EXPECT_EQ(app.card(t.OwnCards[1][1]).currentFrame(), rules::Card::backFrame(app.root().settings.CardBackgroundId));
+    EXPECT_EQ(app.card(t.OwnCards[1][1]).currentFrame(),
+              rules::Card::backFrame(app.root().settings.CardBackgroundId));
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, DealingAdvantageAtTheTable,

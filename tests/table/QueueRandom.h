@@ -7,7 +7,7 @@
 // Hands out queued numbers first, then a fixed fallback, so a test can script one phase (a shuffle, a
 // dealing pass) without counting every draw the rest of the app makes.
 class QueueRandom final : public platform::Random {
-public:
+  public:
     double next() override {
         if (queue_.empty())
             return fallback_;
@@ -20,7 +20,7 @@ public:
     void setFallback(double v) { fallback_ = v; }
     std::size_t pending() const { return queue_.size(); }
 
-private:
+  private:
     std::deque<double> queue_;
     double fallback_ = 0.0;
 };

@@ -25,11 +25,11 @@
 // One app on the virtual clock with the two-player table reachable through its launcher: the test plays
 // the human's side by tapping cards and buttons, and scripts the shuffle through a queue of random numbers.
 class TableApp {
-public:
+  public:
     explicit TableApp(bool renderer = false)
-        : dir_(makeDir()), harness_(options(renderer)), folder_(dir_),
-          rt_{harness_.loop(), random_, harness_.stage(), harness_.assets(), harness_.loader(),
-              harness_.audio(), harness_.urls(), harness_.app()} {
+        : dir_(makeDir()), harness_(options(renderer)),
+          folder_(dir_), rt_{harness_.loop(),   random_,          harness_.stage(), harness_.assets(),
+                             harness_.loader(), harness_.audio(), harness_.urls(),  harness_.app()} {
         rt_.stores = &folder_;
         rt_.protectedStorage = &secrets_;
         root_ = std::make_unique<shell::GameRoot>(rt_);
@@ -119,7 +119,8 @@ public:
             }
     }
     // Plays the human's turns with `turn` until `done` holds; false after maxMs of virtual time.
-    bool playUntil(const std::function<bool()>& done, const std::function<void()>& turn, double maxMs = 600000) {
+    bool playUntil(const std::function<bool()>& done, const std::function<void()>& turn,
+                   double maxMs = 600000) {
         const double end = harness_.loop().now() + maxMs;
         while (harness_.loop().now() < end) {
             if (done())
@@ -144,7 +145,7 @@ public:
 
     static int value(int cardNumber) { return rules::Card::value(cardNumber); }
 
-private:
+  private:
     static harness::AppHarness::Options options(bool renderer) {
         harness::AppHarness::Options o;
         o.renderer = renderer;

@@ -273,7 +273,10 @@ void drawGlove(cairo_t* cr, Shape s) {
         paint::source(cr, kGlove);
         cairo_stroke(cr);
     } else if (ext[0] >= 1) {
-        fingerPath(cr, -17, 2, 22, 11, s == ThumbUp ? 0.1 : -0.9);
+        if (s == ThumbUp)
+            fingerPath(cr, -12, -8, 30, 12, -0.05);
+        else
+            fingerPath(cr, -17, 2, 22, 11, -0.9);
         gloveFill(cr);
     } else {
         fingerPath(cr, -14, 4, 16, 10, 1.2);

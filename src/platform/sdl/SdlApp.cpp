@@ -27,7 +27,7 @@ SdlApp::SdlApp(const std::string& title, int width, int height)
         return;
     drawer_ = std::make_unique<SdlRenderer>(renderer_, assets_);
     stage_.setRenderer(drawer_.get());
-    SDL_StartTextInput();
+    SDL_StopTextInput(); // typing is on only while an input field has the focus
     startTicks_ = SDL_GetTicks64();
 }
 
@@ -100,6 +100,14 @@ bool SdlApp::step() {
         handle(e);
     if (exit_)
         return false;
+    // The on-screen keyboard (and typed text) follows the input focus.
+    bool typing = stage_.focus() != nullptr;
+    if (typing != (SDL_IsTextInputActive() == SDL_TRUE)) {
+        if (typing)
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
+    }
     loop_.runUntil(static_cast<double>(SDL_GetTicks64() - startTicks_));
     if (exit_)
         return false;

@@ -37,6 +37,7 @@ class SdlApp final : public AppControl {
     Stage& stage() { return stage_; }
     EventLoop& loop() { return loop_; }
     AssetLibrary& assets() { return assets_; }
+    SDL_Window* window() const { return window_; }
 
     // Runs until the window closes or the app asks to exit; returns the process exit code.
     int run();

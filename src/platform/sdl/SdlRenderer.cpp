@@ -174,10 +174,12 @@ bool SdlRenderer::saveScreenshot(Stage& stage, const std::string& path) {
 
 std::shared_ptr<BitmapData> SdlRenderer::drawToBitmap(const DisplayObject& obj, int w, int h, const Matrix& m,
                                                       std::uint32_t fillArgb) {
+    // As with any drawing of an object into a picture, the object's own place, alpha, visibility and
+    // filters play no part; those of its children do.
     return renderOffscreen(w, h, fillArgb, [&] {
         Pass pass;
         pass.bubbles = false;
-        drawNode(obj, m, 1.0, pass, true);
+        drawContent(obj, m, 1.0, pass);
     });
 }
 
@@ -303,9 +305,11 @@ void SdlRenderer::drawTextField(const TextField& field, const Matrix& world, dou
         fillQuad({0, 0, 1, box.h}, world, c, alpha);
         fillQuad({box.w - 1, 0, 1, box.h}, world, c, alpha);
     }
-    if (TextEntry* e = textTexture(field))
-        drawTexture(e->tex, nullptr, {0, 0, static_cast<double>(e->w), static_cast<double>(e->h)}, world,
-                    alpha);
+    // Text is drawn at the size it appears on the output, so a stretched window keeps it sharp.
+    double scale = std::max(std::hypot(world.a, world.b), std::hypot(world.c, world.d));
+    scale = std::clamp(std::round(scale * 4.0) / 4.0, 1.0, 4.0);
+    if (TextEntry* e = textTexture(field, scale))
+        drawTexture(e->tex, nullptr, {0, 0, e->w / e->scale, e->h / e->scale}, world, alpha);
     if (pass.focus == &field && pass.caretOn) {
         // The caret sits after the last character of the last line.
         auto& f = const_cast<TextField&>(field);
@@ -661,19 +665,20 @@ SDL_Texture* SdlRenderer::bitmapTexture(const std::shared_ptr<BitmapData>& data)
     return e.tex;
 }
 
-SdlRenderer::TextEntry* SdlRenderer::textTexture(const TextField& field) {
+SdlRenderer::TextEntry* SdlRenderer::textTexture(const TextField& field, double scale) {
     if (!renderer_)
         return nullptr;
     TextEntry& e = texts_[&field];
     bool sameOwner = !e.owner.expired() && e.owner.lock() == field.lifeToken().lock();
-    if (sameOwner && e.version == field.version())
+    if (sameOwner && e.version == field.version() && e.scale == scale)
         return e.tex ? &e : nullptr;
     if (e.tex)
         SDL_DestroyTexture(e.tex);
     e = TextEntry{};
     e.owner = field.lifeToken();
     e.version = field.version();
-    SDL_Surface* s = SdlTextPainter::paintField(const_cast<TextField&>(field), fonts_);
+    e.scale = scale;
+    SDL_Surface* s = SdlTextPainter::paintField(const_cast<TextField&>(field), fonts_, scale);
     if (s) {
         e.w = s->w;
         e.h = s->h;

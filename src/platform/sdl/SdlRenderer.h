@@ -83,6 +83,7 @@ class SdlRenderer final : public Renderer {
     struct TextEntry {
         std::weak_ptr<void> owner;
         std::uint64_t version = 0;
+        double scale = 1.0; // texture pixels per layout pixel
         SDL_Texture* tex = nullptr;
         int w = 0, h = 0;
     };
@@ -126,7 +127,7 @@ class SdlRenderer final : public Renderer {
     // the cell does not qualify.
     bool drawCellSplit(AtlasEntry& a, const ClipCell& cell, const Matrix& world);
     SDL_Texture* bitmapTexture(const std::shared_ptr<BitmapData>& data);
-    TextEntry* textTexture(const TextField& field);
+    TextEntry* textTexture(const TextField& field, double scale);
     SDL_Texture* boxTexture(int w, int h, double radius, std::uint32_t argb);
     SDL_Texture* bubbleTexture(const std::string& text, bool tailLeft, int& w, int& h);
     // Renders into a new target texture and reads it back; restores the previous target.

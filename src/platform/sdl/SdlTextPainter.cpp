@@ -22,11 +22,17 @@ SDL_Surface* newSurface(int w, int h) {
     return s;
 }
 
-// Draws laid-out lines starting at line `first`, top at y0, inside a box innerW wide starting at x0.
+TextStyle scaled(TextStyle s, double scale) {
+    s.size *= scale;
+    return s;
+}
+
+// Draws laid-out lines starting at line `first`, top at y0, inside a box innerW wide starting at x0; all
+// in layout units, drawn `scale` times larger (sharp text on a stretched window).
 void paintLines(SDL_Surface* dst, const std::vector<TextLine>& lines, std::size_t first, double x0, double y0,
-                double innerW, SdlFontCache& fonts, bool overOpaque) {
+                double innerW, SdlFontCache& fonts, bool overOpaque, double scale = 1.0) {
     double y = y0;
-    for (std::size_t i = first; i < lines.size() && y < dst->h; ++i) {
+    for (std::size_t i = first; i < lines.size() && y * scale < dst->h; ++i) {
         const TextLine& line = lines[i];
         double ox = x0;
         if (line.align == TextAlign::Center)
@@ -35,10 +41,10 @@ void paintLines(SDL_Surface* dst, const std::vector<TextLine>& lines, std::size_
             ox += std::max(0.0, innerW - line.width);
         int ascent = 0;
         for (const auto& span : line.spans)
-            if (TTF_Font* f = fonts.font(span.run.style))
+            if (TTF_Font* f = fonts.font(scaled(span.run.style, scale)))
                 ascent = std::max(ascent, TTF_FontAscent(f));
         for (const auto& span : line.spans) {
-            TTF_Font* f = fonts.font(span.run.style);
+            TTF_Font* f = fonts.font(scaled(span.run.style, scale));
             if (!f || span.run.text.empty())
                 continue;
             std::uint32_t c = span.run.style.color;
@@ -50,8 +56,9 @@ void paintLines(SDL_Surface* dst, const std::vector<TextLine>& lines, std::size_
             // On a transparent surface, copying keeps the glyph edges' own alpha without darkening them
             // (spans never overlap); over an opaque box the glyphs blend.
             SDL_SetSurfaceBlendMode(glyphs, overOpaque ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-            SDL_Rect at{static_cast<int>(std::lround(ox + span.x)),
-                        static_cast<int>(std::lround(y + ascent - TTF_FontAscent(f))), glyphs->w, glyphs->h};
+            SDL_Rect at{static_cast<int>(std::lround((ox + span.x) * scale)),
+                        static_cast<int>(std::lround(y * scale + ascent - TTF_FontAscent(f))), glyphs->w,
+                        glyphs->h};
             SDL_BlitSurface(glyphs, nullptr, dst, &at);
             SDL_FreeSurface(glyphs);
         }
@@ -109,9 +116,9 @@ void paintBox(SDL_Surface* s, double x0, double y0, double w, double h, double r
 
 } // namespace
 
-SDL_Surface* SdlTextPainter::paintField(TextField& field, SdlFontCache& fonts) {
-    int w = static_cast<int>(std::ceil(field.boxWidth()));
-    int h = static_cast<int>(std::ceil(field.boxHeight()));
+SDL_Surface* SdlTextPainter::paintField(TextField& field, SdlFontCache& fonts, double scale) {
+    int w = static_cast<int>(std::ceil(field.boxWidth() * scale));
+    int h = static_cast<int>(std::ceil(field.boxHeight() * scale));
     if (w <= 0 || h <= 0)
         return nullptr;
     const auto& lines = field.lines(fonts);
@@ -120,7 +127,7 @@ SDL_Surface* SdlTextPainter::paintField(TextField& field, SdlFontCache& fonts) {
     if (!s)
         return nullptr;
     paintLines(s, lines, first, TextField::kGutter, TextField::kGutter,
-               field.boxWidth() - 2 * TextField::kGutter, fonts, false);
+               field.boxWidth() - 2 * TextField::kGutter, fonts, false, scale);
     return s;
 }
 
@@ -150,24 +157,29 @@ SDL_Surface* SdlTextPainter::paintBubble(const std::string& text, bool tailLeft,
     SDL_Surface* s = newSurface(w, h);
     if (!s)
         return nullptr;
-    // Tail first: a black triangle with a white one inside, then the box over its base.
+    paintBox(s, 1, 1, boxW, boxH, 12, 0xFFFFFFFFu, 0xFF000000u, 2);
+    // The tail: a white wedge from the box's bottom edge (covering the border there) to a tip below,
+    // outlined in black, leaning outwards on its side.
     auto* px = static_cast<std::uint32_t*>(s->pixels);
     int pitch = s->pitch / 4;
-    double tipX = tailLeft ? 1.0 : w - 1.0, baseA = tailLeft ? boxW * 0.2 : boxW * 0.8 - 18,
-           baseB = baseA + 18;
-    for (int y = static_cast<int>(boxH) - 3; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            double t = (y + 0.5 - (boxH - 3)) / (h - (boxH - 3));
-            if (t < 0 || t > 1)
+    double baseL = tailLeft ? boxW * 0.18 : boxW * 0.82 - 22, baseR = baseL + 22;
+    double tip = tailLeft ? baseL - 8 : baseR + 8;
+    double top = boxH - 1.5, bottom = h - 1.0;
+    for (int y = static_cast<int>(top); y < h; ++y) {
+        double t = (y + 0.5 - top) / (bottom - top);
+        if (t < 0 || t > 1)
+            continue;
+        double l = baseL + (tip - baseL) * t, r = baseR + (tip - baseR) * t;
+        for (int x = static_cast<int>(std::floor(l - 2)); x <= static_cast<int>(std::ceil(r + 2)); ++x) {
+            if (x < 0 || x >= w)
                 continue;
-            double l = baseA + (tipX - baseA) * t, r = baseB + (tipX - baseB) * t;
             double cx = x + 0.5;
-            if (cx < std::min(l, r) - 1 || cx > std::max(l, r) + 1)
+            if (cx < l - 1.2 || cx > r + 1.2)
                 continue;
-            bool edge = cx < std::min(l, r) + 1.5 || cx > std::max(l, r) - 1.5 || t > 0.9;
+            bool edge = cx < l + 1.2 || cx > r - 1.2 || t > 0.92;
             px[y * pitch + x] = edge ? 0xFF000000u : 0xFFFFFFFFu;
         }
-    paintBox(s, 1, 1, boxW, boxH, 12, 0xFFFFFFFFu, 0xFF000000u, 2);
+    }
     paintLines(s, lines, 0, 1 + pad, 1 + pad - 2, boxW - 2 * pad, fonts, true);
     return s;
 }
