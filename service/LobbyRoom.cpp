@@ -55,9 +55,11 @@ LobbyRoom::Member* LobbyRoom::memberOf(const std::shared_ptr<Session>& session) 
 }
 
 void LobbyRoom::broadcast(const RoomMessage& m) {
-    const auto frame = frameOf(m);
+    std::vector<Session*> to;
+    to.reserve(members_.size());
     for (auto& member : members_)
-        member.session->push(frame);
+        to.push_back(member.session.get());
+    Session::pushToAll(to, frameOf(m));
 }
 
 void LobbyRoom::sendTo(Member& to, const RoomMessage& m) { to.session->push(frameOf(m)); }

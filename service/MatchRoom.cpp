@@ -91,10 +91,11 @@ std::optional<ServiceError> MatchRoom::admit(const std::string& user, const nloh
 }
 
 void MatchRoom::broadcast(const RoomMessage& m) {
-    const auto frame = frameOf(m);
+    std::vector<Session*> to;
     for (auto& s : seats_)
         if (s.session)
-            s.session->push(frame);
+            to.push_back(s.session.get());
+    Session::pushToAll(to, frameOf(m));
 }
 
 void MatchRoom::join(const std::shared_ptr<Session>& session, const JoinData& data) {

@@ -89,6 +89,12 @@ void Service::start() {
                                  ec.message());
     acceptor_->listen(asio::socket_base::max_listen_connections);
     port_ = acceptor_->local_endpoint().port();
+    for (int t = 0; t < std::max(1, settings_.networkThreads); ++t) {
+        netIos_.push_back(std::make_unique<asio::io_context>(1));
+        netWork_.push_back(asio::make_work_guard(*netIos_.back()));
+    }
+    for (auto& net : netIos_)
+        netThreads_.emplace_back([&net] { net->run(); });
     running_ = true;
     accept();
     thread_ = std::thread([this] { io_.run(); });
@@ -111,26 +117,34 @@ void Service::stop() {
     io_.stop();
     if (thread_.joinable())
         thread_.join();
+    netWork_.clear();
+    for (auto& net : netIos_)
+        net->stop();
+    for (auto& t : netThreads_)
+        t.join();
+    netThreads_.clear();
     rooms_.reset();
     sessions_.clear();
+    netIos_.clear();
     accounts_.reset();
     objects_.reset();
     acceptor_.reset();
 }
 
 void Service::accept() {
-    auto stream = std::make_shared<platform::net::FramedStream>(io_, tls_.get(), settings_.maxFramePayload,
+    asio::io_context& net = *netIos_[nextSerial_ % netIos_.size()];
+    auto stream = std::make_shared<platform::net::FramedStream>(net, tls_.get(), settings_.maxFramePayload,
                                                                 settings_.maxQueuedBytes);
-    acceptor_->async_accept(stream->socket(), [this, stream](std::error_code ec) {
+    acceptor_->async_accept(stream->socket(), [this, stream, &net](std::error_code ec) {
         if (ec) {
             if (ec != asio::error::operation_aborted && running_)
                 accept();
             return;
         }
         if (sessions_.size() >= static_cast<std::size_t>(settings_.maxConnections)) {
-            stream->close("too many connections");
+            asio::post(net, [stream] { stream->close("too many connections"); });
         } else {
-            auto session = std::make_shared<Session>(*context_, stream, nextSerial_++);
+            auto session = std::make_shared<Session>(*context_, net, stream, nextSerial_++);
             sessions_[session->serial()] = session;
             connections_ = sessions_.size();
             session->start([this](const std::shared_ptr<Session>& s, platform::net::Packet&& p) { dispatch(s, std::move(p)); },

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <asio.hpp>
 #include <asio/ssl.hpp>
@@ -27,7 +28,8 @@ class Session;
 class Storage;
 
 // The multiplayer service: listens for connections, runs every request and every room on one logic
-// thread (so room order is total and nothing is locked), and hands slow work to a small pool. Tests
+// thread (so room order is total and nothing is locked), leaves the socket reads and writes to a few
+// network threads, and hands slow work to a small pool. Tests
 // run it in-process on a free loopback port; the program runs it until a signal.
 class Service {
 public:
@@ -68,6 +70,9 @@ private:
     std::atomic<std::size_t> connections_{0};
     std::uint16_t port_ = 0;
     std::thread thread_;
+    std::vector<std::unique_ptr<asio::io_context>> netIos_;
+    std::vector<asio::executor_work_guard<asio::io_context::executor_type>> netWork_;
+    std::vector<std::thread> netThreads_;
     bool running_ = false;
 };
 

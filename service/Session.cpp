@@ -1,5 +1,7 @@
 #include "service/Session.h"
 
+#include <algorithm>
+
 #include "platform/net/Packet.h"
 #include "platform/net/Protocol.h"
 #include "service/ServiceContext.h"
@@ -14,27 +16,72 @@ namespace {
 constexpr int kMaxLimitStrikes = 50;
 } // namespace
 
-Session::Session(ServiceContext& context, std::shared_ptr<platform::net::FramedStream> stream, std::uint64_t serial)
-    : context_(context), stream_(std::move(stream)), serial_(serial),
+Session::Session(ServiceContext& context, asio::io_context& netIo, std::shared_ptr<platform::net::FramedStream> stream,
+                 std::uint64_t serial)
+    : context_(context), netIo_(netIo), stream_(std::move(stream)), serial_(serial),
       limiter_(context.settings.rateLimitPerSecond, context.settings.rateBurst) {}
 
 void Session::start(Dispatch dispatch, Closed closed) {
     dispatch_ = std::move(dispatch);
     std::weak_ptr<Session> weak = weak_from_this();
+    asio::io_context* logic = &context_.io;
     platform::net::FramedStream::Handlers h;
-    h.onFrame = [weak](std::string payload) {
-        if (auto self = weak.lock())
-            self->onFrame(std::move(payload));
+    // These run on the network thread; the session is touched only on the logic thread.
+    h.onFrame = [weak, logic](std::string payload) {
+        asio::post(*logic, [weak, payload = std::move(payload)]() mutable {
+            if (auto self = weak.lock())
+                self->onFrame(std::move(payload));
+        });
     };
-    h.onBadFrame = [weak](const std::string& reason) {
-        if (auto self = weak.lock())
-            self->refuse(0, proto::error::kProtocol, reason);
+    std::weak_ptr<platform::net::FramedStream> weakStream = stream_;
+    h.onBadFrame = [weakStream](const std::string& reason) {
+        if (auto stream = weakStream.lock())
+            stream->sendPacket(Packet{proto::kErr, 0, {{"code", proto::error::kProtocol}, {"message", reason}}});
     };
-    h.onClosed = [weak, closed = std::move(closed)](const std::string&) {
-        if (auto self = weak.lock())
-            closed(self);
+    h.onClosed = [weak, logic, closed = std::move(closed)](const std::string&) {
+        asio::post(*logic, [weak, closed] {
+            if (auto self = weak.lock()) {
+                self->open_ = false;
+                closed(self);
+            }
+        });
     };
-    stream_->start(std::move(h), false);
+    asio::post(netIo_, [stream = stream_, h = std::move(h)]() mutable { stream->start(std::move(h), false); });
+}
+
+void Session::push(const std::shared_ptr<const std::string>& frame) {
+    if (!open_)
+        return;
+    asio::post(netIo_, [stream = stream_, frame] { stream->send(frame); });
+}
+
+void Session::pushToAll(const std::vector<Session*>& sessions, const std::shared_ptr<const std::string>& frame) {
+    std::vector<std::pair<asio::io_context*, std::vector<std::shared_ptr<platform::net::FramedStream>>>> groups;
+    for (Session* s : sessions) {
+        if (!s->open_)
+            continue;
+        auto it = std::find_if(groups.begin(), groups.end(), [s](const auto& g) { return g.first == &s->netIo_; });
+        if (it == groups.end()) {
+            groups.emplace_back(&s->netIo_, std::vector<std::shared_ptr<platform::net::FramedStream>>{});
+            it = groups.end() - 1;
+        }
+        it->second.push_back(s->stream_);
+    }
+    for (auto& [io, streams] : groups)
+        asio::post(*io, [streams = std::move(streams), frame] {
+            for (const auto& stream : streams)
+                stream->send(frame);
+        });
+}
+
+void Session::sendPacket(Packet packet) {
+    if (!open_)
+        return;
+    asio::post(netIo_, [stream = stream_, packet = std::move(packet)] { stream->sendPacket(packet); });
+}
+
+void Session::close(const std::string& reason) {
+    asio::post(netIo_, [stream = stream_, reason] { stream->close(reason); });
 }
 
 void Session::signIn(std::string user, std::int64_t expires) {
@@ -61,19 +108,15 @@ void Session::onFrame(std::string payload) {
     dispatch_(shared_from_this(), std::move(*packet));
 }
 
-void Session::answer(std::uint32_t id, nlohmann::json body) {
-    Packet p{proto::kOk, id, std::move(body)};
-    stream_->sendPacket(p);
-}
+void Session::answer(std::uint32_t id, nlohmann::json body) { sendPacket(Packet{proto::kOk, id, std::move(body)}); }
 
 void Session::refuse(std::uint32_t id, const std::string& code, const std::string& message) {
-    Packet p{proto::kErr, id, {{"code", code}, {"message", message}}};
-    stream_->sendPacket(p);
+    sendPacket(Packet{proto::kErr, id, {{"code", code}, {"message", message}}});
 }
 
 void Session::refuseAndClose(std::uint32_t id, const std::string& code, const std::string& message) {
     refuse(id, code, message);
-    stream_->closeAfterFlush(message);
+    asio::post(netIo_, [stream = stream_, message] { stream->closeAfterFlush(message); });
 }
 
 } // namespace service

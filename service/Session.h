@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -19,20 +20,23 @@ namespace service {
 class Room;
 struct ServiceContext;
 
-// One client connection on the service side. It enforces the rate limit, turns frames into packets and
-// hands them to the dispatcher; a garbled packet is refused and the connection closed. It remembers the
-// signed-in user (from the session token, never from what the client writes) and, on a room
-// connection, the room it is in.
+// One client connection on the service side. Its socket lives on a network thread (which does the
+// system calls); everything else here runs on the logic thread: it enforces the rate limit, turns frames
+// into packets and hands them to the dispatcher; a garbled packet is refused and the connection closed.
+// It remembers the signed-in user (from the session token, never from what the client writes) and, on
+// a room connection, the room it is in.
 class Session : public std::enable_shared_from_this<Session> {
 public:
     using Dispatch = std::function<void(const std::shared_ptr<Session>&, platform::net::Packet&&)>;
     using Closed = std::function<void(const std::shared_ptr<Session>&)>;
 
-    Session(ServiceContext& context, std::shared_ptr<platform::net::FramedStream> stream, std::uint64_t serial);
+    // The stream belongs to netIo; the session itself to the context's logic io_context.
+    Session(ServiceContext& context, asio::io_context& netIo, std::shared_ptr<platform::net::FramedStream> stream,
+            std::uint64_t serial);
     void start(Dispatch dispatch, Closed closed);
 
     std::uint64_t serial() const { return serial_; }
-    bool isOpen() const { return stream_->isOpen(); }
+    bool isOpen() const { return open_; }
     // The signed-in user, empty before sign-in or after the session expired.
     const std::string& user() const { return user_; }
     void signIn(std::string user, std::int64_t expires);
@@ -44,15 +48,20 @@ public:
     void answer(std::uint32_t id, nlohmann::json body = nlohmann::json::object());
     void refuse(std::uint32_t id, const std::string& code, const std::string& message);
     // Sends an already encoded frame (room broadcasts encode once for all receivers).
-    void push(const std::shared_ptr<const std::string>& frame) { stream_->send(frame); }
+    void push(const std::shared_ptr<const std::string>& frame);
+    // The same frame to many sessions, with one hand-over per network thread rather than per session.
+    static void pushToAll(const std::vector<Session*>& sessions, const std::shared_ptr<const std::string>& frame);
     // Refuses with the code and hangs up once the refusal is out.
     void refuseAndClose(std::uint32_t id, const std::string& code, const std::string& message);
-    void close(const std::string& reason) { stream_->close(reason); }
+    void close(const std::string& reason);
 
 private:
     void onFrame(std::string payload);
+    void sendPacket(platform::net::Packet packet);
 
     ServiceContext& context_;
+    asio::io_context& netIo_;
+    bool open_ = true;
     std::shared_ptr<platform::net::FramedStream> stream_;
     std::uint64_t serial_;
     RateLimiter limiter_;

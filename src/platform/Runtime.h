@@ -1,18 +1,18 @@
 #pragma once
 
-namespace platform {
+#include "platform/AdProvider.h"
+#include "platform/AppControl.h"
+#include "platform/AssetLibrary.h"
+#include "platform/Audio.h"
+#include "platform/ClipLoader.h"
+#include "platform/EventLoop.h"
+#include "platform/ProtectedStorage.h"
+#include "platform/Random.h"
+#include "platform/Stage.h"
+#include "platform/StoreFolder.h"
+#include "platform/UrlOpener.h"
 
-class AdProvider;
-class AppControl;
-class AssetLibrary;
-class Audio;
-class ClipLoader;
-class EventLoop;
-class StoreFolder;
-class ProtectedStorage;
-class Random;
-class Stage;
-class UrlOpener;
+namespace platform {
 
 // The services of the runtime, handed by reference to the app. The app's main (or a test harness)
 // builds each service and fills this; nothing here is owned. The last three may be left null where a

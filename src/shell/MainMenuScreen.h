@@ -1,10 +1,12 @@
 #pragma once
 
+#include "shell/MatchLaunchers.h"
 #include "shell/ScreenPage.h"
 
 namespace shell {
 
-// The main menu: the match launchers, settings, statistics, tournament and the language switch.
+// The main menu, the hub of play against the computer: the four match launchers, settings, statistics,
+// the language switch, Menu back to the start screen, two store links and Exit.
 class MainMenuScreen : public ScreenPage {
   public:
     explicit MainMenuScreen(GameRoot& root);
@@ -12,7 +14,11 @@ class MainMenuScreen : public ScreenPage {
     void MenuFunction();
     void SettingsFunction();
     void StatisticsFunction();
+    void TrainingFunction();
+    void NewGameFunction();
     void TournamentFunction();
+    void ContinueFunction();
+    // The language switch: the next language, every caption at once, stored at once, then the menu anew.
     void LanguageFunction();
 
     platform::Clip& MenuButton;
@@ -28,6 +34,10 @@ class MainMenuScreen : public ScreenPage {
     void placeControls() override;
     void attachHandlers() override;
     void startScene() override;
+
+  private:
+    void playScene();
+    MatchLaunchers launchers_;
 };
 
 } // namespace shell

@@ -11,8 +11,8 @@
 namespace shell {
 
 ModeChoiceScreen::ModeChoiceScreen(GameRoot& root)
-    : ScreenPage(root, ScreenId::Screen2Plus), SinglePlayerNew(own("SinglePlayerNew", 420, 120)),
-      SignInIcon(own("SignInIcon", 420, 260)) {}
+    : ScreenPage(root, ScreenId::Screen2Plus), SinglePlayerNew(own("SinglePlayerNew", 420, 120, true)),
+      SignInIcon(own("SignInIcon", 420, 220, true)) {}
 
 void ModeChoiceScreen::beforePlacing() {
     root_.adPacing().ShowAdMobNew();
@@ -24,14 +24,14 @@ void ModeChoiceScreen::placeControls() {
         if (ctl)
             place(*ctl);
     if (c.GoToMolvexTrendal)
-        c.GoToMolvexTrendal->setPosition(20, 380);
+        c.GoToMolvexTrendal->setPosition(420, 330);
     if (c.GoToPelvarVorlik)
-        c.GoToPelvarVorlik->setPosition(140, 380);
+        c.GoToPelvarVorlik->setPosition(540, 330);
     if (c.ExitButton)
-        c.ExitButton->setPosition(660, 410);
+        c.ExitButton->setPosition(660, 424);
     if (auto* toggle = c.ShowZumbel6Button) {
         toggle->gotoAndStop(root_.mascotSwitch().toggleFrame());
-        toggle->setPosition(740, 10);
+        toggle->setPosition(736, 12);
         place(*toggle);
     }
 }
@@ -109,11 +109,11 @@ void ModeChoiceScreen::GoToSignIn() {
 }
 
 void ModeChoiceScreen::GoToMolvex() {
-    root_.rt.urls.open(StoreLinks::appPage(StoreLinks::kMolvexTrendalId));
+    root_.rt.urls.open(StoreLinks::address(StoreLinks::Page::MolvexTrendal));
 }
 
 void ModeChoiceScreen::GoToPelvar() {
-    root_.rt.urls.open(StoreLinks::appPage(StoreLinks::kPelvarId));
+    root_.rt.urls.open(StoreLinks::address(StoreLinks::Page::Pelvar));
 }
 
 } // namespace shell

@@ -32,6 +32,7 @@ void QuitFlow::Unwire() {
 }
 
 void QuitFlow::Quit() {
+    const int start = ++starts_;
     auto& c = root_.controls;
     root_.WithPC([](Figure& f) { f.setScale(1.0); });
     if (c.Background)
@@ -43,8 +44,10 @@ void QuitFlow::Quit() {
             hand->setY(-400);
     if (c.QuitButton)
         c.QuitButton->setVisible(false);
-    if (c.ExitPausePicture)
+    if (c.ExitPausePicture) {
+        root_.putOnTop(*c.ExitPausePicture);
         c.ExitPausePicture->setVisible(true);
+    }
     if (c.QuitButton)
         c.QuitButton->removeClick(kQuit);
     if (c.ExitButton)
@@ -65,14 +68,18 @@ void QuitFlow::Quit() {
     auto& matchScreen = s.pageAs<match::MatchScreen>(ScreenId::ScreenMulti);
     matchScreen.HideMatchChatButtons();
     matchScreen.HideAllButtonsInMatch();
-    root_.Delay(kQuitEndMs, [this] { QuitEnd(); });
+    root_.Delay(kQuitEndMs, [this, start] { QuitEnd(start); });
 }
 
-void QuitFlow::QuitEnd() {
+void QuitFlow::QuitEnd(int start) {
+    if (start != starts_)
+        return;
     auto& c = root_.controls;
     root_.screens().TurnOfAllScreens();
-    if (c.ExitPausePicture)
+    if (c.ExitPausePicture) {
         c.ExitPausePicture->setVisible(false);
+        root_.park(*c.ExitPausePicture);
+    }
     root_.screens().GoToScreen9();
     if (auto* quit = c.QuitButton) {
         root_.screens().container(ScreenId::Screen9).addChild(*quit);
@@ -84,6 +91,7 @@ void QuitFlow::QuitEnd() {
 }
 
 void QuitFlow::QuitTotalitary() {
+    ++starts_;
     root_.screens().TurnOfAllScreens();
     root_.screens().pageAs<online::RoomsScreen>(ScreenId::ScreenRooms).CloseLobbyConnectionNow();
     root_.WithPC([](Figure& f) {

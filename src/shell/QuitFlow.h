@@ -26,13 +26,19 @@ class QuitFlow {
     void Unwire();
 
     void Quit();
-    void QuitEnd();
+    // The second half of the first stage; a stale one (a later Quit has started since) does nothing.
+    void QuitEnd(int start);
     void QuitTotalitary();
     void onKey(platform::KeyEvent& e);
     void onKeyEnd(platform::KeyEvent& e);
 
+    // How often the flow has started a stage (Quit or the farewell); delayed screen changes compare it
+    // to know whether the quit flow began after they were armed.
+    int Starts() const { return starts_; }
+
   private:
     GameRoot& root_;
+    int starts_ = 0;
 };
 
 } // namespace shell

@@ -1,31 +1,28 @@
 #include "shell/StartScreen.h"
 
-#include <algorithm>
-
 #include "platform/Clip.h"
 #include "platform/Random.h"
 #include "shell/GameRoot.h"
+#include "shell/RemarkPick.h"
 #include "shell/Scenes.h"
 
 namespace shell {
 
-namespace {
-// A pick among three that stays in range whatever the random source returns.
-int pickOf3(platform::Random& r) {
-    return std::clamp(r.pick(3), 0, 2);
-}
-} // namespace
-
 StartScreen::StartScreen(GameRoot& root)
-    : ScreenPage(root, ScreenId::Screen1), PlayButton(own("PlayButton", 300, 300, true)),
-      HowToPlayButton(own("HowToPlayButton", 300, 360, true)),
-      MoreGamesButton(own("MoreGamesButton", 300, 420, true)) {}
+    : ScreenPage(root, ScreenId::Screen1), Title(own("StartTitle", 40, 24)),
+      PlayButton(own("PlayButton", 110, 226, true)), HowToPlayButton(own("HowToPlayButton", 110, 296, true)),
+      MoreGamesButton(own("MoreGamesButton", 110, 366, true)) {}
 
 void StartScreen::placeControls() {
     auto& c = root_.controls;
     for (auto* ctl : {c.FirstZumbel, &PlayButton, &HowToPlayButton, &MoreGamesButton, c.ShowZumbelNew1Button})
         if (ctl)
             place(*ctl);
+    // The still picture stands where the figure stands on this screen.
+    if (c.FirstZumbel)
+        c.FirstZumbel->setPosition(kFigureX, kFigureY);
+    if (c.ShowZumbelNew1Button)
+        c.ShowZumbelNew1Button->setPosition(736, 416);
 }
 
 void StartScreen::attachHandlers() {
@@ -44,7 +41,7 @@ void StartScreen::startScene() {
         return;
     root_.WithPC([](Figure& f) {
         f.setScale(1.0);
-        f.Move(425, -70, 30);
+        f.Move(kFigureX, kFigureY, 30);
         f.SpecialAnimation("Bored");
     });
     playReturnScene();
@@ -92,9 +89,8 @@ void StartScreen::playIntroduction() {
                 f.ChangeAnimation(10, {51});
             });
             root_.scenes().Step(container(), token, 4000, [this, token] {
-                static constexpr const char* kPick[] = {"Now_you_can_play_against_me", "Play_with_me",
-                                                        "Play_against_me"};
-                const char* label = kPick[pickOf3(root_.rt.random)];
+                const char* label = RemarkPick::among(
+                    root_.rt.random, {"Now_you_can_play_against_me", "Play_with_me", "Play_against_me"});
                 root_.WithPC([label](Figure& f) {
                     f.SpecialAnimation(label);
                     f.ChangeAnimation(10, {51});
@@ -122,7 +118,7 @@ void StartScreen::playReturnScene() {
         {4000, [this] { root_.WithPC([](Figure& f) { f.SpecialAnimation("Recreation"); }); }});
     scene.steps.push_back(
         {4000, [this] {
-             const bool first = root_.rt.random.next() > 0.5;
+             const bool first = root_.rt.random.coin();
              root_.WithPC([first](Figure& f) { f.SpecialAnimation(first ? "Come_on_play" : "Let's_play"); });
          }});
     root_.scenes().Play(container(), std::move(scene));
@@ -130,8 +126,7 @@ void StartScreen::playReturnScene() {
 
 void StartScreen::PlayFunction() {
     Detach();
-    static constexpr const char* kPick[] = {"Nice", "Ok", "Yes"};
-    const char* label = kPick[pickOf3(root_.rt.random)];
+    const char* label = RemarkPick::among(root_.rt.random, {"Nice", "Ok", "Yes"});
     root_.WithPC([label](Figure& f) { f.SpecialAnimation(label); });
     root_.screens().GoToScreen2Plus();
 }

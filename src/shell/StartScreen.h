@@ -8,6 +8,9 @@ namespace shell {
 // then introduces the game.
 class StartScreen : public ScreenPage {
   public:
+    // Where the figure stands on this screen, and with it the still picture shown in its place.
+    static constexpr double kFigureX = 425, kFigureY = -70;
+
     explicit StartScreen(GameRoot& root);
 
     // The introduction, run once when both figures report "Ready".
@@ -16,6 +19,7 @@ class StartScreen : public ScreenPage {
     void HowToPlayFunction();
     void MoreGamesFunction();
 
+    platform::Clip& Title;
     platform::Clip& PlayButton;
     platform::Clip& HowToPlayButton;
     platform::Clip& MoreGamesButton;

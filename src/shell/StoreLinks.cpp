@@ -20,9 +20,8 @@ constexpr bool plainId(const char* id) {
 }
 
 namespace build = platform::build;
-static_assert(plainId(build::kDeveloperId) && plainId(build::kAppStoreId) &&
-                  plainId(build::kPelvarStoreId) && plainId(build::kMolvexTrendalStoreId) &&
-                  plainId(build::kHarnoqStoreId),
+static_assert(plainId(build::kDeveloperId) && plainId(build::kAppStoreId) && plainId(build::kPelvarStoreId) &&
+                  plainId(build::kMolvexTrendalStoreId) && plainId(build::kHarnoqStoreId),
               "store ids must be plain query values");
 
 } // namespace

@@ -77,8 +77,9 @@ TEST_F(Running, ASceneStepDoesNothingOnceItsScreenIsLeft) {
     auto& s = root().screens();
     s.GoToScreen2Plus();
     app.loop().advance(3999);
-    auto& mode = s.pageAs<shell::ModeChoiceScreen>(ScreenId::Screen2Plus);
-    mode.GoToSinglePlayer();
+    // Hidden without entering another screen, so no other scene moves the figure meanwhile.
+    s.RemoveListenersScreen2Plus();
+    s.TurnOfAllScreens();
     const int moves = root().pcFigure()->moves;
     app.loop().advance(60000);
     EXPECT_EQ(played("Pick_a_game"), 0u);

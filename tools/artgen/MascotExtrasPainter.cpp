@@ -280,7 +280,10 @@ void drawGlasses(cairo_t* cr, int look) {
         cairo_line_to(cr, L::kHeadX - 10, cy + 12);
         cairo_curve_to(cr, L::kHeadX - 40, cy + 20, L::kHeadX - 60, cy + 14, L::kHeadX - 62, cy - 16);
         cairo_close_path(cr);
-        paint::fillVertical(cr, cy - 16, cy + 20, paint::hex(0x40444c), paint::hex(0x101014));
+        if (g.lens == 1)
+            paint::fillVertical(cr, cy - 16, cy + 20, paint::hex(0x40444c), paint::hex(0x101014));
+        else
+            paint::fillVertical(cr, cy - 16, cy + 20, paint::lighten(rim, 0.3), paint::darken(rim, 0.35));
         MascotInk::outline(cr, 3);
         cairo_move_to(cr, L::kHeadX - 44, cy - 8);
         cairo_line_to(cr, L::kHeadX - 30, cy - 8);

@@ -339,9 +339,12 @@ LidLook lidLook(int frame) {
     const int k = frame - 3;
     static constexpr double kUpper[] = {0.25, 0.4, 0.55, 0.7, 0.85};
     static constexpr double kTilt[] = {0.0, 0.6, -0.6, 0.35, -0.3};
-    LidLook l{kUpper[k % 5], kTilt[(k / 5) % 5], (k % 4 == 3) ? 0.3 : 0.0, 0, false};
-    if (k == 1 || k == 9)
-        l = {0.0, 0, 0, k == 1 ? 1 : -1, false}; // winks
+    // Heights by tilts, the last few with a smiling lower lid too; two of them are winks.
+    LidLook l{kUpper[k % 5], kTilt[(k / 5) % 5], k >= 25 ? 0.3 : 0.0, 0, false};
+    if (k == 1)
+        l = {0.0, 0, 0, 1, false};
+    if (k == 9)
+        l = {0.0, 0, 0.3, 1, false};
     return l;
 }
 

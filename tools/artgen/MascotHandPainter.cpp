@@ -117,7 +117,7 @@ constexpr Entry kNamed[] = {
     {5, {ThumbUp, RightMid, 0, None, Still}},
     {6, {Open, Ear, -0.5, None, Still}},
     {7, {Open, RightHigh, 0, None, Wave}},
-    {8, {Point, RightHigh, 0, None, Bounce}},
+    {8, {Point, RightHigh, -0.3, None, Bounce}},
     {9, {Fist, RightMid, 0, None, Shake}},
     {11, {Peace, RightHigh, 0.1, None, Still}},
     {12, {Point, RightLow, -0.7, None, Bounce}},
@@ -151,7 +151,7 @@ constexpr Entry kNamed[] = {
     {67, {Grip, RightMid, 0, Lollipop, Still}},
     {72, {Grip, RightMid, 0, Scepter, Still}},
     {75, {Grip, RightMid, 0, Cup, Still}},
-    {76, {Open, RightHigh, 0, None, Wave}},
+    {76, {Open, RightHigh, 0.3, None, Wave}},
     {77, {OkSign, RightHigh, 0, None, Bounce}},
     {80, {Fist, RightHigh, 0, None, Shake}},
     {111, {Fist, LeftMid, 0.3, None, Shake}},
@@ -194,19 +194,32 @@ constexpr Entry kNamed[] = {
     {165, {Grip, RightHigh, 0, Trophy, Bounce}},
 };
 
-HandLook handLook(int frame) {
+const HandLook* namedLook(int frame) {
     for (const Entry& e : kNamed)
         if (e.frame == frame)
-            return e.look;
-    // Made-up looks: walk through props, gestures and places so that no two frames match.
+            return &e.look;
+    return nullptr;
+}
+
+HandLook handLook(int frame) {
+    if (const HandLook* h = namedLook(frame))
+        return *h;
+    // Made-up looks, numbered among themselves: two gestures, then a held thing, in turn. Each number gives
+    // its own mix of gesture (or prop), place and angle, so no two frames match.
+    int n = 0;
+    for (int f = 2; f < frame; ++f)
+        if (!namedLook(f))
+            ++n;
     static constexpr Place kPlaces[] = {RightMid, RightHigh, LeftMid, RightLow, LeftLow, Front};
-    const int g = frame;
-    const Prop prop = g % 3 == 0 ? static_cast<Prop>(1 + (g / 3) % (PropCount - 1)) : None;
-    const Shape shape = prop == None ? static_cast<Shape>((g + g / 7) % (ShapeCount - 1)) : Grip;
-    const Place place = kPlaces[(g / 2) % 6];
-    const double angle = ((g * 7) % 5 - 2) * 0.18;
-    const Anim anim = g % 9 == 0 ? Bounce : Still;
-    return {shape, place, angle, prop, anim};
+    static constexpr double kAngles[] = {-0.36, 0.36, -0.18, 0.18, 0.54};
+    if (n % 3 == 2) {
+        const int m = n / 3;
+        return {Grip, kPlaces[(m / (PropCount - 1)) % 6], 0.15, static_cast<Prop>(1 + m % (PropCount - 1)),
+                Still};
+    }
+    const int q = (n / 3) * 2 + n % 3;
+    return {static_cast<Shape>(q % (ShapeCount - 1)), kPlaces[(q / 10) % 6], kAngles[(q / 60) % 5], None,
+            q % 7 == 3 ? Bounce : Still};
 }
 
 const Rgb kGlove{0.99, 0.99, 0.99};

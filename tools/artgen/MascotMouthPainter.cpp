@@ -31,6 +31,15 @@ const Rgb kInside = paint::hex(0x6e1a22);
 const Rgb kTongue = paint::hex(0xe8737a);
 const Rgb kLip = paint::hex(0xd9786e);
 
+bool isNamedResting(int frame) {
+    static constexpr int kNamed[] = {2,  4,  7,  13, 26, 34, 35, 36, 39,  42,  47, 48,
+                                     56, 58, 61, 63, 77, 78, 86, 87, 102, 134, 136};
+    for (int f : kNamed)
+        if (f == frame)
+            return true;
+    return false;
+}
+
 Shape restingShape(int frame) {
     switch (frame) {
     case 2:
@@ -82,15 +91,19 @@ Shape restingShape(int frame) {
     default:
         break;
     }
-    // Every other frame: its own mix of kind, width, curve and opening.
-    static constexpr Kind kKinds[] = {Line,      Open,      Open,    Round, Line,   Open,  Wavy,
-                                      TongueOut, BuckTeeth, Whistle, Kiss,  Zigzag, Smirk, Open};
-    const int k = frame;
-    const Kind kind = kKinds[static_cast<unsigned>(k * 5 + k / 14) % 14u];
-    const double w = 30 + (k * 13 % 28);
-    const double curve = -1.0 + (k * 37 % 25) / 10.0;
-    const double open = 0.15 + (k * 11 % 8) / 10.0;
-    const int teeth = k % 4;
+    // Every other frame: numbered among themselves, each number its own kind and width, so no two match.
+    int n = 0;
+    for (int f = 2; f < frame; ++f)
+        if (!isNamedResting(f))
+            ++n;
+    static constexpr Kind kKinds[] = {Line,      Open,    Round, Wavy,   TongueOut,
+                                      BuckTeeth, Whistle, Kiss,  Zigzag, Smirk};
+    const Kind kind = kKinds[n % 10];
+    const int v = n / 10;
+    const double w = 30 + v * 1.5;
+    const double curve = -1.0 + ((v * 7 + n % 10) % 15) / 6.0;
+    const double open = 0.15 + ((v * 3) % 8) / 10.0;
+    const int teeth = v % 4;
     return {kind, w, curve, open, teeth};
 }
 
@@ -175,7 +188,8 @@ void drawShape(cairo_t* cr, const Shape& s) {
         drawOpen(cr, cx, cy, s);
         break;
     case Round:
-        MascotInk::ellipse(cr, cx, cy + 4, 7 + s.open * 9, 8 + s.open * 12);
+        MascotInk::ellipse(cr, cx, cy + 4, (7 + s.open * 9) * s.w / 40,
+                           (8 + s.open * 12) * (0.8 + s.w / 200));
         paint::source(cr, kInside);
         cairo_fill_preserve(cr);
         MascotInk::outline(cr, 3);
@@ -220,16 +234,22 @@ void drawShape(cairo_t* cr, const Shape& s) {
         drawLine(cr, cx, cy, smile, 0);
         break;
     }
-    case Whistle:
-        MascotInk::ellipse(cr, cx + 8, cy + 2, 8, 7);
+    case Whistle: {
+        const double wx = cx + 8 + (s.w - 44) / 3, r = s.w / 44;
+        MascotInk::ellipse(cr, wx, cy + 2, 8 * r, 7 * r);
         paint::source(cr, kLip);
         cairo_fill_preserve(cr);
         MascotInk::outline(cr, 2.5);
-        MascotInk::ellipse(cr, cx + 8, cy + 2, 3, 2.5);
+        MascotInk::ellipse(cr, wx, cy + 2, 3 * r, 2.5 * r);
         paint::source(cr, kInside);
         cairo_fill(cr);
         break;
+    }
     case Kiss:
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy + s.curve * 3);
+        cairo_scale(cr, s.w / 44, s.w / 44);
+        cairo_translate(cr, -cx, -cy);
         cairo_new_path(cr);
         cairo_move_to(cr, cx - 10, cy);
         cairo_curve_to(cr, cx - 10, cy - 9, cx - 2, cy - 9, cx, cy - 4);
@@ -242,6 +262,7 @@ void drawShape(cairo_t* cr, const Shape& s) {
         cairo_move_to(cr, cx - 8, cy + 1);
         cairo_line_to(cr, cx + 8, cy + 1);
         MascotInk::outline(cr, 1.5);
+        cairo_restore(cr);
         break;
     }
 }

@@ -128,7 +128,16 @@ void FramedStream::send(std::shared_ptr<const std::string> frame) {
         finish("peer too slow");
         return;
     }
-    writeNext();
+    // Write on the next turn of the loop, so that frames queued meanwhile (a burst of room messages)
+    // leave in one system call.
+    if (writing_ || flushPosted_)
+        return;
+    flushPosted_ = true;
+    auto self = shared_from_this();
+    asio::post(io_, [self] {
+        self->flushPosted_ = false;
+        self->writeNext();
+    });
 }
 
 void FramedStream::sendPacket(const Packet& packet) {

@@ -73,6 +73,7 @@ private:
     bool started_ = false;
     bool closing_ = false;
     bool handshaking_ = false;
+    bool flushPosted_ = false;
     std::string closingReason_;
 };
 

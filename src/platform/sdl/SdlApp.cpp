@@ -28,7 +28,6 @@ SdlApp::SdlApp(const std::string& title, int width, int height)
     drawer_ = std::make_unique<SdlRenderer>(renderer_, assets_);
     stage_.setRenderer(drawer_.get());
     SDL_StopTextInput(); // typing is on only while an input field has the focus
-    startTicks_ = SDL_GetTicks64();
 }
 
 SdlApp::~SdlApp() {
@@ -108,7 +107,7 @@ bool SdlApp::step() {
         else
             SDL_StopTextInput();
     }
-    loop_.runUntil(static_cast<double>(SDL_GetTicks64() - startTicks_));
+    loop_.runUntil(loop_.wallClockMs());
     if (exit_)
         return false;
     if (drawer_) {

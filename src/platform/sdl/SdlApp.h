@@ -63,7 +63,6 @@ class SdlApp final : public AppControl {
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlRenderer> drawer_;
     Runtime runtime_;
-    std::uint64_t startTicks_ = 0;
     bool exit_ = false;
 };
 

@@ -624,7 +624,8 @@ bool SdlRenderer::drawCellSplit(AtlasEntry& a, const ClipCell& cell, const Matri
     auto [kx, ky, kw, kh] = it->second;
     if (kw * kh * 2 < cell.w * cell.h)
         return false;
-    double ox = world.tx + cell.dx, oy = world.ty + cell.dy;
+    // Whole pixels, so the pieces meet exactly wherever the cell lies.
+    double ox = std::floor(world.tx + cell.dx + 0.5), oy = std::floor(world.ty + cell.dy + 0.5);
     auto piece = [&](int sx, int sy, int sw, int sh) {
         if (sw <= 0 || sh <= 0)
             return;
