@@ -65,8 +65,12 @@ struct LoadClient : std::enable_shared_from_this<LoadClient> {
                 }
             };
             self->stream_->start(std::move(h), true);
-            self->send({"register", 1, {{"gameId", kGame}, {"name", self->name()}, {"password", "load-pass"},
-                                        {"email", self->name() + "@example.org"}}});
+            self->send({"register",
+                        1,
+                        {{"gameId", kGame},
+                         {"name", self->name()},
+                         {"password", "load-pass"},
+                         {"email", self->name() + "@example.org"}}});
         });
     }
     std::string name() const { return "Load" + std::to_string(index_); }
@@ -78,13 +82,18 @@ struct LoadClient : std::enable_shared_from_this<LoadClient> {
         if (!p)
             return;
         if (p->kind == "ok" && p->id == 1) {
-            nlohmann::json join = {{"name", name()}, {"Flag", "1"}, {"Rating", "1000"}, {"Avatar", "1"},
-                                   {"CurrentStatus", "0"}};
+            nlohmann::json join = {
+                {"name", name()}, {"Flag", "1"}, {"Rating", "1000"}, {"Avatar", "1"}, {"CurrentStatus", "0"}};
             for (int k = 1; k <= 12; ++k)
                 join["Avatar" + std::to_string(k)] = "1";
-            send({"createJoinRoom", 2, {{"token", p->body["token"]}, {"id", room()}, {"type", "Lobby"},
-                                        {"visible", true}, {"roomData", {{"LobbyId", room().substr(5)}}},
-                                        {"joinData", join}}});
+            send({"createJoinRoom",
+                  2,
+                  {{"token", p->body["token"]},
+                   {"id", room()},
+                   {"type", "Lobby"},
+                   {"visible", true},
+                   {"roomData", {{"LobbyId", room().substr(5)}}},
+                   {"joinData", join}}});
         } else if (p->kind == "ok" && p->id == 2) {
             joined = true;
         } else if (p->kind == "err") {
@@ -99,7 +108,8 @@ struct LoadClient : std::enable_shared_from_this<LoadClient> {
             if (bar == std::string::npos)
                 return;
             ++received;
-            latenciesUs.push_back(static_cast<std::uint32_t>(std::max<std::int64_t>(0, nowUs() - std::stoll(text.substr(bar + 1)))));
+            latenciesUs.push_back(static_cast<std::uint32_t>(
+                std::max<std::int64_t>(0, nowUs() - std::stoll(text.substr(bar + 1)))));
         }
     }
     // Sends chat lines every intervalMs (starting at a staggered offset) until the deadline.
@@ -112,7 +122,8 @@ struct LoadClient : std::enable_shared_from_this<LoadClient> {
         timer_.async_wait([self, intervalMs, until](std::error_code ec) {
             if (ec || Clock::now() >= until || self->closed)
                 return;
-            nlohmann::json m = {{"t", "ChatLobby"}, {"v", {std::to_string(self->index_) + "|" + std::to_string(nowUs())}}};
+            nlohmann::json m = {{"t", "ChatLobby"},
+                                {"v", {std::to_string(self->index_) + "|" + std::to_string(nowUs())}}};
             self->send({"send", 0, m});
             ++self->sent;
             self->timer_.expires_after(std::chrono::milliseconds(intervalMs));
@@ -160,7 +171,8 @@ void BM_LobbyLoad(benchmark::State& state) {
     setrlimit(RLIMIT_NOFILE, &lim);
 
     for (auto _ : state) {
-        const auto dir = std::filesystem::temp_directory_path() / ("vorlik-load-" + service::Secrets::randomToken().substr(0, 8));
+        const auto dir = std::filesystem::temp_directory_path() /
+                         ("vorlik-load-" + service::Secrets::randomToken().substr(0, 8));
         service::ServiceSettings s;
         s.port = 0;
         s.dataDir = dir.string();
@@ -188,10 +200,12 @@ void BM_LobbyLoad(benchmark::State& state) {
             runners.emplace_back([&io] { io->run(); });
         std::vector<std::shared_ptr<LoadClient>> all;
         for (int i = 0; i < clients; ++i)
-            all.push_back(std::make_shared<LoadClient>(*ios[static_cast<std::size_t>(i) % threads], i, svc.port()));
+            all.push_back(
+                std::make_shared<LoadClient>(*ios[static_cast<std::size_t>(i) % threads], i, svc.port()));
         // Connect in waves so the accept queue is not flooded.
         for (int i = 0; i < clients; ++i) {
-            asio::post(*ios[static_cast<std::size_t>(i) % threads], [c = all[static_cast<std::size_t>(i)]] { c->start(); });
+            asio::post(*ios[static_cast<std::size_t>(i) % threads],
+                       [c = all[static_cast<std::size_t>(i)]] { c->start(); });
             if (i % 200 == 199)
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
@@ -263,7 +277,11 @@ void BM_LobbyLoad(benchmark::State& state) {
             lat.insert(lat.end(), c->latenciesUs.begin(), c->latenciesUs.end());
         std::sort(lat.begin(), lat.end());
         const auto pct = [&](double q) {
-            return lat.empty() ? 0.0 : lat[std::min(lat.size() - 1, static_cast<std::size_t>(q * static_cast<double>(lat.size())))] / 1000.0;
+            return lat.empty()
+                       ? 0.0
+                       : lat[std::min(lat.size() - 1,
+                                      static_cast<std::size_t>(q * static_cast<double>(lat.size())))] /
+                             1000.0;
         };
         state.counters["clients_joined"] = static_cast<double>(joinedCount);
         state.counters["connections_held"] = static_cast<double>(held);
@@ -274,12 +292,13 @@ void BM_LobbyLoad(benchmark::State& state) {
         state.counters["p50_ms"] = pct(0.50);
         state.counters["p99_ms"] = pct(0.99);
         state.counters["max_ms"] = lat.empty() ? 0.0 : lat.back() / 1000.0;
-        std::printf("lobby load: %d clients, %zu joined, %zu connections held, %llu chat lines sent, %llu relayed, "
-                    "%llu lost, p50 %.2f ms, p99 %.2f ms, max %.2f ms over %d s\n",
-                    clients, joinedCount, held, static_cast<unsigned long long>(sent),
-                    static_cast<unsigned long long>(received),
-                    static_cast<unsigned long long>(expected > received ? expected - received : 0), pct(0.5), pct(0.99),
-                    lat.empty() ? 0.0 : lat.back() / 1000.0, seconds);
+        std::printf(
+            "lobby load: %d clients, %zu joined, %zu connections held, %llu chat lines sent, %llu relayed, "
+            "%llu lost, p50 %.2f ms, p99 %.2f ms, max %.2f ms over %d s\n",
+            clients, joinedCount, held, static_cast<unsigned long long>(sent),
+            static_cast<unsigned long long>(received),
+            static_cast<unsigned long long>(expected > received ? expected - received : 0), pct(0.5),
+            pct(0.99), lat.empty() ? 0.0 : lat.back() / 1000.0, seconds);
         all.clear();
         svc.stop();
         std::error_code ec;

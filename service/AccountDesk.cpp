@@ -128,7 +128,8 @@ void AccountDesk::resume(const std::shared_ptr<Session>& s, std::uint32_t id, co
 
 void AccountDesk::socialSignIn(const std::shared_ptr<Session>& s, std::uint32_t id, const nlohmann::json& b) {
     if (!social_)
-        return s->refuse(id, err::kSocialUnavailable, "social-network sign-in is not configured on this service");
+        return s->refuse(id, err::kSocialUnavailable,
+                         "social-network sign-in is not configured on this service");
     const std::string token = text(b, "token", 4096);
     if (token.empty())
         return s->refuse(id, err::kSocialRejected, "the social-network token was refused");
@@ -177,13 +178,15 @@ void AccountDesk::recover(const std::shared_ptr<Session>& s, std::uint32_t id, c
     });
 }
 
-void AccountDesk::resetPassword(const std::shared_ptr<Session>& s, std::uint32_t id, const nlohmann::json& b) {
+void AccountDesk::resetPassword(const std::shared_ptr<Session>& s, std::uint32_t id,
+                                const nlohmann::json& b) {
     const std::string token = text(b, "resetToken", 128);
     const std::string password = text(b, "password", 1024);
     if (const auto why = AccountRules::checkPassword(password); !why.empty())
         return s->refuse(id, err::kInvalidPassword, why);
-    const auto user = token.empty() ? std::nullopt
-                                    : context_.storage.takeResetToken(Secrets::digest(token), context_.settings.now());
+    const auto user = token.empty()
+                          ? std::nullopt
+                          : context_.storage.takeResetToken(Secrets::digest(token), context_.settings.now());
     if (!user)
         return s->refuse(id, err::kInvalidToken, "the reset code is not valid");
     std::weak_ptr<Session> weak = s;

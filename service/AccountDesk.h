@@ -22,15 +22,16 @@ struct ServiceContext;
 // sign-in, password recovery and reset. Slow steps (argon2id, mail, the social check) run on the pool;
 // their results come back to the logic thread before anything is stored or answered.
 class AccountDesk {
-public:
-    AccountDesk(ServiceContext& context, std::unique_ptr<Mailer> mailer, std::unique_ptr<SocialVerifier> social);
+  public:
+    AccountDesk(ServiceContext& context, std::unique_ptr<Mailer> mailer,
+                std::unique_ptr<SocialVerifier> social);
     ~AccountDesk();
 
     void handle(const std::shared_ptr<Session>& session, const platform::net::Packet& packet);
     // The signed-in user of a session token, when the token is live.
     std::optional<std::string> userOfToken(const std::string& token);
 
-private:
+  private:
     void registerUser(const std::shared_ptr<Session>& s, std::uint32_t id, const nlohmann::json& b);
     void signIn(const std::shared_ptr<Session>& s, std::uint32_t id, const nlohmann::json& b);
     void resume(const std::shared_ptr<Session>& s, std::uint32_t id, const nlohmann::json& b);

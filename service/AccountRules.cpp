@@ -6,11 +6,15 @@ namespace service {
 
 namespace {
 constexpr std::array<const char*, 11> kReserved = {
-    "Server",        "Zumbel Clown",    "Zumbel Indian", "Zumbel Cowboy",  "Zumbel Singer", "Zumbel Pirate",
-    "Zumbel Handyman", "Zumbel Sailor", "Zumbel Fireman", "Zumbel King", "Zumbel Genius"};
+    "Server",          "Zumbel Clown",  "Zumbel Indian",  "Zumbel Cowboy", "Zumbel Singer", "Zumbel Pirate",
+    "Zumbel Handyman", "Zumbel Sailor", "Zumbel Fireman", "Zumbel King",   "Zumbel Genius"};
 
-bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool isNameChar(char c) { return isLetter(c) || (c >= '0' && c <= '9') || c == ' ' || c == '_'; }
+bool isLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+bool isNameChar(char c) {
+    return isLetter(c) || (c >= '0' && c <= '9') || c == ' ' || c == '_';
+}
 } // namespace
 
 bool AccountRules::isReserved(const std::string& name) {

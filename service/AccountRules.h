@@ -7,7 +7,7 @@ namespace service {
 // The checks on account input, the same ones the sign-in screen applies, enforced again here so that no
 // client can get around them; plus the names no account may take.
 class AccountRules {
-public:
+  public:
     static constexpr std::size_t kMaxNameLength = 20;
     static constexpr std::size_t kMinPasswordLength = 4;
     static constexpr std::size_t kMaxPasswordLength = 128;

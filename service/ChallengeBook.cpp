@@ -17,9 +17,11 @@ void ChallengeBook::open(const std::string& challenger, const std::string& targe
     entries_.push_back(Challenge{challenger, target, id, false, {}, now});
 }
 
-ChallengeBook::Challenge* ChallengeBook::between(const std::string& a, const std::string& b, const std::string& id) {
+ChallengeBook::Challenge* ChallengeBook::between(const std::string& a, const std::string& b,
+                                                 const std::string& id) {
     for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)
-        if (it->id == id && ((it->challenger == a && it->target == b) || (it->challenger == b && it->target == a)))
+        if (it->id == id &&
+            ((it->challenger == a && it->target == b) || (it->challenger == b && it->target == a)))
             return &*it;
     return nullptr;
 }
@@ -32,14 +34,16 @@ ChallengeBook::Challenge* ChallengeBook::acceptedWithoutRoom(const std::string& 
 }
 
 void ChallengeBook::drop(const Challenge* c) {
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [c](const Challenge& e) { return &e == c; }),
-                   entries_.end());
+    entries_.erase(
+        std::remove_if(entries_.begin(), entries_.end(), [c](const Challenge& e) { return &e == c; }),
+        entries_.end());
 }
 
 void ChallengeBook::dropRoom(const std::string& roomId) {
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
-                                  [&](const Challenge& e) { return !roomId.empty() && e.matchRoom == roomId; }),
-                   entries_.end());
+    entries_.erase(
+        std::remove_if(entries_.begin(), entries_.end(),
+                       [&](const Challenge& e) { return !roomId.empty() && e.matchRoom == roomId; }),
+        entries_.end());
 }
 
 void ChallengeBook::prune(std::int64_t now, std::int64_t ttlSeconds) {

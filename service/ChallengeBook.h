@@ -10,7 +10,7 @@ namespace service {
 // lets answers and "StartMatch" through only between its two users, and marks it accepted on "Yes"; the
 // match room then admits exactly its two users. Entries expire.
 class ChallengeBook {
-public:
+  public:
     struct Challenge {
         std::string challenger;
         std::string target;
@@ -20,7 +20,8 @@ public:
         std::int64_t opened = 0;
     };
 
-    void open(const std::string& challenger, const std::string& target, const std::string& id, std::int64_t now);
+    void open(const std::string& challenger, const std::string& target, const std::string& id,
+              std::int64_t now);
     // The challenge with this id between the two users, in either direction; null when none.
     Challenge* between(const std::string& a, const std::string& b, const std::string& id);
     // The newest accepted challenge of this challenger that has no match room yet.
@@ -30,7 +31,7 @@ public:
     void prune(std::int64_t now, std::int64_t ttlSeconds);
     std::size_t size() const { return entries_.size(); }
 
-private:
+  private:
     std::vector<Challenge> entries_;
 };
 

@@ -10,11 +10,11 @@ namespace service {
 // line, where other users could read it), and a valid token makes it exit 0 after printing one line,
 // "<social id> <user name>". Anything else, or no answer within the time limit, refuses the token.
 class CommandSocialVerifier final : public SocialVerifier {
-public:
+  public:
     explicit CommandSocialVerifier(std::string program, int timeoutMs = 10000);
     std::optional<Identity> verify(const std::string& token) override;
 
-private:
+  private:
     std::string program_;
     int timeoutMs_;
 };

@@ -30,7 +30,9 @@ bool readNumber(const nlohmann::json& j, const char* key) {
     return !s.empty() && ec == std::errc() && p == s.data() + s.size();
 }
 
-bool small(std::int64_t v) { return v >= -1000000 && v <= 1000000; }
+bool small(std::int64_t v) {
+    return v >= -1000000 && v <= 1000000;
+}
 
 } // namespace
 
@@ -39,7 +41,8 @@ std::optional<JoinData> JoinData::parse(const nlohmann::json& j, Kind kind, std:
     if (!j.is_object() || j.size() > kMaxKeys)
         return std::nullopt;
     for (const auto& [k, v] : j.items())
-        if (!v.is_string() || v.get_ref<const std::string&>().size() > kMaxValueLength || k.size() > kMaxValueLength)
+        if (!v.is_string() || v.get_ref<const std::string&>().size() > kMaxValueLength ||
+            k.size() > kMaxValueLength)
             return std::nullopt;
     JoinData d;
     const auto name = j.find("name");

@@ -22,7 +22,8 @@ constexpr std::size_t kMaxRoomIdLength = 64;
 
 LobbyRoom::LobbyRoom(ServiceContext& context, ChallengeBook& challenges, std::string id, bool visible,
                      nlohmann::json roomData)
-    : Room(std::move(id), "Lobby", visible, std::move(roomData)), context_(context), challenges_(challenges) {}
+    : Room(std::move(id), "Lobby", visible, std::move(roomData)), context_(context), challenges_(challenges) {
+}
 
 std::optional<ServiceError> LobbyRoom::admit(const std::string& user, const nlohmann::json& joinData,
                                              JoinData& parsed) {
@@ -62,7 +63,9 @@ void LobbyRoom::broadcast(const RoomMessage& m) {
     Session::pushToAll(to, frameOf(m));
 }
 
-void LobbyRoom::sendTo(Member& to, const RoomMessage& m) { to.session->push(frameOf(m)); }
+void LobbyRoom::sendTo(Member& to, const RoomMessage& m) {
+    to.session->push(frameOf(m));
+}
 
 RoomMessage LobbyRoom::announcement(const Member& m) const {
     RoomMessage a("PlayerJoinedLobby", {});
@@ -119,7 +122,8 @@ void LobbyRoom::message(const std::shared_ptr<Session>& session, const RoomMessa
     } else if (type == "Rating") {
         // The rating shown is the service's own, whatever the sender claims.
         from->rating = context_.storage.standing(from->data.name).rating;
-        broadcast(RoomMessage(type, {from->data.name, std::to_string(from->rating), std::to_string(from->data.avatar)}));
+        broadcast(RoomMessage(
+            type, {from->data.name, std::to_string(from->rating), std::to_string(from->data.avatar)}));
     } else if (type == "Challenge") {
         onChallenge(*from, m);
     } else if (type == "ChallengeAnswer") {

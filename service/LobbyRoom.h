@@ -16,7 +16,7 @@ struct ServiceContext;
 // order (the sender's echo included, the sender named as the service knows it), and passes challenges,
 // their answers and the match start only between the two users of a pending challenge.
 class LobbyRoom final : public Room {
-public:
+  public:
     LobbyRoom(ServiceContext& context, ChallengeBook& challenges, std::string id, bool visible,
               nlohmann::json roomData);
 
@@ -29,7 +29,7 @@ public:
 
     static constexpr std::size_t kMaxChatLength = 500;
 
-private:
+  private:
     struct Member {
         std::shared_ptr<Session> session;
         JoinData data;

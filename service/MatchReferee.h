@@ -11,7 +11,7 @@ namespace service {
 // dishonest client can keep a result from being booked, never book one in its favour. A claim outside
 // -1..1 is no report at all.
 class MatchReferee {
-public:
+  public:
     static constexpr int kDraw = -1;
     static constexpr int kUndecided = -2;
 
@@ -22,7 +22,7 @@ public:
     bool awaitingSecond() const { return reports_[0].has_value() != reports_[1].has_value(); }
     std::optional<int> verdict() const { return verdict_; }
 
-private:
+  private:
     std::array<std::optional<int>, 2> reports_;
     std::optional<int> verdict_;
 };

@@ -28,7 +28,9 @@ MatchRoom::MatchRoom(ServiceContext& context, ChallengeBook& challenges, std::st
     seats_[1].user = std::move(players[1]);
 }
 
-MatchRoom::~MatchRoom() { challenges_.dropRoom(id()); }
+MatchRoom::~MatchRoom() {
+    challenges_.dropRoom(id());
+}
 
 template <class F> void MatchRoom::after(asio::steady_timer& timer, int ms, F&& f) {
     timer.expires_after(std::chrono::milliseconds(std::max(0, ms)));
@@ -49,7 +51,8 @@ void MatchRoom::open() {
 }
 
 std::size_t MatchRoom::userCount() const {
-    return static_cast<std::size_t>(seats_[0].session != nullptr) + static_cast<std::size_t>(seats_[1].session != nullptr);
+    return static_cast<std::size_t>(seats_[0].session != nullptr) +
+           static_cast<std::size_t>(seats_[1].session != nullptr);
 }
 
 std::string MatchRoom::shuffledDeck() {
@@ -128,7 +131,8 @@ void MatchRoom::message(const std::shared_ptr<Session>& session, const RoomMessa
     const std::string& user = seats_[static_cast<std::size_t>(place)].user;
     const std::string& type = m.type();
     if (type == "StartMatch") {
-        if (place == 1 && state_ == State::Waiting && infoSent_ && userCount() == 2 && m.getString(0) == "Start") {
+        if (place == 1 && state_ == State::Waiting && infoSent_ && userCount() == 2 &&
+            m.getString(0) == "Start") {
             state_ = State::Countdown;
             countdownStep(0);
         }
@@ -150,7 +154,8 @@ void MatchRoom::message(const std::shared_ptr<Session>& session, const RoomMessa
 }
 
 RoomMessage MatchRoom::verdictMessage() const {
-    return RoomMessage("Winner", {std::string(), std::int32_t{winner_}, std::int32_t{changes_[0]}, std::int32_t{changes_[1]}});
+    return RoomMessage("Winner", {std::string(), std::int32_t{winner_}, std::int32_t{changes_[0]},
+                                  std::int32_t{changes_[1]}});
 }
 
 void MatchRoom::onWinner(int place, const RoomMessage& m) {
@@ -160,8 +165,9 @@ void MatchRoom::onWinner(int place, const RoomMessage& m) {
         return;
     }
     if (state_ != State::Running || m.size() < 1) {
-        seat.session->push(frameOf(RoomMessage(
-            "Winner", {std::string(), std::int32_t{MatchReferee::kUndecided}, std::int32_t{0}, std::int32_t{0}})));
+        seat.session->push(
+            frameOf(RoomMessage("Winner", {std::string(), std::int32_t{MatchReferee::kUndecided},
+                                           std::int32_t{0}, std::int32_t{0}})));
         return;
     }
     const auto verdict = referee_.report(place, m.getInt(0));
@@ -170,8 +176,9 @@ void MatchRoom::onWinner(int place, const RoomMessage& m) {
         return;
     }
     if (!referee_.awaitingSecond()) {
-        seat.session->push(frameOf(RoomMessage(
-            "Winner", {std::string(), std::int32_t{MatchReferee::kUndecided}, std::int32_t{0}, std::int32_t{0}})));
+        seat.session->push(
+            frameOf(RoomMessage("Winner", {std::string(), std::int32_t{MatchReferee::kUndecided},
+                                           std::int32_t{0}, std::int32_t{0}})));
         return;
     }
     after(winnerTimer_, context_.settings.winnerWaitMs, [](MatchRoom& r) {

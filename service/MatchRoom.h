@@ -20,7 +20,7 @@ struct ServiceContext;
 // in one order; referees "Winner" with rating changes from the service's own ratings; and calls the
 // match off ("CancelMatch") or gives it to the one who stayed ("PlayerLeftMatch") when someone leaves.
 class MatchRoom final : public Room {
-public:
+  public:
     MatchRoom(ServiceContext& context, ChallengeBook& challenges, std::string id, bool visible,
               nlohmann::json roomData, std::array<std::string, 2> players);
     ~MatchRoom() override;
@@ -41,7 +41,7 @@ public:
     static constexpr std::size_t kMaxChatLength = 500;
     static constexpr std::size_t kMaxCardsLength = 256;
 
-private:
+  private:
     enum class State { Waiting, Countdown, Running, Finished, Cancelled };
     struct Seat {
         std::string user;

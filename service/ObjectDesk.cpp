@@ -15,8 +15,9 @@ namespace {
 
 std::string text(const nlohmann::json& b, const char* key) {
     const auto it = b.find(key);
-    return it != b.end() && it->is_string() && it->get_ref<const std::string&>().size() <= 64 ? it->get<std::string>()
-                                                                                              : std::string();
+    return it != b.end() && it->is_string() && it->get_ref<const std::string&>().size() <= 64
+               ? it->get<std::string>()
+               : std::string();
 }
 
 } // namespace
@@ -52,7 +53,8 @@ void ObjectDesk::handle(const std::shared_ptr<Session>& s, const platform::net::
     const std::string& user = s->user();
     if (p.kind == proto::kLoadMyPlayer) {
         auto data = context_.storage.loadObject(kPlayerTable, user).value_or(nlohmann::json::object());
-        s->answer(p.id, {{"table", kPlayerTable}, {"key", user}, {"data", withStanding(user, std::move(data))}});
+        s->answer(p.id,
+                  {{"table", kPlayerTable}, {"key", user}, {"data", withStanding(user, std::move(data))}});
         return;
     }
     if (p.kind == proto::kSave) {
@@ -83,10 +85,11 @@ void ObjectDesk::save(const std::shared_ptr<Session>& s, std::uint32_t id, const
     if (table == kCounterTable && key == kCounterKey) {
         // Only the record of who took the last number may change; the version gate and the next
         // number stay the service's.
-        auto counter = context_.storage.loadObject(kCounterTable, kCounterKey).value_or(nlohmann::json::object());
+        auto counter =
+            context_.storage.loadObject(kCounterTable, kCounterKey).value_or(nlohmann::json::object());
         counter["LastUserName"] = user;
-        if (const auto t = dataIt->find("LastUserRegisteredTime"); t != dataIt->end() && t->is_string() &&
-                                                                     t->get_ref<const std::string&>().size() <= 64)
+        if (const auto t = dataIt->find("LastUserRegisteredTime");
+            t != dataIt->end() && t->is_string() && t->get_ref<const std::string&>().size() <= 64)
             counter["LastUserRegisteredTime"] = *t;
         context_.storage.saveObject(kCounterTable, kCounterKey, counter);
         return s->answer(id);

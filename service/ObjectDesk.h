@@ -19,7 +19,7 @@ struct ServiceContext;
 // only its own player object and the public fields of the registration counter; the player's user id,
 // registration number, rating, wins and losses are always the service's own.
 class ObjectDesk {
-public:
+  public:
     static constexpr const char* kPlayerTable = "PlayerObjects";
     static constexpr const char* kCounterTable = "RegisteredUsers";
     static constexpr const char* kCounterKey = "Default";
@@ -30,7 +30,7 @@ public:
     void provision();
     void handle(const std::shared_ptr<Session>& session, const platform::net::Packet& packet);
 
-private:
+  private:
     // The stored object with the service's own values laid over a player's Profile.
     nlohmann::json withStanding(const std::string& user, nlohmann::json data);
     void save(const std::shared_ptr<Session>& s, std::uint32_t id, const nlohmann::json& b);

@@ -10,7 +10,8 @@
 
 namespace service {
 
-OutboxMailer::OutboxMailer(std::string folder, std::string from) : folder_(std::move(folder)), from_(std::move(from)) {
+OutboxMailer::OutboxMailer(std::string folder, std::string from)
+    : folder_(std::move(folder)), from_(std::move(from)) {
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
 }

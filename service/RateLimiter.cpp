@@ -5,7 +5,8 @@
 namespace service {
 
 RateLimiter::RateLimiter(double perSecond, double burst)
-    : perSecond_(perSecond), burst_(std::max(1.0, burst)), tokens_(burst_), last_(std::chrono::steady_clock::now()) {}
+    : perSecond_(perSecond), burst_(std::max(1.0, burst)), tokens_(burst_),
+      last_(std::chrono::steady_clock::now()) {}
 
 bool RateLimiter::allow(std::chrono::steady_clock::time_point now) {
     const double elapsed = std::chrono::duration<double>(now - last_).count();

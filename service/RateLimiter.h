@@ -6,12 +6,12 @@ namespace service {
 
 // Token bucket: a connection may send `perSecond` frames on average and `burst` at once.
 class RateLimiter {
-public:
+  public:
     RateLimiter(double perSecond, double burst);
     // Takes one token if there is one.
     bool allow(std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now());
 
-private:
+  private:
     double perSecond_;
     double burst_;
     double tokens_;

@@ -17,7 +17,7 @@ class Session;
 // A room on the service: its id, type, listed flag and room data, and the logic that admits users and
 // decides what each message does. Rooms live on the logic thread; the room desk owns them.
 class Room : public std::enable_shared_from_this<Room> {
-public:
+  public:
     Room(std::string id, std::string type, bool visible, nlohmann::json roomData)
         : id_(std::move(id)), type_(std::move(type)), visible_(visible), roomData_(std::move(roomData)) {}
     virtual ~Room() = default;
@@ -29,8 +29,8 @@ public:
 
     virtual std::size_t userCount() const = 0;
     // Whether this user may join with this join data; fills parsed on success.
-    virtual std::optional<platform::net::ServiceError> admit(const std::string& user, const nlohmann::json& joinData,
-                                                             JoinData& parsed) = 0;
+    virtual std::optional<platform::net::ServiceError>
+    admit(const std::string& user, const nlohmann::json& joinData, JoinData& parsed) = 0;
     // Called after the join's answer has gone out, so the joiner's handlers see everything that follows.
     virtual void join(const std::shared_ptr<Session>& session, const JoinData& data) = 0;
     virtual void message(const std::shared_ptr<Session>& session, const platform::net::RoomMessage& m) = 0;
@@ -41,7 +41,7 @@ public:
     // The frame of a pushed room message, encoded once for every receiver.
     static std::shared_ptr<const std::string> frameOf(const platform::net::RoomMessage& m);
 
-private:
+  private:
     std::string id_;
     std::string type_;
     bool visible_;

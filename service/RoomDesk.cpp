@@ -38,7 +38,8 @@ bool roomDataValid(const nlohmann::json& j) {
     if (!j.is_object() || j.size() > kMaxRoomDataKeys)
         return false;
     for (const auto& [k, v] : j.items())
-        if (k.size() > kMaxRoomDataText || !v.is_string() || v.get_ref<const std::string&>().size() > kMaxRoomDataText)
+        if (k.size() > kMaxRoomDataText || !v.is_string() ||
+            v.get_ref<const std::string&>().size() > kMaxRoomDataText)
             return false;
     return true;
 }
@@ -73,14 +74,17 @@ void RoomDesk::list(const std::shared_ptr<Session>& s, const platform::net::Pack
                 fits = false;
         if (!fits || skipped++ < offset)
             continue;
-        out.push_back({{"id", id}, {"type", room->type()}, {"roomData", room->roomData()},
+        out.push_back({{"id", id},
+                       {"type", room->type()},
+                       {"roomData", room->roomData()},
                        {"onlineUsers", room->userCount()}});
     }
     s->answer(p.id, {{"rooms", std::move(out)}});
 }
 
-std::shared_ptr<Room> RoomDesk::create(const std::shared_ptr<Session>& s, std::uint32_t id, const std::string& roomId,
-                                       const std::string& type, bool visible, const nlohmann::json& roomData) {
+std::shared_ptr<Room> RoomDesk::create(const std::shared_ptr<Session>& s, std::uint32_t id,
+                                       const std::string& roomId, const std::string& type, bool visible,
+                                       const nlohmann::json& roomData) {
     if (type == "Lobby")
         return std::make_shared<LobbyRoom>(context_, challenges_, roomId, visible, roomData);
     if (type == "Match") {
@@ -124,8 +128,9 @@ void RoomDesk::join(const std::shared_ptr<Session>& s, const platform::net::Pack
             if (!roomDataValid(roomData))
                 return s->refuseAndClose(p.id, err::kProtocol, "room data is a small map of texts");
             const auto visible = p.body.find("visible");
-            room = create(s, p.id, roomId, type, visible == p.body.end() || (visible->is_boolean() && visible->get<bool>()),
-                          roomData);
+            room =
+                create(s, p.id, roomId, type,
+                       visible == p.body.end() || (visible->is_boolean() && visible->get<bool>()), roomData);
             if (!room)
                 return;
             JoinData parsed;

@@ -24,7 +24,7 @@ struct ServiceContext;
 // the session token it carries), and the messages sent on a room connection. Owns the rooms and the
 // challenges between users.
 class RoomDesk {
-public:
+  public:
     static constexpr std::size_t kMaxListLimit = 100;
 
     RoomDesk(ServiceContext& context, AccountDesk& accounts);
@@ -36,9 +36,10 @@ public:
     void closed(const std::shared_ptr<Session>& session);
     std::size_t roomCount() const { return rooms_.size(); }
 
-private:
-    std::shared_ptr<Room> create(const std::shared_ptr<Session>& session, std::uint32_t id, const std::string& roomId,
-                                 const std::string& type, bool visible, const nlohmann::json& roomData);
+  private:
+    std::shared_ptr<Room> create(const std::shared_ptr<Session>& session, std::uint32_t id,
+                                 const std::string& roomId, const std::string& type, bool visible,
+                                 const nlohmann::json& roomData);
     void forgetIfDone(const std::shared_ptr<Room>& room);
 
     ServiceContext& context_;

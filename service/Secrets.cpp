@@ -39,13 +39,15 @@ std::string Secrets::randomToken() {
 
 std::string Secrets::digest(const std::string& token) {
     unsigned char out[32];
-    crypto_generichash(out, sizeof out, reinterpret_cast<const unsigned char*>(token.data()), token.size(), nullptr,
-                       0);
+    crypto_generichash(out, sizeof out, reinterpret_cast<const unsigned char*>(token.data()), token.size(),
+                       nullptr, 0);
     char hex[sizeof out * 2 + 1];
     sodium_bin2hex(hex, sizeof hex, out, sizeof out);
     return hex;
 }
 
-std::uint32_t Secrets::uniform(std::uint32_t bound) { return bound == 0 ? 0 : randombytes_uniform(bound); }
+std::uint32_t Secrets::uniform(std::uint32_t bound) {
+    return bound == 0 ? 0 : randombytes_uniform(bound);
+}
 
 } // namespace service

@@ -9,7 +9,7 @@ namespace service {
 // Password hashing (argon2id through libsodium), random tokens and their stored digests. Tokens are
 // handed to clients once and kept only as a digest, so a copy of the database opens no session.
 class Secrets {
-public:
+  public:
     Secrets(unsigned long long opsLimit, std::size_t memLimit);
 
     // The argon2id string for a password; empty when hashing failed (out of memory).
@@ -22,7 +22,7 @@ public:
     // A uniform random number in [0, bound).
     static std::uint32_t uniform(std::uint32_t bound);
 
-private:
+  private:
     unsigned long long opsLimit_;
     std::size_t memLimit_;
 };

@@ -24,9 +24,13 @@ namespace err = platform::net::protocol::error;
 
 Service::Service(ServiceSettings settings) : settings_(std::move(settings)) {}
 
-Service::~Service() { stop(); }
+Service::~Service() {
+    stop();
+}
 
-std::string Service::outboxFolder() const { return (std::filesystem::path(settings_.dataDir) / "outbox").string(); }
+std::string Service::outboxFolder() const {
+    return (std::filesystem::path(settings_.dataDir) / "outbox").string();
+}
 
 void Service::log(const std::string& line) const {
     if (!settings_.quiet)
@@ -40,11 +44,12 @@ void Service::start() {
     std::filesystem::create_directories(settings_.dataDir, ec);
     if (ec)
         throw std::runtime_error("cannot create the data folder " + settings_.dataDir + ": " + ec.message());
-    storage_ = std::make_unique<SqliteStorage>((std::filesystem::path(settings_.dataDir) / "vorlik.db").string());
+    storage_ =
+        std::make_unique<SqliteStorage>((std::filesystem::path(settings_.dataDir) / "vorlik.db").string());
     secrets_ = std::make_unique<Secrets>(settings_.passwordOpsLimit, settings_.passwordMemLimit);
     pool_ = std::make_unique<asio::thread_pool>(static_cast<std::size_t>(std::max(1, settings_.hashThreads)));
-    context_ = std::make_unique<ServiceContext>(
-        ServiceContext{io_, *pool_, settings_, *storage_, *secrets_, [this](const std::string& l) { log(l); }});
+    context_ = std::make_unique<ServiceContext>(ServiceContext{io_, *pool_, settings_, *storage_, *secrets_,
+                                                               [this](const std::string& l) { log(l); }});
 
     std::unique_ptr<Mailer> mailer;
     if (!settings_.smtpRelay.empty()) {
@@ -85,8 +90,8 @@ void Service::start() {
     acceptor_->set_option(asio::socket_base::reuse_address(true));
     acceptor_->bind(endpoint, ec);
     if (ec)
-        throw std::runtime_error("cannot listen on " + settings_.address + ":" + std::to_string(settings_.port) + ": " +
-                                 ec.message());
+        throw std::runtime_error("cannot listen on " + settings_.address + ":" +
+                                 std::to_string(settings_.port) + ": " + ec.message());
     acceptor_->listen(asio::socket_base::max_listen_connections);
     port_ = acceptor_->local_endpoint().port();
     for (int t = 0; t < std::max(1, settings_.networkThreads); ++t) {
@@ -98,8 +103,8 @@ void Service::start() {
     running_ = true;
     accept();
     thread_ = std::thread([this] { io_.run(); });
-    log("listening on " + settings_.address + ":" + std::to_string(port_) + (tls_ ? " (TLS)" : "") + ", data in " +
-        settings_.dataDir);
+    log("listening on " + settings_.address + ":" + std::to_string(port_) + (tls_ ? " (TLS)" : "") +
+        ", data in " + settings_.dataDir);
 }
 
 void Service::stop() {
@@ -147,7 +152,8 @@ void Service::accept() {
             auto session = std::make_shared<Session>(*context_, net, stream, nextSerial_++);
             sessions_[session->serial()] = session;
             connections_ = sessions_.size();
-            session->start([this](const std::shared_ptr<Session>& s, platform::net::Packet&& p) { dispatch(s, std::move(p)); },
+            session->start([this](const std::shared_ptr<Session>& s,
+                                  platform::net::Packet&& p) { dispatch(s, std::move(p)); },
                            [this](const std::shared_ptr<Session>& s) { closed(s); });
         }
         accept();
@@ -166,12 +172,13 @@ void Service::dispatch(const std::shared_ptr<Session>& s, platform::net::Packet&
         const std::string& k = p.kind;
         if (k == proto::kSend) {
             rooms_->send(s, p);
-        } else if (k == proto::kRegister || k == proto::kSignIn || k == proto::kResume || k == proto::kSocialSignIn ||
-                   k == proto::kRecover || k == proto::kResetPassword) {
+        } else if (k == proto::kRegister || k == proto::kSignIn || k == proto::kResume ||
+                   k == proto::kSocialSignIn || k == proto::kRecover || k == proto::kResetPassword) {
             accounts_->handle(s, p);
         } else if (k == proto::kCreateJoinRoom || k == proto::kJoinRoom) {
             rooms_->join(s, p);
-        } else if (k == proto::kLoad || k == proto::kLoadMyPlayer || k == proto::kSave || k == proto::kListRooms) {
+        } else if (k == proto::kLoad || k == proto::kLoadMyPlayer || k == proto::kSave ||
+                   k == proto::kListRooms) {
             if (!s->sessionLive())
                 s->refuse(p.id, s->user().empty() ? err::kNotSignedIn : err::kSessionExpired,
                           s->user().empty() ? "sign in first" : "the session has expired; sign in again");

@@ -32,7 +32,7 @@ class Storage;
 // network threads, and hands slow work to a small pool. Tests
 // run it in-process on a free loopback port; the program runs it until a signal.
 class Service {
-public:
+  public:
     explicit Service(ServiceSettings settings);
     ~Service();
     Service(const Service&) = delete;
@@ -48,7 +48,7 @@ public:
     // Connections open now (read from any thread).
     std::size_t connectionCount() const { return connections_.load(); }
 
-private:
+  private:
     void accept();
     void dispatch(const std::shared_ptr<Session>& session, platform::net::Packet&& packet);
     void closed(const std::shared_ptr<Session>& session);

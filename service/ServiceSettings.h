@@ -39,8 +39,8 @@ struct ServiceSettings {
 
     std::size_t lobbyCapacity = 45;
     int countdownStepMs = 1000;
-    int matchJoinTimeoutMs = 30000;  // the invited player must join and say "Start" within this
-    int winnerWaitMs = 10000;        // how long the referee waits for the second report
+    int matchJoinTimeoutMs = 30000; // the invited player must join and say "Start" within this
+    int winnerWaitMs = 10000;       // how long the referee waits for the second report
     int challengeTtlSeconds = 120;
 
     bool quiet = false; // no operational lines on stderr

@@ -16,8 +16,8 @@ namespace {
 constexpr int kMaxLimitStrikes = 50;
 } // namespace
 
-Session::Session(ServiceContext& context, asio::io_context& netIo, std::shared_ptr<platform::net::FramedStream> stream,
-                 std::uint64_t serial)
+Session::Session(ServiceContext& context, asio::io_context& netIo,
+                 std::shared_ptr<platform::net::FramedStream> stream, std::uint64_t serial)
     : context_(context), netIo_(netIo), stream_(std::move(stream)), serial_(serial),
       limiter_(context.settings.rateLimitPerSecond, context.settings.rateBurst) {}
 
@@ -36,7 +36,8 @@ void Session::start(Dispatch dispatch, Closed closed) {
     std::weak_ptr<platform::net::FramedStream> weakStream = stream_;
     h.onBadFrame = [weakStream](const std::string& reason) {
         if (auto stream = weakStream.lock())
-            stream->sendPacket(Packet{proto::kErr, 0, {{"code", proto::error::kProtocol}, {"message", reason}}});
+            stream->sendPacket(
+                Packet{proto::kErr, 0, {{"code", proto::error::kProtocol}, {"message", reason}}});
     };
     h.onClosed = [weak, logic, closed = std::move(closed)](const std::string&) {
         asio::post(*logic, [weak, closed] {
@@ -46,7 +47,8 @@ void Session::start(Dispatch dispatch, Closed closed) {
             }
         });
     };
-    asio::post(netIo_, [stream = stream_, h = std::move(h)]() mutable { stream->start(std::move(h), false); });
+    asio::post(netIo_,
+               [stream = stream_, h = std::move(h)]() mutable { stream->start(std::move(h), false); });
 }
 
 void Session::push(const std::shared_ptr<const std::string>& frame) {
@@ -55,12 +57,15 @@ void Session::push(const std::shared_ptr<const std::string>& frame) {
     asio::post(netIo_, [stream = stream_, frame] { stream->send(frame); });
 }
 
-void Session::pushToAll(const std::vector<Session*>& sessions, const std::shared_ptr<const std::string>& frame) {
-    std::vector<std::pair<asio::io_context*, std::vector<std::shared_ptr<platform::net::FramedStream>>>> groups;
+void Session::pushToAll(const std::vector<Session*>& sessions,
+                        const std::shared_ptr<const std::string>& frame) {
+    std::vector<std::pair<asio::io_context*, std::vector<std::shared_ptr<platform::net::FramedStream>>>>
+        groups;
     for (Session* s : sessions) {
         if (!s->open_)
             continue;
-        auto it = std::find_if(groups.begin(), groups.end(), [s](const auto& g) { return g.first == &s->netIo_; });
+        auto it =
+            std::find_if(groups.begin(), groups.end(), [s](const auto& g) { return g.first == &s->netIo_; });
         if (it == groups.end()) {
             groups.emplace_back(&s->netIo_, std::vector<std::shared_ptr<platform::net::FramedStream>>{});
             it = groups.end() - 1;
@@ -89,7 +94,9 @@ void Session::signIn(std::string user, std::int64_t expires) {
     expires_ = expires;
 }
 
-bool Session::sessionLive() const { return !user_.empty() && context_.settings.now() < expires_; }
+bool Session::sessionLive() const {
+    return !user_.empty() && context_.settings.now() < expires_;
+}
 
 void Session::onFrame(std::string payload) {
     if (!limiter_.allow()) {
@@ -108,7 +115,9 @@ void Session::onFrame(std::string payload) {
     dispatch_(shared_from_this(), std::move(*packet));
 }
 
-void Session::answer(std::uint32_t id, nlohmann::json body) { sendPacket(Packet{proto::kOk, id, std::move(body)}); }
+void Session::answer(std::uint32_t id, nlohmann::json body) {
+    sendPacket(Packet{proto::kOk, id, std::move(body)});
+}
 
 void Session::refuse(std::uint32_t id, const std::string& code, const std::string& message) {
     sendPacket(Packet{proto::kErr, id, {{"code", code}, {"message", message}}});

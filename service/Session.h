@@ -26,13 +26,13 @@ struct ServiceContext;
 // It remembers the signed-in user (from the session token, never from what the client writes) and, on
 // a room connection, the room it is in.
 class Session : public std::enable_shared_from_this<Session> {
-public:
+  public:
     using Dispatch = std::function<void(const std::shared_ptr<Session>&, platform::net::Packet&&)>;
     using Closed = std::function<void(const std::shared_ptr<Session>&)>;
 
     // The stream belongs to netIo; the session itself to the context's logic io_context.
-    Session(ServiceContext& context, asio::io_context& netIo, std::shared_ptr<platform::net::FramedStream> stream,
-            std::uint64_t serial);
+    Session(ServiceContext& context, asio::io_context& netIo,
+            std::shared_ptr<platform::net::FramedStream> stream, std::uint64_t serial);
     void start(Dispatch dispatch, Closed closed);
 
     std::uint64_t serial() const { return serial_; }
@@ -50,12 +50,13 @@ public:
     // Sends an already encoded frame (room broadcasts encode once for all receivers).
     void push(const std::shared_ptr<const std::string>& frame);
     // The same frame to many sessions, with one hand-over per network thread rather than per session.
-    static void pushToAll(const std::vector<Session*>& sessions, const std::shared_ptr<const std::string>& frame);
+    static void pushToAll(const std::vector<Session*>& sessions,
+                          const std::shared_ptr<const std::string>& frame);
     // Refuses with the code and hangs up once the refusal is out.
     void refuseAndClose(std::uint32_t id, const std::string& code, const std::string& message);
     void close(const std::string& reason);
 
-private:
+  private:
     void onFrame(std::string payload);
     void sendPacket(platform::net::Packet packet);
 

@@ -34,7 +34,9 @@ bool command(asio::ip::tcp::socket& s, asio::streambuf& buf, const std::string& 
     return !ec && readReply(s, buf) / 100 == expect / 100;
 }
 
-bool headerSafe(const std::string& v) { return v.find_first_of("\r\n") == std::string::npos; }
+bool headerSafe(const std::string& v) {
+    return v.find_first_of("\r\n") == std::string::npos;
+}
 
 } // namespace
 

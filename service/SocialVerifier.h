@@ -7,7 +7,7 @@ namespace service {
 
 // Checks a social-network sign-in token. Runs on the worker pool.
 class SocialVerifier {
-public:
+  public:
     struct Identity {
         std::string socialId; // the network's stable id of the person
         std::string name;     // the user id to give a new account

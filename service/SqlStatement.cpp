@@ -11,7 +11,9 @@ SqlStatement::SqlStatement(sqlite3* db, const char* sql) : db_(db) {
         throw std::runtime_error(std::string("SQL prepare failed: ") + sqlite3_errmsg(db));
 }
 
-SqlStatement::~SqlStatement() { sqlite3_finalize(stmt_); }
+SqlStatement::~SqlStatement() {
+    sqlite3_finalize(stmt_);
+}
 
 SqlStatement& SqlStatement::bind(int index, const std::string& text) {
     sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
@@ -43,8 +45,12 @@ std::string SqlStatement::text(int column) const {
     return p ? std::string(reinterpret_cast<const char*>(p), static_cast<std::size_t>(n)) : std::string();
 }
 
-std::int64_t SqlStatement::integer(int column) const { return sqlite3_column_int64(stmt_, column); }
+std::int64_t SqlStatement::integer(int column) const {
+    return sqlite3_column_int64(stmt_, column);
+}
 
-bool SqlStatement::isNull(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
+bool SqlStatement::isNull(int column) const {
+    return sqlite3_column_type(stmt_, column) == SQLITE_NULL;
+}
 
 } // namespace service

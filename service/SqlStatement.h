@@ -11,7 +11,7 @@ namespace service {
 
 // One prepared SQLite statement: values are only ever bound, never pasted into SQL text.
 class SqlStatement {
-public:
+  public:
     SqlStatement(sqlite3* db, const char* sql);
     ~SqlStatement();
     SqlStatement(const SqlStatement&) = delete;
@@ -26,7 +26,7 @@ public:
     std::int64_t integer(int column) const;
     bool isNull(int column) const;
 
-private:
+  private:
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
 };

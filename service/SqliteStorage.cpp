@@ -12,8 +12,10 @@ namespace {
 
 // Runs a group of statements as one transaction, rolled back when anything throws.
 class Transaction {
-public:
-    explicit Transaction(sqlite3* db) : db_(db) { sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr); }
+  public:
+    explicit Transaction(sqlite3* db) : db_(db) {
+        sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    }
     ~Transaction() {
         if (!done_)
             sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -25,7 +27,7 @@ public:
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 
-private:
+  private:
     sqlite3* db_;
     bool done_ = false;
 };
@@ -44,20 +46,28 @@ SqliteStorage::SqliteStorage(const std::string& path) {
     exec("PRAGMA journal_mode=WAL");
     exec("PRAGMA synchronous=NORMAL");
     exec("PRAGMA foreign_keys=ON");
-    exec("CREATE TABLE IF NOT EXISTS accounts (name TEXT PRIMARY KEY, email TEXT NOT NULL, password_hash TEXT NOT "
+    exec("CREATE TABLE IF NOT EXISTS accounts (name TEXT PRIMARY KEY, email TEXT NOT NULL, password_hash "
+         "TEXT NOT "
          "NULL, social_id TEXT UNIQUE)");
     exec("CREATE INDEX IF NOT EXISTS accounts_email ON accounts(email)");
-    exec("CREATE TABLE IF NOT EXISTS sessions (token_hash TEXT PRIMARY KEY, name TEXT NOT NULL, expires INTEGER NOT "
+    exec("CREATE TABLE IF NOT EXISTS sessions (token_hash TEXT PRIMARY KEY, name TEXT NOT NULL, expires "
+         "INTEGER NOT "
          "NULL)");
-    exec("CREATE TABLE IF NOT EXISTS reset_tokens (token_hash TEXT PRIMARY KEY, name TEXT NOT NULL, expires INTEGER "
+    exec("CREATE TABLE IF NOT EXISTS reset_tokens (token_hash TEXT PRIMARY KEY, name TEXT NOT NULL, expires "
+         "INTEGER "
          "NOT NULL)");
-    exec("CREATE TABLE IF NOT EXISTS objects (tbl TEXT NOT NULL, key TEXT NOT NULL, data TEXT NOT NULL, PRIMARY "
+    exec("CREATE TABLE IF NOT EXISTS objects (tbl TEXT NOT NULL, key TEXT NOT NULL, data TEXT NOT NULL, "
+         "PRIMARY "
          "KEY (tbl, key))");
-    exec("CREATE TABLE IF NOT EXISTS standings (name TEXT PRIMARY KEY, rating INTEGER NOT NULL DEFAULT 1000, won "
-         "INTEGER NOT NULL DEFAULT 0, lost INTEGER NOT NULL DEFAULT 0, register_id INTEGER NOT NULL DEFAULT 0)");
+    exec("CREATE TABLE IF NOT EXISTS standings (name TEXT PRIMARY KEY, rating INTEGER NOT NULL DEFAULT 1000, "
+         "won "
+         "INTEGER NOT NULL DEFAULT 0, lost INTEGER NOT NULL DEFAULT 0, register_id INTEGER NOT NULL DEFAULT "
+         "0)");
 }
 
-SqliteStorage::~SqliteStorage() { sqlite3_close(db_); }
+SqliteStorage::~SqliteStorage() {
+    sqlite3_close(db_);
+}
 
 void SqliteStorage::exec(const char* sql) {
     char* err = nullptr;
@@ -81,19 +91,22 @@ std::optional<Account> SqliteStorage::accountByName(const std::string& name) {
 }
 
 std::optional<Account> SqliteStorage::accountByEmail(const std::string& email) {
-    return accountWhere("SELECT name, email, password_hash, social_id FROM accounts WHERE email = ?1 COLLATE NOCASE "
-                        "ORDER BY rowid LIMIT 1",
-                        email);
+    return accountWhere(
+        "SELECT name, email, password_hash, social_id FROM accounts WHERE email = ?1 COLLATE NOCASE "
+        "ORDER BY rowid LIMIT 1",
+        email);
 }
 
 std::optional<Account> SqliteStorage::accountBySocialId(const std::string& socialId) {
-    return accountWhere("SELECT name, email, password_hash, social_id FROM accounts WHERE social_id = ?1", socialId);
+    return accountWhere("SELECT name, email, password_hash, social_id FROM accounts WHERE social_id = ?1",
+                        socialId);
 }
 
 bool SqliteStorage::createAccount(const Account& account) {
     Transaction tx(db_);
-    SqlStatement st(db_, "INSERT OR IGNORE INTO accounts (name, email, password_hash, social_id) VALUES (?1, ?2, ?3, "
-                         "NULLIF(?4, ''))");
+    SqlStatement st(
+        db_, "INSERT OR IGNORE INTO accounts (name, email, password_hash, social_id) VALUES (?1, ?2, ?3, "
+             "NULLIF(?4, ''))");
     st.bind(1, account.name).bind(2, account.email).bind(3, account.passwordHash).bind(4, account.socialId);
     st.step();
     if (sqlite3_changes(db_) == 0)
@@ -131,8 +144,10 @@ void SqliteStorage::dropSessionsOf(const std::string& name) {
     st.step();
 }
 
-void SqliteStorage::addResetToken(const std::string& tokenHash, const std::string& name, std::int64_t expires) {
-    SqlStatement st(db_, "INSERT OR REPLACE INTO reset_tokens (token_hash, name, expires) VALUES (?1, ?2, ?3)");
+void SqliteStorage::addResetToken(const std::string& tokenHash, const std::string& name,
+                                  std::int64_t expires) {
+    SqlStatement st(db_,
+                    "INSERT OR REPLACE INTO reset_tokens (token_hash, name, expires) VALUES (?1, ?2, ?3)");
     st.bind(1, tokenHash).bind(2, name).bind(3, expires);
     st.step();
 }
@@ -164,7 +179,8 @@ std::optional<nlohmann::json> SqliteStorage::loadObject(const std::string& table
 
 void SqliteStorage::saveObject(const std::string& table, const std::string& key, const nlohmann::json& data) {
     SqlStatement st(db_, "INSERT OR REPLACE INTO objects (tbl, key, data) VALUES (?1, ?2, ?3)");
-    st.bind(1, table).bind(2, key).bind(3, data.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    st.bind(1, table).bind(2, key).bind(3,
+                                        data.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     st.step();
 }
 
@@ -216,8 +232,9 @@ void SqliteStorage::applyMatchResult(const std::string& player0, const std::stri
         SqlStatement ins(db_, "INSERT OR IGNORE INTO standings (name) VALUES (?1)");
         ins.bind(1, *names[p]);
         ins.step();
-        SqlStatement up(db_, "UPDATE standings SET rating = rating + ?2, won = won + ?3, lost = lost + ?4 WHERE name "
-                             "= ?1");
+        SqlStatement up(
+            db_, "UPDATE standings SET rating = rating + ?2, won = won + ?3, lost = lost + ?4 WHERE name "
+                 "= ?1");
         const bool decided = winnerPlace == 0 || winnerPlace == 1;
         up.bind(1, *names[p])
             .bind(2, std::int64_t{changes[p]})

@@ -10,7 +10,7 @@ namespace service {
 
 // Storage in one SQLite file in WAL mode. Every query is a prepared statement with bound values.
 class SqliteStorage final : public Storage {
-public:
+  public:
     // Opens (creating when missing) the database file; throws when it cannot.
     explicit SqliteStorage(const std::string& path);
     ~SqliteStorage() override;
@@ -36,7 +36,7 @@ public:
                           int winnerPlace) override;
     void purgeExpired(std::int64_t now) override;
 
-private:
+  private:
     void exec(const char* sql);
     std::optional<Account> accountWhere(const char* sql, const std::string& value);
 

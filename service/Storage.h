@@ -26,7 +26,7 @@ struct Standing {
 // The service's persistent state. One implementation keeps it in a SQLite file; a server database can
 // take its place behind this interface. Used from the service's logic thread only.
 class Storage {
-public:
+  public:
     virtual ~Storage() = default;
 
     virtual std::optional<Account> accountByName(const std::string& name) = 0;
@@ -41,7 +41,8 @@ public:
     virtual std::optional<std::string> sessionUser(const std::string& tokenHash, std::int64_t now) = 0;
     virtual void dropSessionsOf(const std::string& name) = 0;
 
-    virtual void addResetToken(const std::string& tokenHash, const std::string& name, std::int64_t expires) = 0;
+    virtual void addResetToken(const std::string& tokenHash, const std::string& name,
+                               std::int64_t expires) = 0;
     // Takes a reset token once: the account name, and the token is gone.
     virtual std::optional<std::string> takeResetToken(const std::string& tokenHash, std::int64_t now) = 0;
 
@@ -53,8 +54,8 @@ public:
     virtual std::int64_t assignRegisterId(const std::string& name, const std::string& counterTable,
                                           const std::string& counterKey) = 0;
     // Adds the rating changes and counts the result for both players at once.
-    virtual void applyMatchResult(const std::string& player0, const std::string& player1, int change0, int change1,
-                                  int winnerPlace) = 0;
+    virtual void applyMatchResult(const std::string& player0, const std::string& player1, int change0,
+                                  int change1, int winnerPlace) = 0;
     virtual void purgeExpired(std::int64_t now) = 0;
 };
 

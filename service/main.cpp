@@ -13,7 +13,8 @@ namespace {
 
 void usage() {
     std::cerr << "usage: vorlik_service [--address A] [--port N] [--data DIR] [--game-id ID]\n"
-                 "                      [--tls-cert FILE --tls-key FILE] [--smtp-relay HOST:PORT] [--mail-from ADDR]\n"
+                 "                      [--tls-cert FILE --tls-key FILE] [--smtp-relay HOST:PORT] "
+                 "[--mail-from ADDR]\n"
                  "                      [--social-verifier PROGRAM] [--min-app-version N] [--quiet]\n"
                  "Each flag can also be set as VORLIK_SERVICE_<FLAG> (e.g. VORLIK_SERVICE_PORT).\n";
 }

@@ -10,6 +10,13 @@
 
 namespace table {
 
+namespace {
+void speak(const TableCommentary::Speaker& say, const std::string& label) {
+    if (say)
+        say(label);
+}
+} // namespace
+
 TableCommentary::TableCommentary(shell::GameRoot& root)
     : TableCommentary(root, [r = &root](const std::string& label) {
           r->WithPC([&label](shell::Figure& f) { f.SpecialAnimation(label); });
@@ -19,22 +26,23 @@ TableCommentary::TableCommentary(shell::GameRoot& root, Speaker speaker)
     : root_(root), speaker_(std::move(speaker)) {}
 
 void TableCommentary::Say(const std::string& label) {
-    if (speaker_)
-        speaker_(label);
+    speak(speaker_, label);
 }
 
 bool TableCommentary::fourPlayers() const {
     return root_.match.NumberOfPlayers == 4;
 }
 
+// The timed steps hold copies of what they need, not this object, so a commentary made for one call (the
+// online match's opening remarks) may go before its remarks are due.
 void TableCommentary::StartClickSpeak(const platform::DisplayObject& screen) {
     auto& scenes = root_.scenes();
     const int token = scenes.Begin();
-    scenes.Step(screen, token, kOpeningFirstMs, [this, &screen, token] {
-        Say(TableRemarks::Opening().Pick(root_.rt.random));
-        root_.scenes().Step(screen, token, kOpeningSecondMs, [this, &screen, token] {
-            Say("Get_ready");
-            root_.scenes().Step(screen, token, kOpeningThirdMs, [this] { Say("Let's_play"); });
+    scenes.Step(screen, token, kOpeningFirstMs, [root = &root_, say = speaker_, &screen, token] {
+        speak(say, TableRemarks::Opening().Pick(root->rt.random));
+        root->scenes().Step(screen, token, kOpeningSecondMs, [root, say, &screen, token] {
+            speak(say, "Get_ready");
+            root->scenes().Step(screen, token, kOpeningThirdMs, [say] { speak(say, "Let's_play"); });
         });
     });
 }
@@ -49,9 +57,9 @@ void TableCommentary::DealShuffled(const platform::DisplayObject& screen, int fi
     const char* lead = firstPlayer == 0 ? "You_play_first" : fourPlayers() ? "Let's_play" : "I_play_first";
     std::weak_ptr<void> life = screen.lifeToken();
     const platform::DisplayObject* target = &screen;
-    root_.Delay(kFirstPlayerRemarkMs, [this, life, target, lead] {
+    root_.Delay(kFirstPlayerRemarkMs, [say = speaker_, life, target, lead] {
         if (!life.expired() && target->visible())
-            Say(lead);
+            speak(say, lead);
     });
 }
 
@@ -86,15 +94,14 @@ void TableCommentary::RobotIsWinner() {
 void TableCommentary::MatchWon(const platform::DisplayObject& screen, int winner) {
     auto& scenes = root_.scenes();
     const int token = scenes.Begin();
-    scenes.Step(screen, token, kMatchEndFirstMs, [this, &screen, token, winner] {
-        Say("The_game_is_over");
-        root_.scenes().Step(screen, token, kMatchEndNextMs, [this, &screen, token, winner] {
-            if (winner == 0)
-                PlayerIsWinner();
-            else
-                RobotIsWinner();
-            root_.scenes().Step(screen, token, kMatchEndNextMs,
-                                [this] { Say(root_.rt.random.coin() ? "Try_again" : "Play_again"); });
+    scenes.Step(screen, token, kMatchEndFirstMs, [root = &root_, say = speaker_, &screen, token, winner] {
+        speak(say, "The_game_is_over");
+        root->scenes().Step(screen, token, kMatchEndNextMs, [root, say, &screen, token, winner] {
+            const auto& picker = winner == 0 ? TableRemarks::PlayerIsWinner() : TableRemarks::RobotIsWinner();
+            speak(say, picker.Pick(root->rt.random));
+            root->scenes().Step(screen, token, kMatchEndNextMs, [root, say] {
+                speak(say, root->rt.random.coin() ? "Try_again" : "Play_again");
+            });
         });
     });
 }

@@ -131,7 +131,7 @@ TEST(MascotClicks, OnlyTheShownComputerFigureReactsToTaps) {
     pc.setPosition(0, 0);
     player.setPosition(0, 0);
     stage.addChild(std::make_unique<platform::Container>()); // a cover added later, without content
-    const platform::Point face{270, 205};
+    const platform::Point face{255, 228};
 
     random.queue = {reactionDraw(7)};
     player.setVisible(false);

@@ -46,11 +46,14 @@ TEST_F(AccountTest, RegistersAndSignsIn) {
     auto c = newClient();
     Outcome r;
     bool inCall = true;
-    c->registerUser(kGame, "Anna", "pass1", "anna@example.org", [&](ServiceClient& self) {
-        EXPECT_FALSE(inCall); // never inside the call
-        EXPECT_EQ(&self, c.get());
-        r.done = r.ok = true;
-    }, r.failure());
+    c->registerUser(
+        kGame, "Anna", "pass1", "anna@example.org",
+        [&](ServiceClient& self) {
+            EXPECT_FALSE(inCall); // never inside the call
+            EXPECT_EQ(&self, c.get());
+            r.done = r.ok = true;
+        },
+        r.failure());
     inCall = false;
     ASSERT_TRUE(pump([&] { return r.done; }));
     ASSERT_TRUE(r.ok) << r.error.message;
@@ -94,13 +97,20 @@ TEST_F(AccountTest, EnforcesTheSignInScreenRules) {
         const char* code;
     };
     const Case cases[] = {
-        {"Server", "pass", "ab@cd.ef", err::kInvalidName},       {"Zumbel King", "pass", "ab@cd.ef", err::kInvalidName},
-        {"Insert name", "pass", "ab@cd.ef", err::kInvalidName},  {"abc", "pass", "ab@cd.ef", err::kInvalidName},
-        {"1abc", "pass", "ab@cd.ef", err::kInvalidName},         {"_abc", "pass", "ab@cd.ef", err::kInvalidName},
-        {"ab-cd", "pass", "ab@cd.ef", err::kInvalidName},        {"Bob1", "abc", "ab@cd.ef", err::kInvalidPassword},
-        {"Bob2", "pass", "a@cd.ef", err::kInvalidEmail},         {"Bob3", "pass", "ab@c.ef", err::kInvalidEmail},
-        {"Bob4", "pass", "ab@cd.e", err::kInvalidEmail},         {"Bob5", "pass", "abcd@efgh", err::kInvalidEmail},
-        {"server", "pass", "ab@cd.ef", nullptr},                 {"Bob 6_x", "pass", "ab@cd.ef", nullptr},
+        {"Server", "pass", "ab@cd.ef", err::kInvalidName},
+        {"Zumbel King", "pass", "ab@cd.ef", err::kInvalidName},
+        {"Insert name", "pass", "ab@cd.ef", err::kInvalidName},
+        {"abc", "pass", "ab@cd.ef", err::kInvalidName},
+        {"1abc", "pass", "ab@cd.ef", err::kInvalidName},
+        {"_abc", "pass", "ab@cd.ef", err::kInvalidName},
+        {"ab-cd", "pass", "ab@cd.ef", err::kInvalidName},
+        {"Bob1", "abc", "ab@cd.ef", err::kInvalidPassword},
+        {"Bob2", "pass", "a@cd.ef", err::kInvalidEmail},
+        {"Bob3", "pass", "ab@c.ef", err::kInvalidEmail},
+        {"Bob4", "pass", "ab@cd.e", err::kInvalidEmail},
+        {"Bob5", "pass", "abcd@efgh", err::kInvalidEmail},
+        {"server", "pass", "ab@cd.ef", nullptr},
+        {"Bob 6_x", "pass", "ab@cd.ef", nullptr},
     };
     auto c = newClient();
     for (const auto& k : cases) {
@@ -133,7 +143,8 @@ TEST_F(AccountTest, SessionTokensExpire) {
 
     // The signed-in connection itself stops serving too.
     ServiceError loadError;
-    c->loadMyPlayerObject([](platform::net::DatabaseObject) {}, [&](const ServiceError& e) { loadError = e; });
+    c->loadMyPlayerObject([](platform::net::DatabaseObject) {},
+                          [&](const ServiceError& e) { loadError = e; });
     ASSERT_TRUE(pump([&] { return !loadError.code.empty(); }));
     EXPECT_EQ(loadError.code, err::kSessionExpired);
 }
@@ -142,8 +153,10 @@ TEST_F(AccountTest, RecoversAPasswordThroughTheOutbox) {
     player("Dora");
     auto c = newClient();
     int answers = 0;
-    c->recoverPassword(kGame, "nobody@example.org", [&] { ++answers; }, [](const ServiceError&) {});
-    c->recoverPassword(kGame, "dora@example.org", [&] { ++answers; }, [](const ServiceError&) {});
+    c->recoverPassword(
+        kGame, "nobody@example.org", [&] { ++answers; }, [](const ServiceError&) {});
+    c->recoverPassword(
+        kGame, "dora@example.org", [&] { ++answers; }, [](const ServiceError&) {});
     ASSERT_TRUE(pump([&] { return answers == 2; }));
     ASSERT_TRUE(pump([&] { return outboxFiles(service_->outboxFolder()).size() == 1; }));
     const std::string mail = outboxFiles(service_->outboxFolder()).front();
@@ -153,10 +166,12 @@ TEST_F(AccountTest, RecoversAPasswordThroughTheOutbox) {
     const std::string code = m.str();
 
     bool changed = false;
-    c->resetPassword(kGame, code, "newpass", [&] { changed = true; }, [](const ServiceError&) {});
+    c->resetPassword(
+        kGame, code, "newpass", [&] { changed = true; }, [](const ServiceError&) {});
     ASSERT_TRUE(pump([&] { return changed; }));
     ServiceError reuse;
-    c->resetPassword(kGame, code, "another", [] {}, [&](const ServiceError& e) { reuse = e; });
+    c->resetPassword(
+        kGame, code, "another", [] {}, [&](const ServiceError& e) { reuse = e; });
     ASSERT_TRUE(pump([&] { return !reuse.code.empty(); }));
     EXPECT_EQ(reuse.code, err::kInvalidToken);
 
@@ -181,7 +196,8 @@ class SocialVerifierTest : public ServiceFixture {
     void adjust(service::ServiceSettings& s) override {
         std::filesystem::create_directories(dir_);
         const auto script = dir_ / "verify.sh";
-        std::ofstream(script) << "#!/bin/sh\nread t\n[ \"$t\" = good-token ] || exit 1\necho fb-42 Eve_Social\n";
+        std::ofstream(script)
+            << "#!/bin/sh\nread t\n[ \"$t\" = good-token ] || exit 1\necho fb-42 Eve_Social\n";
         std::filesystem::permissions(script, std::filesystem::perms::owner_all);
         s.socialVerifier = script.string();
     }

@@ -31,11 +31,13 @@ std::vector<std::string> decodeAll(FrameCodec& codec, const std::string& bytes, 
 } // namespace
 
 TEST(FrameCodec, RoundTripsFramesSplitAtAnyByte) {
-    const std::vector<std::string> payloads = {"a", std::string(1000, 'x'), "{\"k\":\"ok\"}", std::string(65536, 'z')};
+    const std::vector<std::string> payloads = {"a", std::string(1000, 'x'), "{\"k\":\"ok\"}",
+                                               std::string(65536, 'z')};
     std::string stream;
     for (const auto& p : payloads)
         stream += FrameCodec::encode(p);
-    for (std::size_t chunk : {std::size_t{1}, std::size_t{3}, std::size_t{7}, std::size_t{4096}, stream.size()}) {
+    for (std::size_t chunk :
+         {std::size_t{1}, std::size_t{3}, std::size_t{7}, std::size_t{4096}, stream.size()}) {
         FrameCodec codec;
         EXPECT_EQ(decodeAll(codec, stream, chunk), payloads) << "chunk " << chunk;
         EXPECT_EQ(codec.error(), FrameCodec::Error::None);
@@ -52,8 +54,9 @@ TEST(FrameCodec, RejectsBadHeadersWithoutBuffering) {
     badVersion[4] = 9;
     const std::string empty("\0\0\0\0\1", 5);
     const std::string huge("\xff\xff\xff\xff\1", 5);
-    for (const Case& c : {Case{oversized, FrameCodec::Error::Oversized}, Case{badVersion, FrameCodec::Error::BadVersion},
-                          Case{empty, FrameCodec::Error::Empty}, Case{huge, FrameCodec::Error::Oversized}}) {
+    for (const Case& c :
+         {Case{oversized, FrameCodec::Error::Oversized}, Case{badVersion, FrameCodec::Error::BadVersion},
+          Case{empty, FrameCodec::Error::Empty}, Case{huge, FrameCodec::Error::Oversized}}) {
         FrameCodec codec(100);
         const std::size_t taken = codec.feed(c.bytes.data(), c.bytes.size());
         EXPECT_EQ(codec.error(), c.error);
@@ -73,16 +76,17 @@ TEST(Packet, ParsesOnlyWellFormedObjects) {
     ASSERT_TRUE(again);
     EXPECT_EQ(again->body, good->body);
 
-    for (const char* bad : {"", "null", "[]", "{", R"({"i":1})", R"({"k":5})", R"({"k":""})", R"({"k":"x","i":-1})",
-                            R"({"k":"x","i":99999999999})", R"({"k":"x","b":[1]})", R"({"k":"x","b":{"a":[[[[[[[[[1]]]]]]]]]}})",
-                            "\xff\xfe{"}) {
+    for (const char* bad : {"", "null", "[]", "{", R"({"i":1})", R"({"k":5})", R"({"k":""})",
+                            R"({"k":"x","i":-1})", R"({"k":"x","i":99999999999})", R"({"k":"x","b":[1]})",
+                            R"({"k":"x","b":{"a":[[[[[[[[[1]]]]]]]]]}})", "\xff\xfe{"}) {
         EXPECT_FALSE(Packet::parse(bad)) << bad;
     }
     EXPECT_FALSE(Packet::parse(std::string(100000, '[')));
 }
 
 TEST(RoomMessage, ReadsValuesTheWayTheGameDoes) {
-    RoomMessage m("Rating", {std::string("1012.75"), std::int32_t{-3}, std::string("abc"), std::string("-7.9")});
+    RoomMessage m("Rating",
+                  {std::string("1012.75"), std::int32_t{-3}, std::string("abc"), std::string("-7.9")});
     EXPECT_EQ(m.getInt(0), 1012);
     EXPECT_EQ(m.getString(0), "1012.75");
     EXPECT_EQ(m.getString(1), "-3");

@@ -12,7 +12,7 @@ using platform::net::Packet;
 
 // Talks to the service over a raw socket, to send what no well-behaved client would.
 class HostileTest : public ServiceFixture {
-protected:
+  protected:
     // Sends the bytes, then reads until the service hangs up, stopAfter answers came or 2 s passed;
     // returns the payloads read.
     std::vector<std::string> exchange(const std::string& bytes, bool* hungUp = nullptr,
@@ -60,8 +60,9 @@ protected:
     void stillServes() {
         bool ok = false;
         auto c = newClient();
-        c->registerUser(kGame, "Stillhere" + std::to_string(++n_), "pass", "ok@example.org",
-                        [&](platform::net::ServiceClient&) { ok = true; }, [](const platform::net::ServiceError&) {});
+        c->registerUser(
+            kGame, "Stillhere" + std::to_string(++n_), "pass", "ok@example.org",
+            [&](platform::net::ServiceClient&) { ok = true; }, [](const platform::net::ServiceError&) {});
         EXPECT_TRUE(pump([&] { return ok; }));
     }
     int n_ = 0;
@@ -104,7 +105,8 @@ TEST_F(HostileTest, RoomRequestsNeedALiveSessionToken) {
     ASSERT_TRUE(p);
     EXPECT_EQ(p->id, 3u);
     EXPECT_EQ(p->body["code"], platform::net::protocol::error::kSessionExpired);
-    const auto db = exchange(frame(R"({"k":"save","i":4,"b":{"table":"RegisteredUsers","key":"Default","data":{}}})"), nullptr, 1);
+    const auto db = exchange(
+        frame(R"({"k":"save","i":4,"b":{"table":"RegisteredUsers","key":"Default","data":{}}})"), nullptr, 1);
     ASSERT_FALSE(db.empty());
     EXPECT_EQ(Packet::parse(db[0])->body["code"], platform::net::protocol::error::kNotSignedIn);
 }

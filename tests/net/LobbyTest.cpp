@@ -8,10 +8,11 @@ namespace err = platform::net::protocol::error;
 using platform::net::RoomMessage;
 
 class LobbyTest : public ServiceFixture {
-protected:
+  protected:
     std::unique_ptr<RoomRecorder> enter(platform::net::ServiceClient& c, const std::string& room = "Lobby3") {
         auto r = std::make_unique<RoomRecorder>();
-        r->createJoin(c, room, "Lobby", {{"LobbyId", room.substr(5)}}, RoomRecorder::lobbyJoinData(c.userId()));
+        r->createJoin(c, room, "Lobby", {{"LobbyId", room.substr(5)}},
+                      RoomRecorder::lobbyJoinData(c.userId()));
         EXPECT_TRUE(pump([&] { return r->answered(); }));
         EXPECT_TRUE(r->connection) << r->error.message;
         return r;
@@ -30,7 +31,8 @@ TEST_F(LobbyTest, AnnouncesRelaysAndKeepsOneOrder) {
     auto ra = enter(*a);
     ASSERT_TRUE(pump([&] { return ra->count("PlayerJoinedLobby") == 1; }));
     auto rb = enter(*b);
-    ASSERT_TRUE(pump([&] { return ra->count("PlayerJoinedLobby") == 2 && rb->count("PlayerJoinedLobby") == 2; }));
+    ASSERT_TRUE(
+        pump([&] { return ra->count("PlayerJoinedLobby") == 2 && rb->count("PlayerJoinedLobby") == 2; }));
     // Boris first hears of Anna, then of himself; both announcements carry the layout the client reads.
     const auto joined = rb->of("PlayerJoinedLobby");
     EXPECT_EQ(joined[0].getString(0), "Anna");
@@ -66,10 +68,13 @@ TEST_F(LobbyTest, AnnouncesRelaysAndKeepsOneOrder) {
     // The room list shows the room with its data and users.
     std::vector<platform::net::RoomListing> rooms;
     bool listed = false;
-    a->listRooms("Lobby", {}, 50, 0, [&](std::vector<platform::net::RoomListing> r) {
-        rooms = std::move(r);
-        listed = true;
-    }, [](const platform::net::ServiceError&) {});
+    a->listRooms(
+        "Lobby", {}, 50, 0,
+        [&](std::vector<platform::net::RoomListing> r) {
+            rooms = std::move(r);
+            listed = true;
+        },
+        [](const platform::net::ServiceError&) {});
     ASSERT_TRUE(pump([&] { return listed; }));
     ASSERT_EQ(rooms.size(), 1u);
     EXPECT_EQ(rooms[0].id, "Lobby3");
@@ -90,8 +95,9 @@ TEST_F(LobbyTest, RefusesBadJoinsAndReplacesASecondConnection) {
         const char* dropKey;
         const char* code;
     };
-    for (const Case& k : {Case{"Boris", nullptr, err::kInvalidJoinData}, Case{"Anna", "Avatar7", err::kInvalidJoinData},
-                          Case{"Anna", "Rating", err::kInvalidJoinData}}) {
+    for (const Case& k :
+         {Case{"Boris", nullptr, err::kInvalidJoinData}, Case{"Anna", "Avatar7", err::kInvalidJoinData},
+          Case{"Anna", "Rating", err::kInvalidJoinData}}) {
         auto data = RoomRecorder::lobbyJoinData(k.name);
         if (k.dropKey)
             data.erase(k.dropKey);
@@ -137,7 +143,8 @@ TEST_F(LobbyTest, HoldsFortyFiveUsersAndRefusesTheNext) {
     rooms[3]->connection->disconnect();
     ASSERT_TRUE(pump([&] { return rooms[0]->count("PlayerLeftLobby") == 1; }));
     RoomRecorder late;
-    late.createJoin(*clients[45], "Lobby7", "Lobby", {{"LobbyId", "7"}}, RoomRecorder::lobbyJoinData("User145"));
+    late.createJoin(*clients[45], "Lobby7", "Lobby", {{"LobbyId", "7"}},
+                    RoomRecorder::lobbyJoinData("User145"));
     ASSERT_TRUE(pump([&] { return late.answered(); }));
     EXPECT_TRUE(late.connection);
 }

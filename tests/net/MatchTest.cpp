@@ -9,7 +9,7 @@ using platform::net::RoomMessage;
 
 // Two players go from a lobby challenge through a match room, as the game's clients do it.
 class MatchTest : public ServiceFixture {
-protected:
+  protected:
     void SetUp() override {
         ServiceFixture::SetUp();
         a = player("Anna");
@@ -30,7 +30,8 @@ protected:
         ASSERT_TRUE(pump([&] { return lb->count("Challenge") == 1; }));
         lb->connection->send("ChallengeAnswer", "Anna", id, "Yes");
         ASSERT_TRUE(pump([&] { return la->count("ChallengeAnswer") == 1; }));
-        ma.createJoin(*a, "Anna-1", "Match", {{"RoomMode", "Inicialization"}}, RoomRecorder::matchJoinData("Anna"));
+        ma.createJoin(*a, "Anna-1", "Match", {{"RoomMode", "Inicialization"}},
+                      RoomRecorder::matchJoinData("Anna"));
         ASSERT_TRUE(pump([&] { return ma.answered(); }));
         ASSERT_TRUE(ma.connection) << ma.error.message;
         la->connection->send("StartMatch", "Boris", id, "Anna-1", "Start");
@@ -41,22 +42,27 @@ protected:
         mb.connection->send("StartMatch", "Start");
         ASSERT_TRUE(pump([&] { return ma.count("Prepare") == 5 && mb.count("Prepare") == 5; }));
     }
-    void command(RoomRecorder& r, const char* phase, int place, int a1, int b1, const char* cards = "NoCards") {
+    void command(RoomRecorder& r, const char* phase, int place, int a1, int b1,
+                 const char* cards = "NoCards") {
         r.connection->send("Command", phase, place, a1, b1, cards, "tag");
     }
     int rating(platform::net::ServiceClient& c) {
         int value = 0;
         bool done = false;
-        c.loadMyPlayerObject([&](platform::net::DatabaseObject o) {
-            auto rec = o;
-            rec.data["Profile"] = {{"Rating", 1}};
-            c.save(rec, [&, &cc = c] {
-                cc.loadMyPlayerObject([&](platform::net::DatabaseObject o2) {
-                    value = o2.data["Profile"]["Rating"].get<int>();
-                    done = true;
-                }, [&](const platform::net::ServiceError&) { done = true; });
-            });
-        }, [&](const platform::net::ServiceError&) { done = true; });
+        c.loadMyPlayerObject(
+            [&](platform::net::DatabaseObject o) {
+                auto rec = o;
+                rec.data["Profile"] = {{"Rating", 1}};
+                c.save(rec, [&, &cc = c] {
+                    cc.loadMyPlayerObject(
+                        [&](platform::net::DatabaseObject o2) {
+                            value = o2.data["Profile"]["Rating"].get<int>();
+                            done = true;
+                        },
+                        [&](const platform::net::ServiceError&) { done = true; });
+                });
+            },
+            [&](const platform::net::ServiceError&) { done = true; });
         EXPECT_TRUE(pump([&] { return done; }));
         return value;
     }
@@ -91,7 +97,8 @@ TEST_F(MatchTest, PlaysAScriptedMatchToItsVerdict) {
         const std::string deck = ma.of("DeckCards")[0].getString(static_cast<std::size_t>(deal));
         std::set<int> cards;
         std::size_t parts = 0;
-        for (std::size_t pos = 0, next; (next = deck.find('|', pos)) != std::string::npos; pos = next + 1, ++parts)
+        for (std::size_t pos = 0, next; (next = deck.find('|', pos)) != std::string::npos;
+             pos = next + 1, ++parts)
             cards.insert(std::stoi(deck.substr(pos, next - pos)));
         EXPECT_EQ(parts, 52u);
         EXPECT_EQ(cards.size(), 52u);
@@ -109,7 +116,8 @@ TEST_F(MatchTest, PlaysAScriptedMatchToItsVerdict) {
     command(mb, "Dealing", 1, 4, 0);
     mb.connection->send("MatchChat", "good luck");
     command(ma, "Move", 0, 16, 3, "|0|2");
-    ASSERT_TRUE(pump([&] { return ma.count("Command") == 5 && mb.count("Command") == 5 && ma.count("MatchChat") == 1; }));
+    ASSERT_TRUE(pump(
+        [&] { return ma.count("Command") == 5 && mb.count("Command") == 5 && ma.count("MatchChat") == 1; }));
     settle();
     ASSERT_EQ(ma.count("Command"), 5u);
     for (std::size_t i = 0; i < 5; ++i)
@@ -157,7 +165,8 @@ TEST_F(MatchTest, PlaysAScriptedMatchToItsVerdict) {
 TEST_F(MatchTest, AdmitsOnlyTheTwoPlayersOfTheChallenge) {
     auto c = player("Cleo");
     RoomRecorder early;
-    early.createJoin(*a, "Anna-1", "Match", {{"RoomMode", "Inicialization"}}, RoomRecorder::matchJoinData("Anna"));
+    early.createJoin(*a, "Anna-1", "Match", {{"RoomMode", "Inicialization"}},
+                     RoomRecorder::matchJoinData("Anna"));
     ASSERT_TRUE(pump([&] { return early.answered(); }));
     EXPECT_EQ(early.error.code, err::kJoinRefused); // no accepted challenge yet
 
@@ -170,7 +179,8 @@ TEST_F(MatchTest, AdmitsOnlyTheTwoPlayersOfTheChallenge) {
     ASSERT_TRUE(pump([&] { return wrongSide.answered(); }));
     EXPECT_EQ(wrongSide.error.code, err::kJoinRefused); // only the challenger makes the room
 
-    ma.createJoin(*a, "Anna-1", "Match", {{"RoomMode", "Inicialization"}}, RoomRecorder::matchJoinData("Anna"));
+    ma.createJoin(*a, "Anna-1", "Match", {{"RoomMode", "Inicialization"}},
+                  RoomRecorder::matchJoinData("Anna"));
     ASSERT_TRUE(pump([&] { return ma.answered(); }));
     ASSERT_TRUE(ma.connection);
     RoomRecorder intruder;

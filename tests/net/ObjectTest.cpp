@@ -6,34 +6,47 @@ using platform::net::DatabaseObject;
 using platform::net::ServiceError;
 
 class ObjectTest : public ServiceFixture {
-protected:
+  protected:
     DatabaseObject loadMine(platform::net::ServiceClient& c) {
         DatabaseObject o;
         bool done = false;
-        c.loadMyPlayerObject([&](DatabaseObject x) {
-            o = std::move(x);
-            done = true;
-        }, [&](const ServiceError& e) { ADD_FAILURE() << e.message; done = true; });
+        c.loadMyPlayerObject(
+            [&](DatabaseObject x) {
+                o = std::move(x);
+                done = true;
+            },
+            [&](const ServiceError& e) {
+                ADD_FAILURE() << e.message;
+                done = true;
+            });
         EXPECT_TRUE(pump([&] { return done; }));
         return o;
     }
     DatabaseObject loadCounter(platform::net::ServiceClient& c) {
         DatabaseObject o;
         bool done = false;
-        c.load("RegisteredUsers", "Default", [&](DatabaseObject x) {
-            o = std::move(x);
-            done = true;
-        }, [&](const ServiceError& e) { ADD_FAILURE() << e.message; done = true; });
+        c.load(
+            "RegisteredUsers", "Default",
+            [&](DatabaseObject x) {
+                o = std::move(x);
+                done = true;
+            },
+            [&](const ServiceError& e) {
+                ADD_FAILURE() << e.message;
+                done = true;
+            });
         EXPECT_TRUE(pump([&] { return done; }));
         return o;
     }
     void saveAndWait(platform::net::ServiceClient& c, const DatabaseObject& o, std::string* code = nullptr) {
         bool done = false;
-        c.save(o, [&] { done = true; }, [&](const ServiceError& e) {
-            if (code)
-                *code = e.code;
-            done = true;
-        });
+        c.save(
+            o, [&] { done = true; },
+            [&](const ServiceError& e) {
+                if (code)
+                    *code = e.code;
+                done = true;
+            });
         EXPECT_TRUE(pump([&] { return done; }));
     }
 };
@@ -53,8 +66,8 @@ TEST_F(ObjectTest, PlayerRecordsKeepTheServicesOwnValues) {
     // Both clients read the same next number and claim it, with made-up standings.
     for (auto* c : {a.get(), b.get()}) {
         auto rec = loadMine(*c);
-        rec.data["Profile"] = {{"UserId", "Someone"}, {"RegisterId", 1}, {"Rating", 3000}, {"Won", 99}, {"Lost", 0},
-                               {"Flag", 12}};
+        rec.data["Profile"] = {{"UserId", "Someone"}, {"RegisterId", 1}, {"Rating", 3000},
+                               {"Won", 99},           {"Lost", 0},       {"Flag", 12}};
         saveAndWait(*c, rec);
         DatabaseObject claim = loadCounter(*c);
         claim.data["NextRegisterId"] = 2;
@@ -91,13 +104,15 @@ TEST_F(ObjectTest, ClientsWriteOnlyTheirOwnRecord) {
         const char* table;
         const char* key;
     };
-    for (const Case& k : {Case{"PlayerObjects", "Boris"}, Case{"Other", "Anna"}, Case{"RegisteredUsers", "Other"}}) {
+    for (const Case& k :
+         {Case{"PlayerObjects", "Boris"}, Case{"Other", "Anna"}, Case{"RegisteredUsers", "Other"}}) {
         std::string code;
         saveAndWait(*a, DatabaseObject{k.table, k.key, {{"x", 1}}}, &code);
         EXPECT_EQ(code, err::kAccessDenied) << k.table << "/" << k.key;
     }
     ServiceError missing;
-    a->load("PlayerObjects", "Nobody", [](DatabaseObject) {}, [&](const ServiceError& e) { missing = e; });
+    a->load(
+        "PlayerObjects", "Nobody", [](DatabaseObject) {}, [&](const ServiceError& e) { missing = e; });
     ASSERT_TRUE(pump([&] { return !missing.code.empty(); }));
     EXPECT_EQ(missing.code, err::kNotFound);
 

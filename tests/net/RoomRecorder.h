@@ -10,11 +10,12 @@
 
 // Joins a room and records every message it receives, in order, and whether the connection was lost.
 class RoomRecorder {
-public:
+  public:
     using TextMap = platform::net::ServiceClient::TextMap;
 
     static TextMap lobbyJoinData(const std::string& name, const std::string& status = "0") {
-        TextMap m{{"name", name}, {"Flag", "7"}, {"Rating", "1000"}, {"Avatar", "1"}, {"CurrentStatus", status}};
+        TextMap m{
+            {"name", name}, {"Flag", "7"}, {"Rating", "1000"}, {"Avatar", "1"}, {"CurrentStatus", status}};
         for (int k = 1; k <= 12; ++k)
             m["Avatar" + std::to_string(k)] = std::to_string(k);
         return m;
@@ -29,7 +30,8 @@ public:
     void createJoin(platform::net::ServiceClient& client, const std::string& id, const std::string& type,
                     const TextMap& roomData, const TextMap& joinData) {
         client.createJoinRoom(
-            id, type, true, roomData, joinData, [this](std::shared_ptr<platform::net::RoomConnection> c) { attach(c); },
+            id, type, true, roomData, joinData,
+            [this](std::shared_ptr<platform::net::RoomConnection> c) { attach(c); },
             [this](const platform::net::ServiceError& e) { error = e; });
     }
     void join(platform::net::ServiceClient& client, const std::string& id, const TextMap& joinData) {
@@ -53,10 +55,11 @@ public:
     std::vector<platform::net::RoomMessage> messages;
     bool lost = false;
 
-private:
+  private:
     void attach(std::shared_ptr<platform::net::RoomConnection> c) {
         connection = std::move(c);
-        connection->addMessageHandler("*", [this](const platform::net::RoomMessage& m) { messages.push_back(m); });
+        connection->addMessageHandler("*",
+                                      [this](const platform::net::RoomMessage& m) { messages.push_back(m); });
         connection->addDisconnectHandler([this] { lost = true; });
     }
 };

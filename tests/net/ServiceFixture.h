@@ -15,7 +15,7 @@
 // Runs the real service in-process on a free loopback port, with cheap password hashing, a short
 // count-down and a clock the test can move; gives each test one event loop for its clients.
 class ServiceFixture : public ::testing::Test {
-protected:
+  protected:
     static constexpr const char* kGame = "vorlik-testgame0000000000000000";
 
     void SetUp() override {
@@ -61,8 +61,11 @@ protected:
         auto c = newClient();
         bool done = false;
         c->registerUser(
-            kGame, name, "secret-" + name, name + "@example.org", [&](platform::net::ServiceClient&) { done = true; },
-            [&](const platform::net::ServiceError& e) { ADD_FAILURE() << "register " << name << ": " << e.message; });
+            kGame, name, "secret-" + name, name + "@example.org",
+            [&](platform::net::ServiceClient&) { done = true; },
+            [&](const platform::net::ServiceError& e) {
+                ADD_FAILURE() << "register " << name << ": " << e.message;
+            });
         EXPECT_TRUE(pump([&] { return done; }));
         return c;
     }
@@ -77,7 +80,7 @@ protected:
     std::unique_ptr<service::Service> service_;
     std::filesystem::path dir_;
 
-private:
+  private:
     std::int64_t clockBase_ = 1'800'000'000;
     std::atomic<std::int64_t> clockOffset_{0};
 };

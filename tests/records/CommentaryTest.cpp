@@ -168,6 +168,17 @@ TEST_F(Commentary, StartTapCutsTheOpeningShort) {
     EXPECT_EQ(said, (Labels{"Ou_yes", "Start"}));
 }
 
+TEST_F(Commentary, RemarksOutliveACommentaryMadeForOneCall) {
+    {
+        table::TableCommentary once(app.root(), [this](const std::string& label) { said.push_back(label); });
+        once.StartClickSpeak(screen);
+        once.MatchWon(screen, 1);
+    }
+    app.advance(20000);
+    // The match end started last and so took over the generation: only its remarks are said.
+    EXPECT_EQ(said, (Labels{"The_game_is_over", "Bad_luck", "Play_again"}));
+}
+
 TEST_F(Commentary, OpeningOnAHiddenScreenSaysNothing) {
     talk.StartClickSpeak(screen);
     screen.setVisible(false);

@@ -184,12 +184,14 @@ TEST_P(WholeMatch, RunsToItsEndAgainstTheScriptedPlayer) {
             return app.table().matchEnd().lastWinner() >= 0;
         },
         [&] {
+            if (app.controls().AfterPlayButton.visible()) {
+                app.tap(app.controls().AfterPlayButton);
+                return;
+            }
             expectConsistent(app);
             scriptedTurn(app);
-            if (app.controls().AfterPlayButton.visible())
-                app.tap(app.controls().AfterPlayButton);
         },
-        5'000'000);
+        2'000'000);
     ASSERT_TRUE(ended);
     const int winner = app.table().matchEnd().lastWinner();
     EXPECT_GE(app.state().MatchPoints[static_cast<std::size_t>(winner)], 101);

@@ -301,3 +301,15 @@ INSTANTIATE_TEST_SUITE_P(Levels, DealingAdvantageAtTheTable,
                          ::testing::Values(AdvantageCase{8, 0.99, true}, AdvantageCase{8, 0.5, false},
                                            AdvantageCase{7, 0.75, true}, AdvantageCase{6, 0.99, false},
                                            AdvantageCase{10, 0.41, true}));
+
+TEST(DealCycle, NewGameFromTheMainMenuReachesADealtTable) {
+    TableApp app;
+    app.root().settings.PlayersModeId = 0;
+    app.root().screens().GoToScreen2();
+    app.random().clear();
+    ASSERT_TRUE(app.harness().tap(*app.harness().find("NewGameButton")));
+    ASSERT_TRUE(app.table().isVisible());
+    EXPECT_EQ(app.mode(), "Prepare");
+    ASSERT_TRUE(app.startDeal());
+    EXPECT_EQ(app.state().CardAnimationId, 16);
+}

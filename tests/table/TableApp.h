@@ -118,14 +118,15 @@ class TableApp {
                 return;
             }
     }
-    // Plays the human's turns with `turn` until `done` holds; false after maxMs of virtual time.
+    // Plays the human's turns (and the taps on a deal result) with `turn` until `done` holds; false after
+    // maxMs of virtual time.
     bool playUntil(const std::function<bool()>& done, const std::function<void()>& turn,
                    double maxMs = 600000) {
         const double end = harness_.loop().now() + maxMs;
         while (harness_.loop().now() < end) {
             if (done())
                 return true;
-            if (mode() == "WaitForClick")
+            if (mode() == "WaitForClick" || controls().AfterPlayButton.visible())
                 turn();
             harness_.advance(1);
         }

@@ -586,9 +586,9 @@ void MascotFacePainter::eyelids(ClipBuilder& b) {
             if (l.upper < 0.01) {
                 // Open eyes without lids: one transparent pixel per cell.
                 if (c == 0)
-                    b.newFrame(1, 1, 240, 190);
+                    b.newFrame(1, 1, 240 + MascotInk::kPlaceX, 190 + MascotInk::kPlaceY);
                 else
-                    b.addCell(1, 1, 240, 190);
+                    b.addCell(1, 1, 240 + MascotInk::kPlaceX, 190 + MascotInk::kPlaceY);
             } else if (c == 0) {
                 drawLids(MascotInk::frame(b, 205, 160, 130, 70), l, 0.0);
             } else {

@@ -78,9 +78,9 @@ Spot spot(Place p) {
     case RightLow:
         return {365, 300, false};
     case RightMid:
-        return {385, 240, false};
+        return {368, 240, false};
     case RightHigh:
-        return {388, 165, false};
+        return {370, 165, false};
     case LeftMid:
         return {155, 240, true};
     case LeftLow:

@@ -22,8 +22,14 @@ class MascotInk {
     static void outline(cairo_t* cr, double width);
     // Fills the current path with a colour lit from the top left, then outlines it.
     static void fillShaded(cairo_t* cr, paint::Rgb c, double y0, double y1, double width);
-    // Starts a frame (or adds a cell) covering the box x, y, w, h of the figure, with the context already
-    // translated so that drawing happens in the figure's own coordinates.
+    // Where the drawing sits against the figure's origin: the art is drawn around a head at (270, 205)
+    // and placed so that the head is at (255, 228), which keeps the face, cap and hand on the screen at
+    // the figure's usual places and inside the portrait.
+    static constexpr double kPlaceX = -15.0;
+    static constexpr double kPlaceY = 23.0;
+
+    // Starts a frame (or adds a cell) covering the box x, y, w, h of the drawing, with the context already
+    // translated so that drawing happens in the drawing's coordinates.
     static cairo_t* frame(ClipBuilder& b, double x, double y, int w, int h);
     static cairo_t* cell(ClipBuilder& b, double x, double y, int w, int h);
     // A frame that shows nothing: one transparent pixel, so it has no hit area either.

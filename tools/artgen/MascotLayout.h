@@ -2,8 +2,9 @@
 
 namespace artgen {
 
-// Where the mascot's features sit, in the figure's own coordinates. Every part clip of both figures is
-// drawn against this one origin, so the twelve stacked clips line up without offsets.
+// Where the mascot's features sit in the drawing (MascotInk places the drawing against the figure's
+// origin). Every part clip of both figures is drawn against this one origin, so the twelve stacked clips
+// line up without offsets.
 struct MascotLayout {
     static constexpr double kHeadX = 270.0;
     static constexpr double kHeadY = 205.0;

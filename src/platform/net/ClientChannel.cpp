@@ -17,7 +17,8 @@ void ClientChannel::open(std::optional<Packet> preamble) {
     if (preamble)
         queued_.insert(queued_.begin(), std::move(*preamble));
     const auto& s = runtime_.settings();
-    stream_ = std::make_shared<FramedStream>(runtime_.io(), runtime_.tls(), s.maxFramePayload, s.maxQueuedBytes);
+    stream_ =
+        std::make_shared<FramedStream>(runtime_.io(), runtime_.tls(), s.maxFramePayload, s.maxQueuedBytes);
     auto self = shared_from_this();
     stream_->connect(s.host, s.port, [self](std::error_code ec) { self->connected(ec); });
 }
@@ -48,7 +49,8 @@ void ClientChannel::connected(std::error_code ec) {
 
 void ClientChannel::request(Packet packet, Result result) {
     if (closed_) {
-        result(std::nullopt, ServiceError{protocol::error::kConnectionLost, "the connection to the service is lost"});
+        result(std::nullopt,
+               ServiceError{protocol::error::kConnectionLost, "the connection to the service is lost"});
         return;
     }
     packet.id = nextId_++;
@@ -138,7 +140,8 @@ void ClientChannel::shutDown(const std::string& reason) {
     auto pending = std::move(pending_);
     for (auto& [id, p] : pending) {
         p.timer->cancel();
-        p.result(std::nullopt, ServiceError{protocol::error::kConnectionLost, "the connection to the service is lost: " + reason});
+        p.result(std::nullopt, ServiceError{protocol::error::kConnectionLost,
+                                            "the connection to the service is lost: " + reason});
     }
     if (onClosed) {
         auto f = std::move(onClosed);

@@ -22,7 +22,7 @@ class FramedStream;
 // up, pairs answers with requests by id (each request gets exactly one result: the answer, a refusal,
 // a time-out or the lost connection), and hands pushed messages and the end of the connection on.
 class ClientChannel : public std::enable_shared_from_this<ClientChannel> {
-public:
+  public:
     // Either an answer body or an error.
     using Result = std::function<void(std::optional<nlohmann::json> body, std::optional<ServiceError> error)>;
 
@@ -36,11 +36,11 @@ public:
     void close();
     bool closed() const { return closed_; }
 
-    std::function<void(Packet&&)> onPush;        // "msg" packets
+    std::function<void(Packet&&)> onPush;             // "msg" packets
     std::function<void(const ServiceError&)> onError; // refusals not tied to a request (rate limit, protocol)
     std::function<void()> onClosed;
 
-private:
+  private:
     struct Pending {
         Result result;
         std::unique_ptr<asio::steady_timer> timer;

@@ -14,7 +14,7 @@ namespace platform::net {
 // shared by a service client and the room connections it opened, so that a connection may outlive its
 // client. Made and destroyed on the app's thread.
 class ClientRuntime {
-public:
+  public:
     explicit ClientRuntime(ClientSettings settings);
     ~ClientRuntime();
     ClientRuntime(const ClientRuntime&) = delete;
@@ -24,7 +24,7 @@ public:
     asio::ssl::context* tls() { return tls_.get(); }
     const ClientSettings& settings() const { return settings_; }
 
-private:
+  private:
     ClientSettings settings_;
     asio::io_context io_;
     asio::executor_work_guard<asio::io_context::executor_type> work_;

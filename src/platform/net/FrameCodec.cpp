@@ -20,7 +20,9 @@ std::string FrameCodec::encode(std::string_view payload) {
 }
 
 bool FrameCodec::checkHeader() {
-    const auto b = [this](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(buffer_[i])); };
+    const auto b = [this](std::size_t i) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(buffer_[i]));
+    };
     const std::uint32_t n = (b(0) << 24) | (b(1) << 16) | (b(2) << 8) | b(3);
     if (b(4) != kVersion)
         error_ = Error::BadVersion;
@@ -39,7 +41,8 @@ std::size_t FrameCodec::feed(const char* data, std::size_t size) {
     std::size_t taken = 0;
     while (taken < size && error_ == Error::None) {
         // Take only what completes the current header or frame, so the buffer stays within one frame.
-        const std::size_t want = haveHeader_ ? kHeaderSize + expected_ - buffer_.size() : kHeaderSize - buffer_.size();
+        const std::size_t want =
+            haveHeader_ ? kHeaderSize + expected_ - buffer_.size() : kHeaderSize - buffer_.size();
         if (want == 0)
             break; // a complete frame waits to be taken with next()
         const std::size_t n = std::min(want, size - taken);

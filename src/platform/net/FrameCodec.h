@@ -13,7 +13,7 @@ namespace platform::net {
 // one frame's worth of bytes: an oversized, empty or wrong-version header stops it for good, so a
 // hostile peer cannot make it grow or loop.
 class FrameCodec {
-public:
+  public:
     static constexpr std::uint8_t kVersion = 1;
     static constexpr std::size_t kHeaderSize = 5;
     static constexpr std::size_t kDefaultMaxPayload = 64 * 1024;
@@ -35,7 +35,7 @@ public:
     std::size_t buffered() const { return buffer_.size(); }
     static const char* describe(Error e);
 
-private:
+  private:
     bool checkHeader();
 
     std::size_t maxPayload_;

@@ -23,7 +23,9 @@ FramedStream::~FramedStream() {
     socket().close(ec);
 }
 
-FramedStream::Tcp::socket& FramedStream::socket() { return tls_ ? tls_->next_layer() : *plain_; }
+FramedStream::Tcp::socket& FramedStream::socket() {
+    return tls_ ? tls_->next_layer() : *plain_;
+}
 
 std::string FramedStream::remoteAddress() const {
     std::error_code ec;
@@ -32,7 +34,8 @@ std::string FramedStream::remoteAddress() const {
     return ec ? std::string("?") : ep.address().to_string() + ":" + std::to_string(ep.port());
 }
 
-void FramedStream::connect(const std::string& host, std::uint16_t port, std::function<void(std::error_code)> done) {
+void FramedStream::connect(const std::string& host, std::uint16_t port,
+                           std::function<void(std::error_code)> done) {
     auto resolver = std::make_shared<Tcp::resolver>(io_);
     auto self = shared_from_this();
     resolver->async_resolve(
@@ -42,13 +45,14 @@ void FramedStream::connect(const std::string& host, std::uint16_t port, std::fun
                 done(ec);
                 return;
             }
-            asio::async_connect(self->socket(), results, [self, done](std::error_code ec2, const Tcp::endpoint&) {
-                if (!ec2) {
-                    std::error_code ignored;
-                    self->socket().set_option(Tcp::no_delay(true), ignored);
-                }
-                done(ec2);
-            });
+            asio::async_connect(self->socket(), results,
+                                [self, done](std::error_code ec2, const Tcp::endpoint&) {
+                                    if (!ec2) {
+                                        std::error_code ignored;
+                                        self->socket().set_option(Tcp::no_delay(true), ignored);
+                                    }
+                                    done(ec2);
+                                });
         });
 }
 
@@ -187,7 +191,9 @@ void FramedStream::closeAfterFlush(const std::string& reason) {
         finish(reason);
 }
 
-void FramedStream::close(const std::string& reason) { finish(reason); }
+void FramedStream::close(const std::string& reason) {
+    finish(reason);
+}
 
 void FramedStream::finish(const std::string& reason) {
     if (!open_ && started_)

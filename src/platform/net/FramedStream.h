@@ -23,7 +23,7 @@ struct Packet;
 // connections. Every member runs on the io_context's thread. A broken, garbled or oversized stream
 // and a peer that does not read (queue above maxQueuedBytes) end in onClosed, called once.
 class FramedStream : public std::enable_shared_from_this<FramedStream> {
-public:
+  public:
     using Tcp = asio::ip::tcp;
     struct Handlers {
         std::function<void(std::string payload)> onFrame;
@@ -32,7 +32,8 @@ public:
         std::function<void(const std::string& reason)> onBadFrame;
     };
 
-    FramedStream(asio::io_context& io, asio::ssl::context* tls, std::size_t maxPayload, std::size_t maxQueuedBytes);
+    FramedStream(asio::io_context& io, asio::ssl::context* tls, std::size_t maxPayload,
+                 std::size_t maxQueuedBytes);
     ~FramedStream();
     FramedStream(const FramedStream&) = delete;
     FramedStream& operator=(const FramedStream&) = delete;
@@ -52,7 +53,7 @@ public:
     bool isOpen() const { return open_; }
     std::string remoteAddress() const;
 
-private:
+  private:
     void read();
     void handleBytes(std::size_t n);
     void writeNext();

@@ -22,8 +22,9 @@ void RoomConnection::send(const RoomMessage& message) {
     if (!connected_)
         return;
     auto channel = channel_;
-    asio::post(runtime_->io(),
-               [channel, packet = Packet{protocol::kSend, 0, message.toJson()}]() mutable { channel->post(std::move(packet)); });
+    asio::post(runtime_->io(), [channel, packet = Packet{protocol::kSend, 0, message.toJson()}]() mutable {
+        channel->post(std::move(packet));
+    });
 }
 
 RoomConnection::HandlerId RoomConnection::addMessageHandler(const std::string& type, MessageHandler handler) {
@@ -32,7 +33,9 @@ RoomConnection::HandlerId RoomConnection::addMessageHandler(const std::string& t
     return id;
 }
 
-void RoomConnection::removeMessageHandler(HandlerId id) { handlers_.erase(id); }
+void RoomConnection::removeMessageHandler(HandlerId id) {
+    handlers_.erase(id);
+}
 
 RoomConnection::HandlerId RoomConnection::addDisconnectHandler(std::function<void()> handler) {
     const HandlerId id = nextId_++;
@@ -40,7 +43,9 @@ RoomConnection::HandlerId RoomConnection::addDisconnectHandler(std::function<voi
     return id;
 }
 
-void RoomConnection::removeDisconnectHandler(HandlerId id) { disconnectHandlers_.erase(id); }
+void RoomConnection::removeDisconnectHandler(HandlerId id) {
+    disconnectHandlers_.erase(id);
+}
 
 void RoomConnection::disconnect() {
     if (!connected_)

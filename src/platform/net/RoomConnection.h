@@ -24,12 +24,12 @@ class ClientRuntime;
 // callback ran are delivered after it, so handlers attached there see them. Handlers are per message
 // type, or "*" for every type. Used on the app's thread only.
 class RoomConnection : public std::enable_shared_from_this<RoomConnection> {
-public:
+  public:
     using HandlerId = std::uint64_t;
     using MessageHandler = std::function<void(const RoomMessage&)>;
 
-    RoomConnection(EventLoop& loop, std::shared_ptr<ClientRuntime> runtime, std::shared_ptr<ClientChannel> channel,
-                   std::string roomId);
+    RoomConnection(EventLoop& loop, std::shared_ptr<ClientRuntime> runtime,
+                   std::shared_ptr<ClientChannel> channel, std::string roomId);
     ~RoomConnection();
     RoomConnection(const RoomConnection&) = delete;
     RoomConnection& operator=(const RoomConnection&) = delete;
@@ -56,7 +56,7 @@ public:
     void deliver(const RoomMessage& message);
     void lost();
 
-private:
+  private:
     static MessageValue toValue(const std::string& s) { return s; }
     static MessageValue toValue(const char* s) { return std::string(s); }
     template <std::integral T> static MessageValue toValue(T v) { return static_cast<std::int32_t>(v); }

@@ -18,12 +18,13 @@ using MessageValue = std::variant<std::string, std::int32_t>;
 // (anything else reads 0), a text read of an integer gives its decimal form, and an index past the end
 // reads as the empty text or 0.
 class RoomMessage {
-public:
+  public:
     static constexpr std::size_t kMaxValues = 64;
     static constexpr std::size_t kMaxTypeLength = 32;
 
     RoomMessage() = default;
-    RoomMessage(std::string type, std::vector<MessageValue> values) : type_(std::move(type)), values_(std::move(values)) {}
+    RoomMessage(std::string type, std::vector<MessageValue> values)
+        : type_(std::move(type)), values_(std::move(values)) {}
 
     const std::string& type() const { return type_; }
     const std::vector<MessageValue>& values() const { return values_; }
@@ -46,7 +47,7 @@ public:
     // The game's reading of a text as an integer (see above).
     static std::int32_t textToInt(const std::string& text);
 
-private:
+  private:
     std::string type_;
     std::vector<MessageValue> values_;
 };

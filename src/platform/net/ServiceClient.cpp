@@ -35,7 +35,8 @@ DatabaseObject objectOf(const nlohmann::json& body) {
 } // namespace
 
 ServiceClient::ServiceClient(EventLoop& loop, ClientSettings settings)
-    : loop_(loop), runtime_(std::make_shared<ClientRuntime>(std::move(settings))), alive_(std::make_shared<bool>(true)) {}
+    : loop_(loop), runtime_(std::make_shared<ClientRuntime>(std::move(settings))),
+      alive_(std::make_shared<bool>(true)) {}
 
 ServiceClient::~ServiceClient() {
     *alive_ = false;
@@ -56,8 +57,8 @@ void ServiceClient::call(const char* kind, nlohmann::json body, Answer onAnswer,
     EventLoop* loop = &loop_;
     auto result = [alive, loop, onAnswer = std::move(onAnswer), onError = std::move(onError)](
                       std::optional<nlohmann::json> answer, std::optional<ServiceError> error) mutable {
-        loop->post([alive, onAnswer = std::move(onAnswer), onError = std::move(onError), answer = std::move(answer),
-                    error = std::move(error)]() mutable {
+        loop->post([alive, onAnswer = std::move(onAnswer), onError = std::move(onError),
+                    answer = std::move(answer), error = std::move(error)]() mutable {
             if (!*alive)
                 return;
             if (answer) {
@@ -68,8 +69,8 @@ void ServiceClient::call(const char* kind, nlohmann::json body, Answer onAnswer,
             }
         });
     };
-    asio::post(runtime_->io(), [this, kind, body = std::move(body), result = std::move(result), token = token_,
-                                gameId = gameId_, alive, loop]() mutable {
+    asio::post(runtime_->io(), [this, kind, body = std::move(body), result = std::move(result),
+                                token = token_, gameId = gameId_, alive, loop]() mutable {
         if (!main_ || main_->closed()) {
             // A new connection; a signed-in client resumes its session on it first.
             main_ = std::make_shared<ClientChannel>(*runtime_);
@@ -100,25 +101,28 @@ void ServiceClient::accountCall(const char* kind, nlohmann::json body, ClientFn 
         std::move(onError));
 }
 
-void ServiceClient::registerUser(const std::string& gameId, const std::string& name, const std::string& password,
-                                 const std::string& email, ClientFn onSuccess, ErrorFn onError) {
-    accountCall(proto::kRegister, {{"gameId", gameId}, {"name", name}, {"password", password}, {"email", email}},
+void ServiceClient::registerUser(const std::string& gameId, const std::string& name,
+                                 const std::string& password, const std::string& email, ClientFn onSuccess,
+                                 ErrorFn onError) {
+    accountCall(proto::kRegister,
+                {{"gameId", gameId}, {"name", name}, {"password", password}, {"email", email}},
                 std::move(onSuccess), std::move(onError));
 }
 
 void ServiceClient::signIn(const std::string& gameId, const std::string& name, const std::string& password,
                            ClientFn onSuccess, ErrorFn onError) {
-    accountCall(proto::kSignIn, {{"gameId", gameId}, {"name", name}, {"password", password}}, std::move(onSuccess),
-                std::move(onError));
+    accountCall(proto::kSignIn, {{"gameId", gameId}, {"name", name}, {"password", password}},
+                std::move(onSuccess), std::move(onError));
 }
 
 void ServiceClient::signInWithToken(const std::string& gameId, const std::string& token, ClientFn onSuccess,
                                     ErrorFn onError) {
-    accountCall(proto::kResume, {{"gameId", gameId}, {"token", token}}, std::move(onSuccess), std::move(onError));
+    accountCall(proto::kResume, {{"gameId", gameId}, {"token", token}}, std::move(onSuccess),
+                std::move(onError));
 }
 
-void ServiceClient::signInSocial(const std::string& gameId, const std::string& socialToken, ClientFn onSuccess,
-                                 ErrorFn onError) {
+void ServiceClient::signInSocial(const std::string& gameId, const std::string& socialToken,
+                                 ClientFn onSuccess, ErrorFn onError) {
     accountCall(proto::kSocialSignIn, {{"gameId", gameId}, {"token", socialToken}}, std::move(onSuccess),
                 std::move(onError));
 }
@@ -135,7 +139,8 @@ void ServiceClient::recoverPassword(const std::string& gameId, const std::string
 }
 
 void ServiceClient::resetPassword(const std::string& gameId, const std::string& resetCode,
-                                  const std::string& newPassword, std::function<void()> onSuccess, ErrorFn onError) {
+                                  const std::string& newPassword, std::function<void()> onSuccess,
+                                  ErrorFn onError) {
     call(
         proto::kResetPassword, {{"gameId", gameId}, {"resetToken", resetCode}, {"password", newPassword}},
         [onSuccess = std::move(onSuccess)](nlohmann::json) {
@@ -145,7 +150,8 @@ void ServiceClient::resetPassword(const std::string& gameId, const std::string& 
         std::move(onError));
 }
 
-void ServiceClient::load(const std::string& table, const std::string& key, ObjectFn onSuccess, ErrorFn onError) {
+void ServiceClient::load(const std::string& table, const std::string& key, ObjectFn onSuccess,
+                         ErrorFn onError) {
     call(
         proto::kLoad, {{"table", table}, {"key", key}},
         [onSuccess = std::move(onSuccess)](nlohmann::json answer) {
@@ -179,7 +185,10 @@ void ServiceClient::listRooms(const std::string& type, const TextMap& criteria, 
                               RoomsFn onSuccess, ErrorFn onError) {
     call(
         proto::kListRooms,
-        {{"type", type}, {"criteria", toJson(criteria)}, {"limit", std::max(0, limit)}, {"offset", std::max(0, offset)}},
+        {{"type", type},
+         {"criteria", toJson(criteria)},
+         {"limit", std::max(0, limit)},
+         {"offset", std::max(0, offset)}},
         [onSuccess = std::move(onSuccess)](nlohmann::json answer) {
             std::vector<RoomListing> rooms;
             if (const auto r = answer.find("rooms"); r != answer.end() && r->is_array())
@@ -200,8 +209,8 @@ void ServiceClient::listRooms(const std::string& type, const TextMap& criteria, 
         std::move(onError));
 }
 
-void ServiceClient::roomCall(const char* kind, nlohmann::json body, const std::string& roomId, ConnectionFn onSuccess,
-                             ErrorFn onError) {
+void ServiceClient::roomCall(const char* kind, nlohmann::json body, const std::string& roomId,
+                             ConnectionFn onSuccess, ErrorFn onError) {
     body["token"] = token_;
     auto alive = alive_;
     EventLoop* loop = &loop_;
@@ -230,34 +239,34 @@ void ServiceClient::roomCall(const char* kind, nlohmann::json body, const std::s
             });
         };
         // The request's result holds the channel until the join is answered; then the connection does.
-        channel->request(Packet{kind, 0, std::move(body)},
-                         [loop, alive, weakRuntime, holder, channel, roomId, onSuccess = std::move(onSuccess),
-                          onError = std::move(onError)](std::optional<nlohmann::json> answer,
-                                                        std::optional<ServiceError> error) mutable {
-                             auto channelRef = channel;
-                             loop->post([loop, alive, weakRuntime, holder, channelRef, roomId, answer = std::move(answer),
-                                         error = std::move(error), onSuccess = std::move(onSuccess),
-                                         onError = std::move(onError)]() mutable {
-                                 auto runtime = weakRuntime.lock();
-                                 if (!runtime)
-                                     return;
-                                 if (answer && channelRef) {
-                                     auto connection =
-                                         std::make_shared<RoomConnection>(*loop, runtime, channelRef, roomId);
-                                     *holder = connection;
-                                     // Without an owner (the app is gone) the connection closes itself.
-                                     if (*alive && onSuccess)
-                                         onSuccess(connection);
-                                     return;
-                                 }
-                                 if (channelRef) {
-                                     asio::post(runtime->io(), [channelRef] { channelRef->close(); });
-                                 }
-                                 if (*alive && onError)
-                                     onError(error.value_or(
-                                         ServiceError{proto::error::kConnectionLost, "the connection was closed"}));
-                             });
-                         });
+        channel->request(Packet{kind, 0, std::move(body)}, [loop, alive, weakRuntime, holder, channel, roomId,
+                                                            onSuccess = std::move(onSuccess),
+                                                            onError = std::move(onError)](
+                                                               std::optional<nlohmann::json> answer,
+                                                               std::optional<ServiceError> error) mutable {
+            auto channelRef = channel;
+            loop->post([loop, alive, weakRuntime, holder, channelRef, roomId, answer = std::move(answer),
+                        error = std::move(error), onSuccess = std::move(onSuccess),
+                        onError = std::move(onError)]() mutable {
+                auto runtime = weakRuntime.lock();
+                if (!runtime)
+                    return;
+                if (answer && channelRef) {
+                    auto connection = std::make_shared<RoomConnection>(*loop, runtime, channelRef, roomId);
+                    *holder = connection;
+                    // Without an owner (the app is gone) the connection closes itself.
+                    if (*alive && onSuccess)
+                        onSuccess(connection);
+                    return;
+                }
+                if (channelRef) {
+                    asio::post(runtime->io(), [channelRef] { channelRef->close(); });
+                }
+                if (*alive && onError)
+                    onError(error.value_or(
+                        ServiceError{proto::error::kConnectionLost, "the connection was closed"}));
+            });
+        });
     });
 }
 
@@ -265,7 +274,10 @@ void ServiceClient::createJoinRoom(const std::string& roomId, const std::string&
                                    const TextMap& roomData, const TextMap& joinData, ConnectionFn onSuccess,
                                    ErrorFn onError) {
     roomCall(proto::kCreateJoinRoom,
-             {{"id", roomId}, {"type", type}, {"visible", visible}, {"roomData", toJson(roomData)},
+             {{"id", roomId},
+              {"type", type},
+              {"visible", visible},
+              {"roomData", toJson(roomData)},
               {"joinData", toJson(joinData)}},
              roomId, std::move(onSuccess), std::move(onError));
 }

@@ -28,7 +28,7 @@ class RoomConnection;
 // is delivered later on the app's event loop, never inside the call; each call gets exactly one of its
 // two callbacks. The network work runs on the client's own thread. Used on the app's thread only.
 class ServiceClient {
-public:
+  public:
     using ErrorFn = std::function<void(const ServiceError&)>;
     using ClientFn = std::function<void(ServiceClient&)>;
     using ObjectFn = std::function<void(DatabaseObject)>;
@@ -44,15 +44,17 @@ public:
     // Accounts.
     void registerUser(const std::string& gameId, const std::string& name, const std::string& password,
                       const std::string& email, ClientFn onSuccess, ErrorFn onError);
-    void signIn(const std::string& gameId, const std::string& name, const std::string& password, ClientFn onSuccess,
-                ErrorFn onError);
+    void signIn(const std::string& gameId, const std::string& name, const std::string& password,
+                ClientFn onSuccess, ErrorFn onError);
     // Sign-in with a session token kept from an earlier sign-in.
-    void signInWithToken(const std::string& gameId, const std::string& token, ClientFn onSuccess, ErrorFn onError);
-    void signInSocial(const std::string& gameId, const std::string& socialToken, ClientFn onSuccess, ErrorFn onError);
+    void signInWithToken(const std::string& gameId, const std::string& token, ClientFn onSuccess,
+                         ErrorFn onError);
+    void signInSocial(const std::string& gameId, const std::string& socialToken, ClientFn onSuccess,
+                      ErrorFn onError);
     void recoverPassword(const std::string& gameId, const std::string& email, std::function<void()> onSuccess,
                          ErrorFn onError);
-    void resetPassword(const std::string& gameId, const std::string& resetCode, const std::string& newPassword,
-                       std::function<void()> onSuccess, ErrorFn onError);
+    void resetPassword(const std::string& gameId, const std::string& resetCode,
+                       const std::string& newPassword, std::function<void()> onSuccess, ErrorFn onError);
 
     bool signedIn() const { return !userId_.empty(); }
     const std::string& userId() const { return userId_; }
@@ -68,14 +70,16 @@ public:
     // Rooms.
     void listRooms(const std::string& type, const TextMap& criteria, int limit, int offset, RoomsFn onSuccess,
                    ErrorFn onError);
-    void createJoinRoom(const std::string& roomId, const std::string& type, bool visible, const TextMap& roomData,
-                        const TextMap& joinData, ConnectionFn onSuccess, ErrorFn onError);
-    void joinRoom(const std::string& roomId, const TextMap& joinData, ConnectionFn onSuccess, ErrorFn onError);
+    void createJoinRoom(const std::string& roomId, const std::string& type, bool visible,
+                        const TextMap& roomData, const TextMap& joinData, ConnectionFn onSuccess,
+                        ErrorFn onError);
+    void joinRoom(const std::string& roomId, const TextMap& joinData, ConnectionFn onSuccess,
+                  ErrorFn onError);
 
     // Refusals not tied to a call (rate limit, a broken request) on the main connection.
     void setErrorHandler(ErrorFn handler) { errorHandler_ = std::move(handler); }
 
-private:
+  private:
     using Answer = std::function<void(nlohmann::json)>;
     void call(const char* kind, nlohmann::json body, Answer onAnswer, ErrorFn onError);
     void accountCall(const char* kind, nlohmann::json body, ClientFn onSuccess, ErrorFn onError);

@@ -74,9 +74,12 @@ SdlRenderer::~SdlRenderer() {
 }
 
 void SdlRenderer::clearCaches() {
-    for (auto& [k, e] : atlases_)
+    for (auto& [k, e] : atlases_) {
         if (e.tex)
             SDL_DestroyTexture(e.tex);
+        if (e.opaqueTex)
+            SDL_DestroyTexture(e.opaqueTex);
+    }
     for (auto& [k, e] : bitmaps_)
         if (e.tex)
             SDL_DestroyTexture(e.tex);
@@ -117,6 +120,11 @@ void SdlRenderer::sweep() {
         }
     };
     std::size_t atlases = atlases_.size();
+    for (auto& [k, e] : atlases_)
+        if (e.data.expired() && e.opaqueTex) {
+            SDL_DestroyTexture(e.opaqueTex);
+            e.opaqueTex = nullptr;
+        }
     drop(atlases_, [](const AtlasEntry& e) { return e.data.expired(); });
     if (atlases != atlases_.size()) {
         // Turned cells are keyed by atlas texture, whose address a new texture may take.
@@ -566,6 +574,8 @@ SdlRenderer::AtlasEntry* SdlRenderer::atlas(const std::shared_ptr<const ClipData
         return &e;
     if (e.tex)
         SDL_DestroyTexture(e.tex);
+    if (e.opaqueTex)
+        SDL_DestroyTexture(e.opaqueTex);
     e = AtlasEntry{};
     e.data = data;
     const auto& png = data->atlasPng();
@@ -584,6 +594,11 @@ SdlRenderer::AtlasEntry* SdlRenderer::atlas(const std::shared_ptr<const ClipData
             SDL_FreeSurface(argb);
         }
     }
+    if (s && !e.alpha.empty()) {
+        e.opaqueTex = SDL_CreateTextureFromSurface(renderer_, s);
+        if (e.opaqueTex)
+            SDL_SetTextureBlendMode(e.opaqueTex, SDL_BLENDMODE_NONE);
+    }
     e.tex = textureFromSurface(s);
     if (e.tex)
         SDL_SetTextureScaleMode(e.tex, SDL_ScaleModeLinear);
@@ -591,7 +606,7 @@ SdlRenderer::AtlasEntry* SdlRenderer::atlas(const std::shared_ptr<const ClipData
 }
 
 bool SdlRenderer::drawCellSplit(AtlasEntry& a, const ClipCell& cell, const Matrix& world) {
-    if (a.alpha.empty() || cell.w * cell.h < 1024 || world.b != 0.0 || world.c != 0.0 ||
+    if (a.alpha.empty() || !a.opaqueTex || cell.w * cell.h < 1024 || world.b != 0.0 || world.c != 0.0 ||
         std::abs(world.a - 1.0) > 1e-6 || std::abs(world.d - 1.0) > 1e-6)
         return false;
     auto key = std::make_tuple(cell.x, cell.y, cell.w, cell.h);
@@ -626,22 +641,21 @@ bool SdlRenderer::drawCellSplit(AtlasEntry& a, const ClipCell& cell, const Matri
         return false;
     // Whole pixels, so the pieces meet exactly wherever the cell lies.
     double ox = std::floor(world.tx + cell.dx + 0.5), oy = std::floor(world.ty + cell.dy + 0.5);
-    auto piece = [&](int sx, int sy, int sw, int sh) {
+    auto piece = [&](SDL_Texture* tex, int sx, int sy, int sw, int sh) {
         if (sw <= 0 || sh <= 0)
             return;
         SDL_Rect src{sx, sy, sw, sh};
         SDL_FRect dst{static_cast<float>(ox + (sx - cell.x)), static_cast<float>(oy + (sy - cell.y)),
                       static_cast<float>(sw), static_cast<float>(sh)};
-        SDL_RenderCopyF(renderer_, a.tex, &src, &dst);
+        SDL_RenderCopyF(renderer_, tex, &src, &dst);
     };
     SDL_SetTextureAlphaMod(a.tex, 255);
-    SDL_SetTextureBlendMode(a.tex, SDL_BLENDMODE_NONE);
-    piece(kx, ky, kw, kh);
-    SDL_SetTextureBlendMode(a.tex, SDL_BLENDMODE_BLEND);
-    piece(cell.x, cell.y, cell.w, ky - cell.y);                // above
-    piece(cell.x, ky + kh, cell.w, cell.y + cell.h - ky - kh); // below
-    piece(cell.x, ky, kx - cell.x, kh);                        // left
-    piece(kx + kw, ky, cell.x + cell.w - kx - kw, kh);         // right
+    SDL_SetTextureAlphaMod(a.opaqueTex, 255);
+    piece(a.opaqueTex, kx, ky, kw, kh);
+    piece(a.tex, cell.x, cell.y, cell.w, ky - cell.y);                // above
+    piece(a.tex, cell.x, ky + kh, cell.w, cell.y + cell.h - ky - kh); // below
+    piece(a.tex, cell.x, ky, kx - cell.x, kh);                        // left
+    piece(a.tex, kx + kw, ky, cell.x + cell.w - kx - kw, kh);         // right
     return true;
 }
 

@@ -72,6 +72,7 @@ class SdlRenderer final : public Renderer {
         // Software renderer only: the atlas alpha, and per cell its largest opaque centre box, which is
         // copied without blending (the software blender is slow).
         std::vector<std::uint8_t> alpha;
+        SDL_Texture* opaqueTex = nullptr; // the same pixels, never blended (switching modes is costly)
         int w = 0, h = 0;
         std::map<std::tuple<int, int, int, int>, std::tuple<int, int, int, int>> cores;
     };
