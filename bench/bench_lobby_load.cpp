@@ -2,7 +2,8 @@
 // rooms chat for a fixed time; reports connections held, messages relayed, messages lost and the relay
 // latency. It stops by itself. Size and length: VORLIK_LOAD_CLIENTS (2000), VORLIK_LOAD_SECONDS (30),
 // VORLIK_LOAD_INTERVAL_MS (2000, per client between two chat lines), VORLIK_LOAD_THREADS (8, client
-// network threads). The lobby cap is raised to fit.
+// network threads), VORLIK_LOAD_SERVICE_THREADS (4, the service's network threads). The lobby cap is
+// raised to fit.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -180,6 +181,7 @@ void BM_LobbyLoad(benchmark::State& state) {
         s.passwordOpsLimit = 1;
         s.passwordMemLimit = 8192;
         s.hashThreads = 4;
+        s.networkThreads = envInt("VORLIK_LOAD_SERVICE_THREADS", 4);
         s.quiet = true;
         // 2000 players do not fit twelve rooms of 45: the cap is a setting, raised here so every client
         // is in a lobby and the relay carries the whole load.

@@ -26,7 +26,7 @@ struct ServiceSettings {
     unsigned long long passwordOpsLimit = 2;
     std::size_t passwordMemLimit = 64u * 1024u * 1024u;
     int hashThreads = 2;
-    int networkThreads = 2; // threads doing the socket system calls; the room logic keeps one thread
+    int networkThreads = 4; // threads doing the socket system calls; the room logic keeps one thread
 
     std::int64_t sessionTtlSeconds = 30 * 24 * 3600;
     std::int64_t resetTtlSeconds = 3600;

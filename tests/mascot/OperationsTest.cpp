@@ -13,6 +13,9 @@ struct OpCase {
     std::vector<int> expected; // the part's frame must be one of these
     bool restarted;            // whether the part was entered anew
     bool changed;              // IsChanged afterwards
+    int ticks = 0;             // motion ticks (25 ms) run after the operation
+    double x = 0, y = 0;       // where the figure stands then (it starts at 0, 0)
+    const char* mode = "Ready";
 };
 
 constexpr int kNoseTop = 7; // the nose clip's last frame
@@ -274,10 +277,101 @@ std::vector<OpCase> opCases() {
          true,
          true},
         {"ChangePart bad part", true, false, kEyes, 0, [](Z& z) { z.ChangePart(-1, 3); }, {2}, false, false},
+        {"Move halfway",
+         true,
+         false,
+         kHead,
+         0,
+         [](Z& z) { z.Move(100, -50, 30); },
+         {2},
+         false,
+         true,
+         15,
+         50,
+         -25,
+         "Moving"},
+        {"Move at target on its last step",
+         true,
+         false,
+         kHead,
+         0,
+         [](Z& z) { z.Move(100, -50, 30); },
+         {2},
+         false,
+         true,
+         30,
+         100,
+         -50,
+         "Moving"},
+        {"Move ready the tick after",
+         true,
+         false,
+         kHead,
+         0,
+         [](Z& z) { z.Move(100, -50, 30); },
+         {2},
+         false,
+         true,
+         31,
+         100,
+         -50,
+         "Ready"},
+        {"Move short glide",
+         true,
+         false,
+         kHead,
+         0,
+         [](Z& z) { z.Move(100, -50, 10); },
+         {2},
+         false,
+         true,
+         11,
+         100,
+         -50,
+         "Ready"},
+        {"Move zero steps stays",
+         true,
+         false,
+         kHead,
+         0,
+         [](Z& z) { z.Move(100, -50, 0); },
+         {2},
+         false,
+         false,
+         3,
+         0,
+         0,
+         "Ready"},
+        {"Move to where it stands still moves",
+         true,
+         false,
+         kHead,
+         0,
+         [](Z& z) { z.Move(0, 0, 4); },
+         {2},
+         false,
+         true,
+         2,
+         0,
+         0,
+         "Moving"},
+        {"Move ignores the gates",
+         false,
+         true,
+         kHead,
+         0,
+         [](Z& z) { z.Move(-20, 40, 2); },
+         {2},
+         false,
+         true,
+         3,
+         -20,
+         40,
+         "Ready"},
     };
 }
 
-TEST(MascotOperations, PosesAndPartChanges) {
+TEST(MascotOperations, PosesPartChangesAndGlides) {
     for (const OpCase& c : opCases()) {
         SCOPED_TRACE(c.name);
         MascotWorld w;
@@ -287,12 +381,18 @@ TEST(MascotOperations, PosesAndPartChanges) {
             z.ChangePart(c.part, c.startFrame);
         z.Speaking = c.speaking;
         z.BlockCap = c.blockCap;
+        z.setPosition(0, 0);
         z.IsChanged = false;
         const auto entries = z.partClip(c.part)->frameEntries();
         c.op(z);
+        // The figure became ready on a motion tick, so n ticks run in n x 25 ms.
+        w.loop.advance(25.0 * c.ticks);
         EXPECT_TRUE(oneOf(z.partFrame(c.part), c.expected)) << "frame " << z.partFrame(c.part);
         EXPECT_EQ(z.partClip(c.part)->frameEntries() != entries, c.restarted);
         EXPECT_EQ(z.IsChanged, c.changed);
+        EXPECT_NEAR(z.x(), c.x, 1e-6);
+        EXPECT_NEAR(z.y(), c.y, 1e-6);
+        EXPECT_EQ(z.Mode, c.mode);
     }
 }
 
@@ -335,36 +435,6 @@ TEST(MascotOperations, ChangeAnimationPicksByPositionWithRepeatsWeighted) {
     EXPECT_EQ(z.partFrame(kHand), 30);
 }
 
-struct GlideCase {
-    const char* name;
-    int steps;
-    int ticks;        // motion ticks to run
-    double x, y;      // expected position
-    const char* mode; // expected Mode
-};
-
-TEST(MascotOperations, Glides) {
-    const GlideCase cases[] = {
-        {"halfway", 30, 15, 50, -25, "Moving"},
-        {"at target on the last step", 30, 30, 100, -50, "Moving"},
-        {"ready the tick after", 30, 31, 100, -50, "Ready"},
-        {"short glide", 10, 11, 100, -50, "Ready"},
-        {"zero steps stay", 0, 3, 0, 0, "Ready"},
-    };
-    for (const GlideCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        MascotWorld w;
-        auto& z = w.ready();
-        z.setPosition(0, 0);
-        // Align to the motion ticks, so that n ticks run in n x 25 ms.
-        z.Move(100, -50, c.steps);
-        w.loop.advance(25.0 * c.ticks);
-        EXPECT_NEAR(z.x(), c.x, 1e-6);
-        EXPECT_NEAR(z.y(), c.y, 1e-6);
-        EXPECT_EQ(z.Mode, c.mode);
-    }
-}
-
 TEST(MascotOperations, ANewGlideTurnsFromWhereTheFigureStandsAndZeroStepsStop) {
     MascotWorld w;
     auto& z = w.ready();
@@ -384,10 +454,6 @@ TEST(MascotOperations, ANewGlideTurnsFromWhereTheFigureStandsAndZeroStepsStop) {
     EXPECT_EQ(z.x(), sx);
     EXPECT_EQ(z.y(), sy);
     EXPECT_EQ(z.Mode, "Ready");
-    // A glide to where it stands still reads "Moving" for its steps.
-    z.Move(sx, sy, 4);
-    w.loop.advance(50);
-    EXPECT_EQ(z.Mode, "Moving");
 }
 
 TEST(MascotOperations, IdleTickPlaysRecreationOnAShownUntouchedComputerFigureOnly) {

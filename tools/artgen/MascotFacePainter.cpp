@@ -349,7 +349,7 @@ LidLook lidLook(int frame) {
 }
 
 void drawLid(cairo_t* cr, double cx, double side, double upper, double tilt, double lower, Rgb skin) {
-    const double rx = L::kEyeRx + 2.5, ry = L::kEyeRy + 2.5;
+    const double rx = L::kEyeRx + 1.7, ry = L::kEyeRy + 1.7; // just covers the eye's outline
     const double cy = L::kEyeY;
     cairo_save(cr);
     MascotInk::ellipse(cr, cx, cy, rx, ry);
@@ -365,7 +365,7 @@ void drawLid(cairo_t* cr, double cx, double side, double upper, double tilt, dou
         cairo_line_to(cr, outer, outerY);
         cairo_curve_to(cr, cx + side * rx * 0.3, edge + 3, cx - side * rx * 0.3, edge + 3, inner, innerY);
         cairo_close_path(cr);
-        paint::fillVertical(cr, cy - ry, edge, paint::lighten(skin, 0.15), paint::darken(skin, 0.08));
+        paint::fillVertical(cr, cy - ry, edge, paint::lighten(skin, 0.06), paint::darken(skin, 0.04));
         cairo_new_path(cr);
         cairo_move_to(cr, outer, outerY);
         cairo_curve_to(cr, cx + side * rx * 0.3, edge + 3, cx - side * rx * 0.3, edge + 3, inner, innerY);
