@@ -39,7 +39,7 @@ class MenuApp {
     shell::GameRoot& start() {
         root_ = std::make_unique<shell::GameRoot>(rt_);
         root_->RunStartUp();
-        advance(3100);
+        advance(3200);
         return *root_;
     }
     shell::GameRoot& root() { return *root_; }

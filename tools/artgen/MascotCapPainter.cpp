@@ -749,7 +749,7 @@ void MascotCapPainter::caps(ClipBuilder& b, int count) {
         // Hair and ear-covering headwear reach down the sides; everything else stays above the brows.
         const Kind k = capLook(f).kind;
         const bool tall = k == LongHair || k == Pigtails || k == Headphones || k == Earmuffs;
-        drawCap(MascotInk::frame(b, 125, 10, 290, tall ? 300 : 180), f);
+        MascotInk::cropped(b, true, 125, 10, 290, tall ? 300 : 180, [&](cairo_t* cr) { drawCap(cr, f); });
     }
 }
 

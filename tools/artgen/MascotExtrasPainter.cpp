@@ -387,7 +387,7 @@ void moustache(cairo_t* cr, WhiskerStyle st, Rgb hair) {
         break;
     case Handlebar:
     case Dali: {
-        const double tip = st == Dali ? -30 : -8;
+        const double tip = st == Dali ? -18 : -8;
         cairo_move_to(cr, x, y - 4);
         cairo_curve_to(cr, x + 14, y - 10, x + 28, y + 4, x + 40, y + tip);
         cairo_curve_to(cr, x + 44, y + tip + 8, x + 30, y + 12, x, y + 5);
@@ -509,7 +509,7 @@ void MascotExtrasPainter::sideburns(ClipBuilder& b) {
         if (f == 7)
             MascotInk::emptyLook(b); // clean-shaven temples
         else
-            drawSideburns(MascotInk::frame(b, 165, 140, 210, 100), f);
+            MascotInk::cropped(b, true, 165, 140, 210, 100, [&](cairo_t* cr) { drawSideburns(cr, f); });
     }
 }
 
@@ -519,7 +519,7 @@ void MascotExtrasPainter::decorations(ClipBuilder& b) {
         if (f == 2)
             MascotInk::emptyLook(b);
         else
-            drawDecoration(MascotInk::frame(b, 160, 150, 220, 200), f);
+            MascotInk::cropped(b, true, 160, 150, 220, 200, [&](cairo_t* cr) { drawDecoration(cr, f); });
     }
 }
 
@@ -529,7 +529,7 @@ void MascotExtrasPainter::glasses(ClipBuilder& b) {
         if (f == 2)
             MascotInk::emptyLook(b);
         else
-            drawGlasses(MascotInk::frame(b, 180, 145, 180, 140), f);
+            MascotInk::cropped(b, true, 180, 145, 180, 140, [&](cairo_t* cr) { drawGlasses(cr, f); });
     }
 }
 
@@ -539,7 +539,7 @@ void MascotExtrasPainter::whiskers(ClipBuilder& b) {
         if (f == 2)
             MascotInk::emptyLook(b);
         else
-            drawWhiskers(MascotInk::frame(b, 180, 210, 180, 120), f);
+            MascotInk::cropped(b, true, 180, 210, 180, 120, [&](cairo_t* cr) { drawWhiskers(cr, f); });
     }
 }
 

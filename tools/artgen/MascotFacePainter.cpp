@@ -551,7 +551,7 @@ void drawNose(cairo_t* cr, int look) {
 void MascotFacePainter::heads(ClipBuilder& b) {
     MascotInk::emptyLook(b);
     for (int f = 2; f <= kHeads; ++f)
-        drawHead(MascotInk::frame(b, 165, 105, 210, 205), f);
+        MascotInk::cropped(b, true, 165, 105, 210, 205, [&](cairo_t* cr) { drawHead(cr, f); });
 }
 
 void MascotFacePainter::eyes(ClipBuilder& b) {
@@ -560,11 +560,11 @@ void MascotFacePainter::eyes(ClipBuilder& b) {
         const EyeLook e = eyeLook(f);
         const int cells = eyeAnimates(e) ? 12 : 1;
         for (int c = 0; c < cells; ++c) {
-            cairo_t* cr =
-                c == 0 ? MascotInk::frame(b, 205, 160, 130, 90) : MascotInk::cell(b, 205, 160, 130, 90);
             const double t = static_cast<double>(c) / cells;
-            drawEye(cr, kLeftEye, -1, e, f, t);
-            drawEye(cr, kRightEye, 1, e, f, t);
+            MascotInk::cropped(b, c == 0, 205, 160, 130, 90, [&](cairo_t* cr) {
+                drawEye(cr, kLeftEye, -1, e, f, t);
+                drawEye(cr, kRightEye, 1, e, f, t);
+            });
         }
         if (cells > 1)
             b.setLoop(true);
@@ -578,7 +578,7 @@ void MascotFacePainter::eyelids(ClipBuilder& b) {
     for (int f = 2; f <= kEyelids; ++f) {
         const LidLook l = lidLook(f);
         if (!l.blink) {
-            drawLids(MascotInk::frame(b, 205, 160, 130, 70), l, 0.0);
+            MascotInk::cropped(b, true, 205, 160, 130, 70, [&](cairo_t* cr) { drawLids(cr, l, 0.0); });
             continue;
         }
         const int open = f == 31 ? 24 : 40;
@@ -590,13 +590,13 @@ void MascotFacePainter::eyelids(ClipBuilder& b) {
                 else
                     b.addCell(1, 1, 240 + MascotInk::kPlaceX, 190 + MascotInk::kPlaceY);
             } else if (c == 0) {
-                drawLids(MascotInk::frame(b, 205, 160, 130, 70), l, 0.0);
+                MascotInk::cropped(b, true, 205, 160, 130, 70, [&](cairo_t* cr) { drawLids(cr, l, 0.0); });
             } else {
-                drawLids(MascotInk::cell(b, 205, 160, 130, 70), l, 0.0);
+                MascotInk::cropped(b, false, 205, 160, 130, 70, [&](cairo_t* cr) { drawLids(cr, l, 0.0); });
             }
         }
         for (double close : kBlink)
-            drawLids(MascotInk::cell(b, 205, 160, 130, 70), l, close);
+            MascotInk::cropped(b, false, 205, 160, 130, 70, [&](cairo_t* cr) { drawLids(cr, l, close); });
         b.setLoop(true);
     }
 }
@@ -604,13 +604,13 @@ void MascotFacePainter::eyelids(ClipBuilder& b) {
 void MascotFacePainter::eyebrows(ClipBuilder& b) {
     MascotInk::emptyLook(b);
     for (int f = 2; f <= kEyebrows; ++f)
-        drawBrows(MascotInk::frame(b, 205, 120, 130, 60), browLook(f));
+        MascotInk::cropped(b, true, 205, 120, 130, 60, [&](cairo_t* cr) { drawBrows(cr, browLook(f)); });
 }
 
 void MascotFacePainter::noses(ClipBuilder& b) {
     MascotInk::emptyLook(b);
     for (int f = 2; f <= kNoses; ++f)
-        drawNose(MascotInk::frame(b, 240, 196, 60, 48), f);
+        MascotInk::cropped(b, true, 240, 196, 60, 48, [&](cairo_t* cr) { drawNose(cr, f); });
 }
 
 } // namespace artgen

@@ -542,15 +542,14 @@ void MascotHandPainter::hands(ClipBuilder& b, int count) {
         const int cells = h.anim == Still ? 1 : (h.anim == Alternate ? 12 : (h.anim == Wave ? 6 : 4));
         for (int c = 0; c < cells; ++c) {
             const Spot s = spot(h.place);
-            double x0 = s.x - 85;
-            int w = 170;
+            double x0 = s.x - 105;
+            int w = 210;
             if (h.anim == Alternate) { // reaches to both sides of the head
                 x0 = 110;
                 w = 320;
             }
-            cairo_t* cr =
-                c == 0 ? MascotInk::frame(b, x0, s.y - 95, w, 180) : MascotInk::cell(b, x0, s.y - 95, w, 180);
-            drawHand(cr, h, c, cells);
+            MascotInk::cropped(b, c == 0, x0, s.y - 110, w, 210,
+                               [&](cairo_t* cr) { drawHand(cr, h, c, cells); });
         }
         if (cells > 1)
             b.setLoop(true);

@@ -4,6 +4,8 @@
 
 #include <cairo.h>
 
+#include <functional>
+
 #include "ClipBuilder.h"
 
 namespace artgen {
@@ -32,6 +34,15 @@ class MascotInk {
     // translated so that drawing happens in the drawing's coordinates.
     static cairo_t* frame(ClipBuilder& b, double x, double y, int w, int h);
     static cairo_t* cell(ClipBuilder& b, double x, double y, int w, int h);
+    // Draws one cell through `draw` (in the drawing's coordinates) into a scratch box x, y, w, h, then keeps
+    // only its painted part as the cell, so atlases and hit areas stay small. Starts a new frame when
+    // `startsFrame`, else adds a cell to the current one.
+    static void cropped(ClipBuilder& b, bool startsFrame, double x, double y, int w, int h,
+                        const std::function<void(cairo_t*)>& draw);
+    // Draws a whole frame of `cells` cells through `draw(cell, cr)` and crops them all to one shared box, so
+    // the frame's bounds stay put while it animates (the mouth's speech bubble is placed by them).
+    static void croppedFrame(ClipBuilder& b, double x, double y, int w, int h, int cells,
+                             const std::function<void(int, cairo_t*)>& draw);
     // A frame that shows nothing: one transparent pixel, so it has no hit area either.
     static void emptyLook(ClipBuilder& b);
     // A tiny transparent cell for frames that show nothing, so they are never hit.

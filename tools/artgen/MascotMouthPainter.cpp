@@ -24,8 +24,9 @@ struct Shape {
     int teeth;    // 0 none, 1 upper row, 2 both rows, 3 clenched
 };
 
-constexpr double kBoxX = 222, kBoxY = 224;
-constexpr int kBoxW = 96, kBoxH = 68;
+// Mouth cells keep one fixed box, so the speech bubble placed beside the mouth stays still while it talks.
+constexpr double kBoxX = 229, kBoxY = 229;
+constexpr int kBoxW = 82, kBoxH = 60;
 
 const Rgb kInside = paint::hex(0x6e1a22);
 const Rgb kTongue = paint::hex(0xe8737a);
@@ -285,11 +286,9 @@ void drawPhrase(ClipBuilder& b, int frame) {
     const std::string text = MascotPhrases::text(frame);
     const MascotPhrases::Mood mood = MascotPhrases::mood(frame);
     const double curve = moodCurve(mood);
-    const int talk = std::clamp(2 + static_cast<int>(text.size()) / 4, 4, 9);
+    const int talk = std::clamp(2 + static_cast<int>(text.size()) / 5, 3, 7);
     static constexpr double kOpen[] = {0.55, 0.2, 0.8, 0.35, 0.65, 0.15, 0.9, 0.4, 0.7};
-    for (int i = 0; i <= talk; ++i) {
-        cairo_t* cr = i == 0 ? MascotInk::frame(b, kBoxX, kBoxY, kBoxW, kBoxH)
-                             : MascotInk::cell(b, kBoxX, kBoxY, kBoxW, kBoxH);
+    MascotInk::croppedFrame(b, kBoxX, kBoxY, kBoxW, kBoxH, talk + 1, [&](int i, cairo_t* cr) {
         if (i == talk) {
             drawShape(cr, Shape{Line, 44, curve, 0, 0});
         } else {
@@ -298,16 +297,14 @@ void drawPhrase(ClipBuilder& b, int frame) {
             drawShape(cr, Shape{k, 40 + open * 10, curve * 0.6, open * 0.7,
                                 mood == MascotPhrases::Mood::Angry ? 3 : 1});
         }
-    }
+    });
     b.setBubble(text);
 }
 
 // The joke faces: a raspberry (333) and a cheeky tongue to the side (334), both wiggling.
 void drawJoke(ClipBuilder& b, int frame) {
     const double cx = L::kHeadX, cy = L::kMouthY;
-    for (int i = 0; i < 4; ++i) {
-        cairo_t* cr = i == 0 ? MascotInk::frame(b, kBoxX, kBoxY, kBoxW, kBoxH)
-                             : MascotInk::cell(b, kBoxX, kBoxY, kBoxW, kBoxH);
+    MascotInk::croppedFrame(b, kBoxX, kBoxY, kBoxW, kBoxH, 4, [&](int i, cairo_t* cr) {
         const double wig = (i % 2 == 0 ? -1 : 1) * 3.0;
         if (frame == 333) {
             MascotInk::ellipse(cr, cx + wig * 0.5, cy + 14, 12, 14 + (i % 2) * 2);
@@ -337,12 +334,13 @@ void drawJoke(ClipBuilder& b, int frame) {
             MascotInk::outline(cr, 1.5);
             cairo_restore(cr);
         }
-    }
+    });
     b.setLoop(true);
 }
 
 void drawLook(ClipBuilder& b, int frame) {
-    drawShape(MascotInk::frame(b, kBoxX, kBoxY, kBoxW, kBoxH), restingShape(frame));
+    MascotInk::cropped(b, true, kBoxX, kBoxY, kBoxW, kBoxH,
+                       [&](cairo_t* cr) { drawShape(cr, restingShape(frame)); });
 }
 
 } // namespace

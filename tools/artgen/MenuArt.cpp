@@ -215,11 +215,12 @@ void drawMascot(cairo_t* cr) {
     MascotInk::fillShaded(cr, hex(0xf2c230), hy - 58, hy - 46, 2);
     MascotInk::ellipse(cr, hx, hy - 100, 5, 4);
     MascotInk::fillShaded(cr, hex(0xf2c230), hy - 104, hy - 96, 1.5);
-    // The waving glove beside the chin.
-    const double gx = hx + 112, gy = hy + 64;
+    // The waving glove beside the chin, on the side that faces the screen.
+    const double gx = hx - 112, gy = hy + 64;
     cairo_save(cr);
     cairo_translate(cr, gx, gy);
-    cairo_rotate(cr, 0.35);
+    cairo_rotate(cr, -0.35);
+    cairo_scale(cr, -1, 1);
     for (int f = 0; f < 4; ++f) {
         cairo_new_path(cr);
         paint::roundedRect(cr, -19 + f * 10, -44 + std::abs(f - 1.5) * 4, 10, 34, 5);
@@ -240,7 +241,7 @@ void drawMascot(cairo_t* cr) {
 void drawFirstZumbel(const std::string& dir) {
     ClipBuilder clip("FirstZumbel", 0, 0);
     // The box covers the head, the cap and the glove, in the figure's own coordinates.
-    cairo_t* cr = MascotInk::frame(clip, 150, 65, 290, 270);
+    cairo_t* cr = MascotInk::frame(clip, 100, 65, 290, 270);
     drawMascot(cr);
     clip.write(clipPath(dir, "FirstZumbel"));
 }
@@ -279,7 +280,7 @@ void drawStars(const std::string& dir) {
     clip.write(clipPath(dir, "StarStartAnimation"));
 }
 
-// A round glossy button of diameter d with a small mascot face; crossed out when the mascot is hidden.
+// A round glossy button of diameter d with a small face; crossed out when the mascot is hidden.
 void drawToggleFace(cairo_t* cr, double d, bool shown) {
     const double r = d / 2;
     paint::softShadow(cr, 1, 2.5, d - 2, d - 2, r - 1, 3, 0.45);
@@ -297,13 +298,28 @@ void drawToggleFace(cairo_t* cr, double d, bool shown) {
     cairo_restore(cr);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.22);
     cairo_fill(cr);
-    // The mascot's head in miniature.
-    cairo_save(cr);
-    cairo_translate(cr, r, r + 3);
-    cairo_scale(cr, 0.16, 0.16);
-    cairo_translate(cr, -MascotLayout::kHeadX, -MascotLayout::kHeadY);
-    drawMascot(cr);
-    cairo_restore(cr);
+    // The same small robot face as the table's mascot button, so every mascot toggle looks alike.
+    cairo_new_path(cr);
+    paint::roundedRect(cr, 14, 15, 24, 21, 6);
+    cairo_set_source_rgba(cr, 1, 1, 1, 1);
+    cairo_fill(cr);
+    cairo_move_to(cr, 26, 15);
+    cairo_line_to(cr, 26, 10);
+    cairo_set_line_width(cr, 2);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    cairo_arc(cr, 26, 9, 2.4, 0, 2 * M_PI);
+    cairo_fill(cr);
+    for (double x : {21.0, 31.0}) {
+        cairo_arc(cr, x, 24, 2.6, 0, 2 * M_PI);
+        paint::source(cr, hex(0x1d5fb8));
+        cairo_fill(cr);
+    }
+    cairo_move_to(cr, 21, 30);
+    cairo_curve_to(cr, 24, 33, 28, 33, 31, 30);
+    paint::source(cr, hex(0x1d5fb8));
+    cairo_set_line_width(cr, 1.8);
+    cairo_stroke(cr);
     if (!shown) {
         cairo_new_path(cr);
         cairo_move_to(cr, 12, 40);
