@@ -65,6 +65,8 @@ void StartScreen::GoToScreen1Plus() {
     setButtonsVisible(true);
     if (auto* star = root_.controls.StarStartAnimation) {
         star->setVisible(true);
+        // The stars fly over the buttons; taps go through them.
+        star->setMouseEnabled(false);
         star->gotoAndPlay(1);
         root_.putOnTop(*star);
     }

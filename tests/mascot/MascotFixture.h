@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QueueRandom.h"
 #include "mascot/PartNumber.h"
 #include "mascot/QW_Zumbel.h"
 #include "platform/AssetLibrary.h"
@@ -17,20 +18,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-// Random numbers handed out from a queue, then a fixed fallback: lets a test choose every pick.
-class QueueRandom final : public platform::Random {
-  public:
-    double next() override {
-        if (queue.empty())
-            return fallback;
-        const double v = queue.front();
-        queue.pop_front();
-        return v;
-    }
-    std::deque<double> queue;
-    double fallback = 0.0;
-};
 
 // r that makes pick(n) choose index i.
 inline double pickOf(int i, int n) {

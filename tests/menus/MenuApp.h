@@ -35,6 +35,11 @@ class MenuApp {
         std::filesystem::remove_all(dir_, ec);
     }
 
+    // The app object alone; the test runs start-up itself.
+    shell::GameRoot& createOnly() {
+        root_ = std::make_unique<shell::GameRoot>(rt_);
+        return *root_;
+    }
     // Start-up, then the wait for the figures (3000 ms and their loading), so the start screen is ready.
     shell::GameRoot& start() {
         root_ = std::make_unique<shell::GameRoot>(rt_);
