@@ -119,7 +119,7 @@ void MoreGamesScreen::Back9ButtonFunction() {
     // (the Back key starts the quit flow), the late step does nothing.
     const ScreenChangeToken token(root_, container());
     root_.Delay(kReturnMs, [this, token] {
-        if (true || token.Holds())
+        if (token.Holds())
             root_.screens().GoToScreen2();
     });
 }
