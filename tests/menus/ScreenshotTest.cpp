@@ -11,7 +11,16 @@ namespace {
 
 TEST(MenuScreens, DrawInBothLanguages) {
     MenuApp app(true);
-    app.start();
+    app.createOnly();
+    app.root().RunStartUp();
+    app.advance(10);
+    const char* dir0 = std::getenv("VORLIK_MENU_SHOTS");
+    if (dir0)
+        app.harness().screenshot(std::string(dir0) + "/loading.png");
+    app.advance(3100 + 300);
+    if (dir0)
+        app.harness().screenshot(std::string(dir0) + "/stars.png");
+    app.advance(1000);
     const char* dir = std::getenv("VORLIK_MENU_SHOTS");
     auto shot = [&](const std::string& name) {
         auto bitmap = app.harness().capture();
@@ -28,7 +37,9 @@ TEST(MenuScreens, DrawInBothLanguages) {
         app.advance(10);
         shot("start" + tag);
         root.screens().GoToScreen2Plus();
-        app.advance(2100);
+        app.advance(100);
+        shot("mode-adpause" + tag);
+        app.advance(2000);
         shot("mode" + tag);
         root.screens().GoToScreen2();
         app.advance(10);
@@ -44,6 +55,11 @@ TEST(MenuScreens, DrawInBothLanguages) {
     app.root().mascotSwitch().ZumbelShowing();
     app.root().screens().GoToScreen1();
     shot("start-mascot-on");
+    app.pressBack();
+    app.advance(100);
+    shot("quit-pause");
+    app.advance(100);
+    shot("quit-screen");
 }
 
 } // namespace
