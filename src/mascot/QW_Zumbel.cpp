@@ -37,6 +37,12 @@ QW_Zumbel::QW_Zumbel(ZumbelContext context, std::string partListName) : context_
     motionTimer_ = context_.loop.every(kMotionTickMs, [this] { motionTick(); });
 }
 
+QW_Zumbel::QW_Zumbel(ZumbelContext context, std::string partListName, WithoutParts) : context_(context) {
+    ThisObjectXmlLink = std::move(partListName);
+    Mode = "Ready";
+    ready_ = true;
+}
+
 QW_Zumbel::~QW_Zumbel() {
     for (platform::TimerId id : {loadingTimer_, motionTimer_, idleTimer_, giveUpTimer_})
         if (id != 0)

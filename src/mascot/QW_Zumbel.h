@@ -54,16 +54,16 @@ class QW_Zumbel : public platform::Container {
     // ---- operations
     // A pose in part order: 0 keeps a part, 1 means frame 2, -1 or a value above the frame count is a
     // random look; a part already on the asked frame is left alone.
-    void ShowAll(const std::vector<int>& pose);
+    virtual void ShowAll(const std::vector<int>& pose);
     // Restarts a part (through frame 1) on one candidate picked at random; candidates outside the
     // part's looks are dropped.
-    void ChangeAnimation(int part, const std::vector<int>& frames);
+    virtual void ChangeAnimation(int part, const std::vector<int>& frames);
     // -1 one frame back (wrapping to the last), 1 one frame on (wrapping to 2), 2..count that frame.
-    void ChangePart(int part, int value);
+    virtual void ChangePart(int part, int value);
     // Glides in a straight line to (x, y) in `steps` ticks of 25 ms, replacing a running glide.
-    void Move(double x, double y, int steps);
+    virtual void Move(double x, double y, int steps);
     // Plays the remark of a label 10 ms later (computer figure: comes to the front at once).
-    void SpecialAnimation(const std::string& actionName);
+    virtual void SpecialAnimation(const std::string& actionName);
     // The computer figure's reaction to a tap.
     void ClickOnZumbel();
 
@@ -79,6 +79,12 @@ class QW_Zumbel : public platform::Container {
     platform::Random& random() { return context_.random; }
     // Moves the computer figure to the top of its parent's children; the player figure never moves.
     void bringComputerToFront();
+
+  protected:
+    // A figure that loads no parts and is "Ready" at once, for stand-ins that only record what the
+    // app asks of the mascot (test doubles override the operations above).
+    struct WithoutParts {};
+    QW_Zumbel(ZumbelContext context, std::string partListName, WithoutParts);
 
   private:
     void loadingTick();

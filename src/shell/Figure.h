@@ -1,10 +1,10 @@
 #pragma once
 
-#include "shell/ZumbelStandIn.h"
+#include "mascot/QW_Zumbel.h"
 
 namespace shell {
 
 // The mascot figure type the shell drives (the computer figure and the player's figure).
-using Figure = ZumbelStandIn;
+using Figure = mascot::QW_Zumbel;
 
 } // namespace shell

@@ -9,7 +9,9 @@
 namespace shell {
 
 FigureLoader::FigureLoader(GameRoot& root)
-    : root_(root), factory_([](const std::string& list) { return std::make_unique<Figure>(list); }) {}
+    : root_(root), factory_([&root](const std::string& list) {
+          return std::make_unique<Figure>(mascot::ZumbelContext::from(root.rt), list);
+      }) {}
 
 void FigureLoader::LoadZumbeles() {
     auto& profile = root_.screens().container(ScreenId::ScreenProfile);

@@ -4,7 +4,8 @@
 // Options for headless checks:
 //   --screenshot <file>  draw, save the frame as a picture and quit;
 //   --after <ms>         keep running this long before the screenshot (default: the first frame);
-//   --measure-startup    print the time from entry to the first drawn frame and quit.
+//   --measure-startup    print the time from entry to the first drawn frame and quit;
+//   --frame-stats        on leaving, print how long the frames' work took (min, avg, p99, max).
 
 #include "platform/Renderer.h"
 #include "platform/Stage.h"
@@ -23,6 +24,7 @@ struct Options {
     const char* screenshot = nullptr;
     double afterMs = 0;
     bool measure = false;
+    bool frameStats = false;
 };
 
 Options parse(int argc, char** argv) {
@@ -34,12 +36,18 @@ Options parse(int argc, char** argv) {
             o.afterMs = std::atof(argv[++i]);
         else if (std::strcmp(argv[i], "--measure-startup") == 0)
             o.measure = true;
+        else if (std::strcmp(argv[i], "--frame-stats") == 0)
+            o.frameStats = true;
     }
     return o;
 }
 
 double msSince(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+void printFrameStats(const platform::sdl::SdlApp& app) {
+    std::printf("renderer %s\n%s", app.rendererName().c_str(), app.frameStats().report().c_str());
 }
 
 } // namespace
@@ -68,11 +76,16 @@ int main(int argc, char** argv) {
         while (running && app.loop().now() < options.afterMs && app.step()) {
         }
         auto* renderer = app.stage().renderer();
-        return renderer && renderer->saveScreenshot(app.stage(), options.screenshot) ? 0 : 1;
+        const bool saved = renderer && renderer->saveScreenshot(app.stage(), options.screenshot);
+        if (options.frameStats)
+            printFrameStats(app);
+        return saved ? 0 : 1;
     }
     if (!running)
         return 0;
     const int code = app.run();
+    if (options.frameStats)
+        printFrameStats(app);
     root.reset();
     return code;
 }

@@ -1,5 +1,6 @@
 // The language switch and the help screen: every caption follows at once, the choice is stored at once
 // and survives a restart, and the help text is always one of the two languages.
+#include "harness/ZumbelStandIn.h"
 #include "MenuApp.h"
 
 #include "platform/TextField.h"
@@ -84,7 +85,7 @@ TEST(Help, TheMascotWalksToAndFroWhileItShows) {
     MenuApp app;
     app.start();
     ASSERT_TRUE(app.tap("HowToPlayButton"));
-    auto* f = app.root().pcFigure();
+    auto* f = testing_support::ZumbelStandIn::of(app.root().pcFigure());
     EXPECT_EQ(app.played("Help_mode"), 1u);
     for (int round = 0; round < 3; ++round) {
         app.advance(4000);

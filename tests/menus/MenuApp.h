@@ -6,6 +6,8 @@
 #include "platform/MemoryProtectedStorage.h"
 #include "platform/ScriptedAdProvider.h"
 #include "platform/StoreFolder.h"
+#include "harness/ZumbelStandIn.h"
+#include "shell/FigureLoader.h"
 #include "shell/GameRoot.h"
 
 #include <algorithm>
@@ -38,11 +40,13 @@ class MenuApp {
     // The app object alone; the test runs start-up itself.
     shell::GameRoot& createOnly() {
         root_ = std::make_unique<shell::GameRoot>(rt_);
+        root_->figures().setFactory(testing_support::ZumbelStandIn::factory(rt_));
         return *root_;
     }
     // Start-up, then the wait for the figures (3000 ms and their loading), so the start screen is ready.
     shell::GameRoot& start() {
         root_ = std::make_unique<shell::GameRoot>(rt_);
+        root_->figures().setFactory(testing_support::ZumbelStandIn::factory(rt_));
         root_->RunStartUp();
         advance(3200);
         return *root_;
@@ -80,13 +84,13 @@ class MenuApp {
 
     // How often the computer figure has played a label so far.
     std::size_t played(const std::string& label) {
-        auto* f = root_->pcFigure();
+        auto* f = testing_support::ZumbelStandIn::of(root_->pcFigure());
         if (!f)
             return 0;
         return static_cast<std::size_t>(std::count(f->animations.begin(), f->animations.end(), label));
     }
     std::string lastLabel() {
-        auto* f = root_->pcFigure();
+        auto* f = testing_support::ZumbelStandIn::of(root_->pcFigure());
         return f && !f->animations.empty() ? f->animations.back() : std::string();
     }
 

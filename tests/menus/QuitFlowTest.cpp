@@ -1,5 +1,6 @@
 // The quit flow on the virtual clock: Exit and the Back key, the quit screen, the farewell, and that
 // nothing the flow drops is written and no late step replaces the quit screen.
+#include "harness/ZumbelStandIn.h"
 #include "MenuApp.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ void exitToQuitScreen(MenuApp& app) {
 
 // The farewell from its first tap: the mascot enlarged at the corner, its last look, the exit 5.5 s on.
 void expectFarewell(MenuApp& app) {
-    auto* f = app.root().pcFigure();
+    auto* f = testing_support::ZumbelStandIn::of(app.root().pcFigure());
     EXPECT_EQ(app.current(), -1);
     EXPECT_EQ(f->scaleX(), 2.45);
     EXPECT_EQ(f->x(), -280);

@@ -1,5 +1,6 @@
 // The mascot's scenes on the start screen, the main menu and the more-games screen: their steps on the
 // virtual clock, and how a tap that leaves the screen ends a scene at its next step.
+#include "harness/ZumbelStandIn.h"
 #include "MenuApp.h"
 
 #include "platform/Stage.h"
@@ -32,7 +33,7 @@ class Introduction : public ::testing::Test {
 };
 
 TEST_F(Introduction, RunsItsStepsAndLeavesTheStillPictureOnAFirstRun) {
-    auto* f = app.root().pcFigure();
+    auto* f = testing_support::ZumbelStandIn::of(app.root().pcFigure());
     EXPECT_FALSE(f->visible()) << "the mascot store's defaults keep the figure hidden";
     EXPECT_TRUE(app.harness().isShown("FirstZumbel"));
     EXPECT_TRUE(app.harness().isShown("PlayButton"));
@@ -105,7 +106,7 @@ TEST(MainMenuScene, StepsOnTheClockAndEndsAfterTheNinth) {
                           {4000, "Click_here_right", -90, -130},
                           {4000, "Uau", -130, 0},
                           {4000, "Let's_play", -130, 0}};
-    auto* f = app.root().pcFigure();
+    auto* f = testing_support::ZumbelStandIn::of(app.root().pcFigure());
     app.random().setFallback(0.2); // both closing draws take their second label
     // toMainMenu has already waited 2000 ms of the first step.
     double elapsed = 2000;
@@ -142,7 +143,7 @@ TEST(MoreGamesScene, EndsAfterItsThirdStep) {
     app.start();
     app.random().setFallback(0.999);
     ASSERT_TRUE(app.tap("MoreGamesButton"));
-    auto* f = app.root().pcFigure();
+    auto* f = testing_support::ZumbelStandIn::of(app.root().pcFigure());
     EXPECT_EQ(f->x(), 240);
     app.advance(2000);
     EXPECT_EQ(f->lastChangedPart, 4);

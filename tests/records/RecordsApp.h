@@ -4,6 +4,8 @@
 #include "harness/AppHarness.h"
 #include "platform/MemoryProtectedStorage.h"
 #include "platform/StoreFolder.h"
+#include "harness/ZumbelStandIn.h"
+#include "shell/FigureLoader.h"
 #include "shell/GameRoot.h"
 
 #include <filesystem>
@@ -66,6 +68,7 @@ class RecordsApp {
         rt_->stores = &folder_;
         rt_->protectedStorage = &secrets_;
         root_ = std::make_unique<shell::GameRoot>(*rt_);
+        root_->figures().setFactory(testing_support::ZumbelStandIn::factory(*rt_));
         root_->RunStartUp();
         harness_->advance(5000);
     }

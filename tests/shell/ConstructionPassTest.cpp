@@ -1,5 +1,6 @@
 // What start-up leaves behind: the construction pass places every screen without scenes, adverts or
 // service calls, and the start screen waits under the loading cover for the figures.
+#include "harness/ZumbelStandIn.h"
 #include "ShellApp.h"
 
 #include "match/MoveClock.h"
@@ -117,8 +118,8 @@ TEST(FigureLoading, CoverStaysWhileAFigureLoads) {
     std::vector<shell::Figure*> made;
     app.start();
     auto& root = app.root();
-    root.figures().setFactory([&made](const std::string& list) {
-        auto f = std::make_unique<shell::Figure>(list);
+    root.figures().setFactory([&made, &app](const std::string& list) -> std::unique_ptr<shell::Figure> {
+        auto f = testing_support::ZumbelStandIn::factory(app.runtime())(list);
         f->Mode = "Loading";
         made.push_back(f.get());
         return f;

@@ -1,5 +1,6 @@
 // Screen switching: one screen at a time, handlers attached once, and scene steps that stop acting once
 // their screen is left or another scene has started.
+#include "harness/ZumbelStandIn.h"
 #include "ShellApp.h"
 
 #include "platform/Clip.h"
@@ -25,7 +26,7 @@ class Running : public ::testing::Test {
     }
     shell::GameRoot& root() { return app.root(); }
     std::size_t played(const std::string& label) {
-        const auto& a = root().pcFigure()->animations;
+        const auto& a = testing_support::ZumbelStandIn::of(root().pcFigure())->animations;
         return static_cast<std::size_t>(std::count(a.begin(), a.end(), label));
     }
     ShellApp app;
@@ -80,11 +81,11 @@ TEST_F(Running, ASceneStepDoesNothingOnceItsScreenIsLeft) {
     // Hidden without entering another screen, so no other scene moves the figure meanwhile.
     s.RemoveListenersScreen2Plus();
     s.TurnOfAllScreens();
-    const int moves = root().pcFigure()->moves;
+    const int moves = testing_support::ZumbelStandIn::of(root().pcFigure())->moves;
     app.loop().advance(60000);
     EXPECT_EQ(played("Pick_a_game"), 0u);
     EXPECT_EQ(played("Ahhha"), 0u);
-    EXPECT_EQ(root().pcFigure()->moves, moves) << "a stale step must not move the figure";
+    EXPECT_EQ(testing_support::ZumbelStandIn::of(root().pcFigure())->moves, moves) << "a stale step must not move the figure";
 }
 
 TEST_F(Running, ModeChoiceSceneLoopsWhileShown) {

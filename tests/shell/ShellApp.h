@@ -14,6 +14,8 @@
 #include "platform/Stage.h"
 #include "platform/StoreFolder.h"
 #include "platform/TextField.h"
+#include "harness/ZumbelStandIn.h"
+#include "shell/FigureLoader.h"
 #include "shell/GameRoot.h"
 #include "shell/MascotSwitch.h"
 #include "table/Card.h"
@@ -51,6 +53,7 @@ class ShellApp {
     shell::GameRoot& start() {
         rt_.emplace(runtime());
         root_ = std::make_unique<shell::GameRoot>(*rt_);
+        root_->figures().setFactory(testing_support::ZumbelStandIn::factory(*rt_));
         root_->RunStartUp();
         return *root_;
     }

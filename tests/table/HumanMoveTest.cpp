@@ -1,3 +1,4 @@
+#include "harness/ZumbelStandIn.h"
 #include "CardNumbers.h"
 #include "TableApp.h"
 
@@ -22,7 +23,7 @@ class HumanMove : public ::testing::Test {
     }
     int hint() { return app.controls().ClickToTheCard.currentFrame(); }
     bool saidRemark(const std::string& label) {
-        auto* f = app.root().pcFigure();
+        auto* f = testing_support::ZumbelStandIn::of(app.root().pcFigure());
         return f && std::find(f->animations.begin(), f->animations.end(), label) != f->animations.end();
     }
     void expectCard(table::Card& c, int mode, int highlight) {

@@ -5,6 +5,8 @@
 #include "platform/Clip.h"
 #include "platform/MemoryProtectedStorage.h"
 #include "platform/StoreFolder.h"
+#include "harness/ZumbelStandIn.h"
+#include "shell/FigureLoader.h"
 #include "shell/GameRoot.h"
 #include "table/Card.h"
 #include "table/MatchEnd.h"
@@ -33,6 +35,7 @@ class TableApp {
         rt_.stores = &folder_;
         rt_.protectedStorage = &secrets_;
         root_ = std::make_unique<shell::GameRoot>(rt_);
+        root_->figures().setFactory(testing_support::ZumbelStandIn::factory(rt_));
         root_->RunStartUp();
         harness_.advance(5000);
     }

@@ -3,8 +3,27 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstring>
 
 namespace platform::sdl {
+
+namespace {
+
+double msBetween(std::chrono::steady_clock::time_point a, std::chrono::steady_clock::time_point b) {
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+// The index of the render driver with this name, or -1.
+int driverIndex(const char* name) {
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && info.name && std::strcmp(info.name, name) == 0)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
 
 SdlApp::SdlApp(const std::string& title, int width, int height)
     : context_(SDL_INIT_VIDEO | SDL_INIT_EVENTS),
@@ -19,10 +38,7 @@ SdlApp::SdlApp(const std::string& title, int width, int height)
                          std::max(height, 192), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_)
         return;
-    renderer_ = SDL_CreateRenderer(
-        window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-    if (!renderer_)
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    createRenderer();
     if (!renderer_)
         return;
     drawer_ = std::make_unique<SdlRenderer>(renderer_, assets_);
@@ -39,6 +55,33 @@ SdlApp::~SdlApp() {
         SDL_DestroyRenderer(renderer_);
     if (window_)
         SDL_DestroyWindow(window_);
+}
+
+void SdlApp::createRenderer() {
+    // The app never calls the graphics API itself, so SDL may batch its draw calls even when a driver is
+    // named (naming one turns batching off by default).
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    // The offscreen video driver has no GPU behind it: an accelerated renderer there is a software GL
+    // rasteriser, many times slower than SDL's own software renderer. A driver named by the user wins.
+    const char* video = SDL_GetCurrentVideoDriver();
+    const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (video && std::strcmp(video, "offscreen") == 0 && !(wanted && *wanted))
+        renderer_ = SDL_CreateRenderer(window_, driverIndex("software"), SDL_RENDERER_SOFTWARE);
+    if (!renderer_)
+        renderer_ = SDL_CreateRenderer(
+            window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer_)
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    SDL_RendererInfo info;
+    vsync_ =
+        renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+}
+
+std::string SdlApp::rendererName() const {
+    SDL_RendererInfo info;
+    if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0 || !info.name)
+        return {};
+    return info.name;
 }
 
 Point SdlApp::toLayout(int x, int y) const {
@@ -94,6 +137,7 @@ void SdlApp::handle(const SDL_Event& e) {
 }
 
 bool SdlApp::step() {
+    const auto t0 = std::chrono::steady_clock::now();
     SDL_Event e;
     while (SDL_PollEvent(&e))
         handle(e);
@@ -111,8 +155,12 @@ bool SdlApp::step() {
     if (exit_)
         return false;
     if (drawer_) {
+        const auto t1 = std::chrono::steady_clock::now();
         drawer_->render(stage_);
+        const auto t2 = std::chrono::steady_clock::now();
         SDL_RenderPresent(renderer_);
+        const auto t3 = std::chrono::steady_clock::now();
+        stats_.add(msBetween(t0, t1), msBetween(t1, t2), msBetween(t2, t3), !vsync_);
     }
     return !exit_;
 }
@@ -120,11 +168,18 @@ bool SdlApp::step() {
 int SdlApp::run() {
     if (!ok())
         return 1;
+    auto frameStart = std::chrono::steady_clock::now();
     while (step()) {
-        // Present waits for vsync where available; otherwise hold the pace near 60 Hz.
-        SDL_RendererInfo info;
-        if (SDL_GetRendererInfo(renderer_, &info) == 0 && !(info.flags & SDL_RENDERER_PRESENTVSYNC))
-            SDL_Delay(static_cast<Uint32>(EventLoop::kFrameMs));
+        // Present waits for vsync where available; otherwise sleep out the rest of the frame's slot so
+        // the pace holds near 60 Hz whatever the frame cost.
+        auto now = std::chrono::steady_clock::now();
+        if (!vsync_) {
+            double left = EventLoop::kFrameMs - msBetween(frameStart, now);
+            if (left >= 1.0)
+                SDL_Delay(static_cast<Uint32>(left));
+            now = std::chrono::steady_clock::now();
+        }
+        frameStart = now;
     }
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "platform/AssetLibrary.h"
 #include "platform/ClipLoader.h"
 #include "platform/EventLoop.h"
+#include "platform/FrameStats.h"
 #include "platform/Random.h"
 #include "platform/Runtime.h"
 #include "platform/Stage.h"
@@ -38,6 +39,11 @@ class SdlApp final : public AppControl {
     EventLoop& loop() { return loop_; }
     AssetLibrary& assets() { return assets_; }
     SDL_Window* window() const { return window_; }
+    // How long each frame's work took (waiting for the display's refresh left out).
+    const FrameStats& frameStats() const { return stats_; }
+    FrameStats& frameStats() { return stats_; }
+    // The SDL render driver in use ("software", "opengl" ...), empty without one.
+    std::string rendererName() const;
 
     // Runs until the window closes or the app asks to exit; returns the process exit code.
     int run();
@@ -50,6 +56,7 @@ class SdlApp final : public AppControl {
   private:
     void handle(const SDL_Event& e);
     Point toLayout(int x, int y) const;
+    void createRenderer();
 
     SdlContext context_;
     EventLoop loop_{EventLoop::TimeMode::Real};
@@ -63,6 +70,8 @@ class SdlApp final : public AppControl {
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlRenderer> drawer_;
     Runtime runtime_;
+    FrameStats stats_;
+    bool vsync_ = false; // presenting waits for the display's refresh
     bool exit_ = false;
 };
 
