@@ -30,6 +30,12 @@ void sizeTo(platform::Clip& clip, double w, double h) {
         clip.setScaleY(h / ch);
     }
 }
+// Makes a clip from the art `art` under the control name `name` the table code knows it by.
+platform::Clip& namedClip(GameRoot& root, const char* art, const char* name) {
+    auto& clip = root.makeClip(art);
+    clip.setName(name);
+    return clip;
+}
 constexpr std::uint32_t kPortraitFill = 0xFFDDDDDD;
 } // namespace
 
@@ -161,15 +167,21 @@ void StartUp::makeTableDisplays() {
         sizeTo(*t.GamePointsPicturex4[i], 12, 15);
         t.GamePointsPicturex4[i]->setPosition(x4X[i], x4Y[i]);
     }
+    // Seat 0's hand reaches up from below the screen: the same art turned upside down about the carried
+    // card's centre.
     const char* tallies[4] = {"TableLinkePlayer", "TableLinke", "TableLinkePlayer", "TableLinke"};
     const char* hands[4] = {"HandInv", "Hand", "Hand", "Hand"};
     const char* thumbs[4] = {"HandThumbInv", "HandThumb", "HandThumb", "HandThumb"};
     for (std::size_t i = 0; i < 4; ++i) {
-        t.TablePointsPicture[i] = &root_.makeClip(tallies[i]);
-        t.HandPlayer[i] = &root_.makeClip(hands[i]);
-        t.HandPlayerThumb[i] = &root_.makeClip(thumbs[i]);
+        t.TablePointsPicture[i] = &namedClip(root_, "TablePointsPicture", tallies[i]);
+        t.HandPlayer[i] = &namedClip(root_, "HandPlayer", hands[i]);
+        t.HandPlayerThumb[i] = &namedClip(root_, "HandPlayerThumb", thumbs[i]);
+        if (i == 0) {
+            t.HandPlayer[i]->setScaleY(-1);
+            t.HandPlayerThumb[i]->setScaleY(-1);
+        }
     }
-    t.RobotTwoHands = &root_.makeClip("TakesHand");
+    t.RobotTwoHands = &namedClip(root_, "RobotTwoHands", "TakesHand");
     t.RobotTwoHands->setPosition(400, -280);
 }
 

@@ -4,19 +4,31 @@
 #include "shell/AdPacing.h"
 #include "shell/GameRoot.h"
 #include "table/Card.h"
-#include "table/DealCycle.h"
-#include "table/ScoreBoard.h"
+#include "table/DealEnd.h"
+#include "table/DealResultBoard.h"
+#include "table/MatchRecords.h"
 #include "table/TableCommentary.h"
 #include "table/TableControls.h"
 #include "table/TableMode.h"
-#include "table/TableSteps.h"
 #include "table/TwoPlayerTableScreen.h"
-#include "table/rules/Card.h"
-#include "table/rules/MostCardsBonus.h"
 
-#include <array>
+#include <algorithm>
 
 namespace table {
+
+namespace {
+constexpr double kOffTableY = -300;
+constexpr double kHandsAwayY = -400;
+constexpr int kFirstBackground = 2;
+constexpr int kLastBackground = 7;
+constexpr int kFramesPerBackground = 3;
+} // namespace
+
+MatchEnd::MatchEnd(TwoPlayerTableScreen& table)
+    : table_(table), deal_(std::make_unique<DealEnd>(table)),
+      board_(std::make_unique<DealResultBoard>(table)) {}
+
+MatchEnd::~MatchEnd() = default;
 
 bool MatchEnd::left() const {
     const auto& mode = table_.root().table.MainMode;
@@ -25,90 +37,72 @@ bool MatchEnd::left() const {
 
 int MatchEnd::target() const {
     const auto& root = table_.root();
-    return root.match.IsTournament ? 101 : root.settings.TotalMachPoints;
+    return root.match.IsTournament ? kTournamentTarget : root.settings.TotalMachPoints;
 }
 
-void MatchEnd::AllCardsAreDroped() {
-    if (left())
-        return;
-    auto& root = table_.root();
-    auto& t = root.table;
-    auto& c = table_.controls();
-    const int last = t.LastPlayerHand >= 0 && t.LastPlayerHand < 2 ? t.LastPlayerHand : 0;
-    int points = 0;
-    for (const int pos : t.TableCards) {
-        Card& card = *t.CardsImage[static_cast<std::size_t>(pos)];
-        if (card.Mode == 8)
-            card.Mode = 90 + last;
-        points += rules::Card::points(card.Id);
-    }
-    table_.score().AddPoints(last, points);
-    c.CardsInSpil.gotoAndStop(TableControls::kStockIdleFrame);
-    c.WhoIsFirst.gotoAndStop(1);
-    if (t.MatchPoints[static_cast<std::size_t>(last)] >= target()) {
-        WinnerInThisMatch(last);
-        return;
-    }
-
-    t.EndNumberOfCards.fill(0);
-    for (const auto* card : t.CardsImage)
-        if (card->Mode >= 90 && card->Mode < 94)
-            ++t.EndNumberOfCards[static_cast<std::size_t>(card->Mode - 90)];
-    t.WhoTakesMaxCards = rules::MostCardsBonus::seatFor(std::span<const int>(t.EndNumberOfCards.data(), 2));
-    if (t.WhoTakesMaxCards >= 0) {
-        c.PlayerPlus3.gotoAndStop(2 + 36 * t.WhoTakesMaxCards);
-        table_.score().AddPoints(t.WhoTakesMaxCards, rules::MostCardsBonus::kPoints);
-    } else {
-        c.PlayerPlus3.gotoAndStop(75);
-    }
-    c.PlayerPlus3.bringToFront();
-    table_.steps().AfterInDeal(kResultPauseMs, [this] {
-        if (left())
-            return;
-        auto& tt = table_.root().table;
-        table_.controls().PlayerPlus3.gotoAndStop(1);
-        const int bonus = tt.WhoTakesMaxCards;
-        if (bonus >= 0 && tt.MatchPoints[static_cast<std::size_t>(bonus)] >= target()) {
-            WinnerInThisMatch(bonus);
-            return;
-        }
-        tt.FirstPlayer = tt.FirstPlayer == 0 ? 1 : 0;
-        table_.deal().SetDataForNewGame();
-    });
+bool MatchEnd::reached(int seat) const {
+    const auto& points = table_.root().table.MatchPoints;
+    return seat >= 0 && static_cast<std::size_t>(seat) < points.size() &&
+           points[static_cast<std::size_t>(seat)] >= target();
 }
 
-void MatchEnd::WinnerInThisMatch(int seat) {
-    auto& root = table_.root();
-    auto& t = root.table;
+int MatchEnd::panelOffset() const {
+    const int b = std::clamp(table_.root().settings.BackgroundId, kFirstBackground, kLastBackground);
+    return kFramesPerBackground * (b - kFirstBackground);
+}
+
+void MatchEnd::showBigTotals() {
+    auto& t = table_.root().table;
     auto& c = table_.controls();
-    lastWinner_ = seat;
-    for (auto* card : t.CardsImage)
-        card->setY(-300);
-    c.WhoIsDealer.gotoAndStop(1);
-    c.WhoIsFirst.gotoAndStop(1);
-    c.CardsInSpil.gotoAndStop(TableControls::kStockIdleFrame);
-    c.ZumbelOpponents.gotoAndStop(table_.opponentFrame());
-    c.ZumbelOpponents.bringToFront();
     c.MatchPointsPlayer0.gotoAndStop(t.MatchPoints[0] + 1);
     c.MatchPointsPlayer1.gotoAndStop(t.MatchPoints[1] + 1);
     for (auto* big : {&c.MatchPointsPlayer0, &c.MatchPointsPlayer1}) {
         big->setVisible(true);
         big->bringToFront();
     }
-    table_.commentary().MatchWon(table_.container(), seat);
-    c.Screen6Result.gotoAndStop(2 + seat + 3 * (root.settings.BackgroundId - 2));
+}
+
+void MatchEnd::AllCardsAreDroped() {
+    deal_->AllCardsAreDroped();
+}
+
+void MatchEnd::WinnerInThisMatch(int seat) {
+    auto& root = table_.root();
+    auto& t = root.table;
+    auto& c = table_.controls();
+    const int winner = seat == 1 ? 1 : 0;
+    lastWinner_ = winner;
+    for (auto* card : t.CardsImage)
+        card->setY(kOffTableY);
+    c.WhoIsDealer.gotoAndStop(1);
+    c.WhoIsFirst.gotoAndStop(1);
+    c.CardsInSpil.gotoAndStop(TableControls::kStockIdleFrame);
+    c.ZumbelOpponents.gotoAndStop(table_.opponentFrame());
+    c.ZumbelOpponents.bringToFront();
+
+    table_.commentary().MatchWon(table_.container(), winner);
+    MatchRecords(root).MatchEnded(winner);
+
+    // The panel takes the tap that leads off the table; its totals and Exit lie above it.
+    c.Screen6Result.gotoAndStop(2 + winner + panelOffset());
+    c.Screen6Result.setMouseEnabled(true);
     c.Screen6Result.setVisible(true);
     c.Screen6Result.bringToFront();
     table_.AttachHandler(c.Screen6Result, "ClickOnWinnerScreen6Result",
                          [this] { ClickOnWinnerScreen6Result(); });
+    showBigTotals();
+    // Frame 2 is the after-match look, so Exit from here counts nothing. It keeps its handler even when
+    // the match ended through the deal result, whose tap detached it.
     c.Exit6Button.gotoAndStop(2);
     c.Exit6Button.setVisible(true);
     c.Exit6Button.bringToFront();
+    table_.AttachHandler(c.Exit6Button, "Exit6Function", [this] { Exit6Function(); });
     root.match.IsContinue = false;
 }
 
 void MatchEnd::leaveTable() {
     auto& root = table_.root();
+    root.match.IsContinue = false;
     root.table.MainMode = TableMode::Menu;
     root.adPacing().ShowAdMobNew();
     if (root.match.IsTournament)
@@ -122,22 +116,25 @@ void MatchEnd::Exit6Function() {
     auto& t = root.table;
     auto& c = table_.controls();
     ++root.shell.WaitSecondId;
-    table_.Detach();
+    table_.RemoveListenersScreen6();
     for (auto* clip : {t.HandPlayer[1], t.HandPlayerThumb[1], t.RobotTwoHands})
         if (clip)
-            clip->setY(-400);
+            clip->setY(kHandsAwayY);
     c.CardsInSpil.gotoAndStop(TableControls::kStockIdleFrame);
     for (auto* card : t.CardsImage)
-        card->setY(-300);
+        card->setY(kOffTableY);
+    // Exit on its running frame means the match is still on: leaving it is a lost match.
+    MatchRecords(root).Exited(c.Exit6Button.currentFrame() == 1);
     c.Exit6Button.gotoAndStop(1);
-    root.match.IsContinue = false;
+    for (auto* hidden : {&c.AfterExitButton, &c.AfterSaveButton, &c.AfterPlayButton, &c.TotalMaskPicture})
+        hidden->setVisible(false);
     leaveTable();
 }
 
 void MatchEnd::ClickOnWinnerScreen6Result() {
     auto& root = table_.root();
     auto& c = table_.controls();
-    table_.Detach();
+    table_.RemoveListenersScreen6();
     ++root.shell.WaitSecondId;
     c.Screen6Result.gotoAndStop(1);
     c.Screen6Result.setVisible(false);

@@ -64,8 +64,8 @@ void TwoPlayerTableScreen::placeControls() {
         toggle->gotoAndStop(root_.mascotSwitch().toggleFrame());
         place(*toggle);
         toggle->setPosition(744, 62);
-        attach(*toggle, "ZumbelShowing", [this] { root_.mascotSwitch().ZumbelShowing(); });
     }
+    AttachMascotToggle();
     c.Exit6Button.gotoAndStop(1);
     c.Exit6Button.setVisible(false);
     c.ClickToTheCard.gotoAndStop(1);
@@ -133,6 +133,11 @@ void TwoPlayerTableScreen::AttachCardHandlers() {
         // must not catch taps meant for a neighbour.
         c->Mask->setMouseEnabled(false);
     }
+}
+
+void TwoPlayerTableScreen::AttachMascotToggle() {
+    if (auto* toggle = root_.controls.ShowZumbel6Button)
+        attach(*toggle, "ZumbelShowing", [this] { root_.mascotSwitch().ZumbelShowing(); });
 }
 
 void TwoPlayerTableScreen::AttachPlayHandlers() {

@@ -48,6 +48,8 @@ class TwoPlayerTableScreen : public shell::ScreenPage {
     void AttachCardHandlers();
     // OK, the sound switch, Cancel and Exit, attached once each until the next detach.
     void AttachPlayHandlers();
+    // The mascot toggle's handler (ZumbelShowing), attached when it has none.
+    void AttachMascotToggle();
     // Attaches a handler that the detach operation removes.
     void AttachHandler(platform::DisplayObject& obj, const std::string& key, std::function<void()> handler) {
         attach(obj, key, std::move(handler));

@@ -20,7 +20,9 @@ class HostileTest : public ServiceFixture {
         asio::io_context io;
         asio::ip::tcp::socket s(io);
         s.connect({asio::ip::make_address("127.0.0.1"), service_->port()});
-        asio::write(s, asio::buffer(bytes));
+        // The service may refuse and hang up before it has read all of a hostile frame.
+        std::error_code writeEc;
+        asio::write(s, asio::buffer(bytes), writeEc);
         FrameCodec codec(1 << 20);
         std::vector<std::string> out;
         char buf[4096];

@@ -82,15 +82,25 @@ void FramedStream::start(Handlers handlers, bool clientSide) {
 }
 
 void FramedStream::read() {
-    if (!open_ || closing_)
+    if (!open_)
         return;
     auto self = shared_from_this();
     auto handler = [self](std::error_code ec, std::size_t n) {
         if (ec) {
-            self->finish(ec == asio::error::eof ? "closed by peer" : "connection error");
+            self->finish(self->closing_ ? self->closingReason_
+                                        : ec == asio::error::eof ? "closed by peer" : "connection error");
             return;
         }
-        self->handleBytes(n);
+        if (self->closing_) {
+            // Draining after a refusal: drop the bytes, give up on a peer that keeps sending.
+            self->lingeredBytes_ += n;
+            if (self->lingeredBytes_ > kLingerBytes) {
+                self->finish(self->closingReason_);
+                return;
+            }
+        } else {
+            self->handleBytes(n);
+        }
         self->read();
     };
     if (tls_)
@@ -153,7 +163,7 @@ void FramedStream::writeNext() {
         return;
     if (queue_.empty()) {
         if (closing_)
-            finish(closingReason_);
+            linger();
         return;
     }
     inflight_.clear();
@@ -188,7 +198,26 @@ void FramedStream::closeAfterFlush(const std::string& reason) {
     closing_ = true;
     closingReason_ = reason;
     if (!writing_ && queue_.empty())
-        finish(reason);
+        linger();
+}
+
+void FramedStream::linger() {
+    if (!open_ || lingerTimer_)
+        return;
+    if (tls_) {
+        finish(closingReason_);
+        return;
+    }
+    // Half-close: the peer reads everything queued, then its end of file; the read loop keeps draining
+    // until the peer closes too or the time runs out.
+    std::error_code ec;
+    socket().shutdown(Tcp::socket::shutdown_send, ec);
+    lingerTimer_ = std::make_unique<asio::steady_timer>(io_, kLingerTime);
+    auto self = shared_from_this();
+    lingerTimer_->async_wait([self](std::error_code timerEc) {
+        if (!timerEc)
+            self->finish(self->closingReason_);
+    });
 }
 
 void FramedStream::close(const std::string& reason) {
@@ -201,6 +230,8 @@ void FramedStream::finish(const std::string& reason) {
     const bool wasOpen = open_;
     open_ = false;
     started_ = true;
+    if (lingerTimer_)
+        lingerTimer_->cancel();
     std::error_code ec;
     socket().shutdown(Tcp::socket::shutdown_both, ec);
     socket().close(ec);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -58,6 +59,13 @@ class FramedStream : public std::enable_shared_from_this<FramedStream> {
     void handleBytes(std::size_t n);
     void writeNext();
     void finish(const std::string& reason);
+    void linger();
+
+    // After a refusal: how long, and how many bytes, the stream keeps reading and dropping what the peer
+    // still sends before it closes (closing with unread bytes would reset the connection and could
+    // destroy the refusal before the peer has read it).
+    static constexpr auto kLingerTime = std::chrono::milliseconds(500);
+    static constexpr std::size_t kLingerBytes = 256 * 1024;
 
     asio::io_context& io_;
     std::unique_ptr<Tcp::socket> plain_;
@@ -76,6 +84,8 @@ class FramedStream : public std::enable_shared_from_this<FramedStream> {
     bool handshaking_ = false;
     bool flushPosted_ = false;
     std::string closingReason_;
+    std::unique_ptr<asio::steady_timer> lingerTimer_;
+    std::size_t lingeredBytes_ = 0;
 };
 
 } // namespace platform::net

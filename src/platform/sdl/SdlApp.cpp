@@ -160,6 +160,7 @@ bool SdlApp::step() {
         const auto t2 = std::chrono::steady_clock::now();
         SDL_RenderPresent(renderer_);
         const auto t3 = std::chrono::steady_clock::now();
+        if (getenv("VORLIK_SLOWLOG") && msBetween(t0, t3) > 20) fprintf(stderr, "TMP frame %zu at %.0f: upd %.1f draw %.1f pres %.1f\n", stats_.frames(), loop_.now(), msBetween(t0, t1), msBetween(t1, t2), msBetween(t2, t3));
         stats_.add(msBetween(t0, t1), msBetween(t1, t2), msBetween(t2, t3), !vsync_);
     }
     return !exit_;

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "TableApp.h"
+#include "harness/ZumbelStandIn.h"
+#include "table/DealResultBoard.h"
+#include "table/MatchEnd.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+// Plays whole deals at the two-player table for the tests of the deal end, the match end and what they
+// write: the human's turns by a simple strategy, fast play, and a look at the stores on disk.
+class MatchPlay {
+  public:
+    explicit MatchPlay(TableApp& app) : app_(app) {}
+
+    // A fixed deck with every rank spread over the deal (19 is coprime with 52).
+    static std::vector<int> fixedDeck() {
+        std::vector<int> deck(52);
+        for (int i = 0; i < 52; ++i)
+            deck[static_cast<std::size_t>(i)] = (i * 19 + 7) % 52;
+        return deck;
+    }
+
+    // Lays the first card in hand without taking anything.
+    void lay() { app_.playFirstCard(); }
+    // Takes a single table card of the same value when a hand card has one, else lays.
+    void take() {
+        auto& t = app_.state();
+        for (int slot = 0; slot < 6; ++slot) {
+            const int pos = t.OwnCards[0][static_cast<std::size_t>(slot)];
+            if (pos < 0)
+                continue;
+            const int v = TableApp::value(app_.cardNumber(pos));
+            for (std::size_t i = 0; i < t.TableCards.size(); ++i)
+                if (TableApp::value(app_.cardNumber(t.TableCards[i])) == v) {
+                    app_.tapHand(slot);
+                    app_.tapTable(static_cast<int>(i));
+                    app_.tapOk();
+                    return;
+                }
+        }
+        lay();
+    }
+
+    // A new fast match at `level` on the fixed deck, up to its first turn.
+    void start(int level, double firstDraw, bool training = false) {
+        app_.root().settings.ShowHandId = 2;
+        if (training) {
+            app_.random().clear();
+            app_.random().push(firstDraw);
+            app_.root().settings.DifficultyId = level / 4;
+            table::TwoPlayerLauncher::Training(app_.root());
+        } else {
+            app_.newMatch(level, firstDraw);
+        }
+        ASSERT_TRUE(app_.startDeal(fixedDeck()));
+    }
+
+    // Plays the human's turns with `turn` until the deal result offers Play (true), the match has ended
+    // or `stop` holds (false).
+    template <class Turn, class Stop> bool toDealResult(Turn turn, Stop stop, double maxMs = 400000) {
+        const double end = app_.harness().loop().now() + maxMs;
+        while (app_.harness().loop().now() < end) {
+            if (app_.controls().AfterPlayButton.visible())
+                return true;
+            if (app_.table().matchEnd().lastWinner() >= 0 || stop())
+                return false;
+            if (app_.mode() == "WaitForClick")
+                turn();
+            app_.advance(2);
+        }
+        return false;
+    }
+    template <class Turn> bool toDealResult(Turn turn) {
+        return toDealResult(turn, [] { return false; });
+    }
+    bool layToDealResult() {
+        return toDealResult([this] { lay(); });
+    }
+
+    // The human's last turn of the deal (the computer led it, so the human moves last).
+    bool toLastTurn() {
+        const bool ended = toDealResult(
+            [this] { lay(); }, [this] { return app_.mode() == "WaitForClick" && app_.state().MoveId == 51; });
+        return !ended && app_.mode() == "WaitForClick" && app_.state().MoveId == 51;
+    }
+
+    // Remarks the computer figure was asked for, oldest first.
+    const std::vector<std::string>& remarks() {
+        static const std::vector<std::string> none;
+        auto* f = testing_support::ZumbelStandIn::of(app_.root().pcFigure());
+        return f ? f->animations : none;
+    }
+    bool said(const std::string& label) {
+        const auto& r = remarks();
+        return std::find(r.begin(), r.end(), label) != r.end();
+    }
+
+    // The "Data" list of a store on disk; null when missing.
+    nlohmann::json store(const std::string& name) {
+        std::ifstream in(app_.root().storeFolder().dir() / (name + ".json"), std::ios::binary);
+        if (!in)
+            return nullptr;
+        auto doc = nlohmann::json::parse(in, nullptr, false);
+        return doc.is_object() && doc.contains("Data") ? doc["Data"] : nlohmann::json();
+    }
+    std::string storeBytes(const std::string& name) {
+        std::ifstream in(app_.root().storeFolder().dir() / (name + ".json"), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+  private:
+    TableApp& app_;
+};
