@@ -1,6 +1,7 @@
 #include "platform/LocalStore.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/BoundedJson.h"
 #include "platform/DataFolder.h"
 
 #include <utility>
@@ -12,29 +13,6 @@ namespace {
 // would make later recursive walks of the value dangerous.
 constexpr int kMaxDepth = 32;
 
-bool nestingWithin(const std::string& text, int maxDepth) {
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (const char c : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > maxDepth)
-                return false;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return true;
-}
 } // namespace
 
 LocalStore::LocalStore(std::filesystem::path file, std::string name)
@@ -59,9 +37,9 @@ bool LocalStore::setEntry(std::size_t index, nlohmann::json value) {
 void LocalStore::reload() {
     data_ = nullptr;
     const auto text = AtomicFile::read(file_);
-    if (!text || !nestingWithin(*text, kMaxDepth))
+    if (!text)
         return;
-    auto doc = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    auto doc = parseBoundedJson(*text, kMaxDepth);
     if (!doc.is_object())
         return;
     const auto it = doc.find("Data");

@@ -103,8 +103,11 @@ void GameRoot::buildSharedControls() {
     controls.GoToMolvexTrendal = &makeClip("GoToMolvexTrendal");
     controls.GoToPelvarVorlik = &makeClip("GoToPelvarVorlik");
     controls.QuitButton = &makeClip("QuitButton");
-    controls.ShowZumbelNew1Button = &makeClip("ShowZumbelNew1Button");
-    controls.ShowZumbelNew2Button = &makeClip("ShowZumbelNew2Button");
+    // Every mascot toggle shares the table toggle's art and keeps its own control name.
+    controls.ShowZumbelNew1Button = &makeClip("ShowZumbel6Button");
+    controls.ShowZumbelNew1Button->setName("ShowZumbelNew1Button");
+    controls.ShowZumbelNew2Button = &makeClip("ShowZumbel6Button");
+    controls.ShowZumbelNew2Button->setName("ShowZumbelNew2Button");
     controls.ShowZumbel6Button = &makeClip("ShowZumbel6Button");
     controls.FirstZumbel = &makeClip("FirstZumbel");
     captions.add(*controls.ExitButton);

@@ -46,8 +46,8 @@ TEST(MascotClicks, EachReactionWithItsOwnTimings) {
         auto& z = w.ready();
         z.setVisible(false);
         z.ChangePart(kHead, 3);
-        w.random.queue = {reactionDraw(c.k)};
-        w.random.fallback = 0.3;
+        w.random.queue({reactionDraw(c.k)});
+        w.random.setFallback(0.3);
         z.ClickOnZumbel();
         EXPECT_EQ(z.partFrame(kHead), 2) << "neutral pose";
         EXPECT_EQ(z.partFrame(kMouth), c.mouth);
@@ -76,11 +76,11 @@ TEST(MascotClicks, EachReactionWithItsOwnTimings) {
 TEST(MascotClicks, JokeReturnUsesTheSetStoredLast) {
     MascotWorld w;
     auto& z = w.ready();
-    w.random.queue = {reactionDraw(7)};
+    w.random.queue({reactionDraw(7)});
     z.ClickOnZumbel();
     ASSERT_EQ(z.partFrame(kMouth), 334);
     w.loop.advance(1000);
-    w.random.queue = {reactionDraw(11)};
+    w.random.queue({reactionDraw(11)});
     z.ClickOnZumbel();
     ASSERT_EQ(z.partFrame(kMouth), 333);
     w.loop.advance(1000); // the first tap's return finds 333 and takes the newer set
@@ -90,7 +90,7 @@ TEST(MascotClicks, JokeReturnUsesTheSetStoredLast) {
 TEST(MascotClicks, AMouthThatLeftTheJokeFaceIsNotReturned) {
     MascotWorld w;
     auto& z = w.ready();
-    w.random.queue = {reactionDraw(8)};
+    w.random.queue({reactionDraw(8)});
     z.ClickOnZumbel();
     z.ChangeAnimation(kMouth, {300});
     w.loop.advance(2500);
@@ -103,7 +103,7 @@ TEST(MascotClicks, CostumeStaysOnWhileTheFigureReacts) {
     z.ShowAll({2, 4, 5, 6, 2, 3, 3, 5, 23, 8, 26, 30});
     z.BlockCap = true;
     for (int k : {3, 5, 10}) {
-        w.random.queue = {reactionDraw(k)};
+        w.random.queue({reactionDraw(k)});
         z.ClickOnZumbel();
         EXPECT_EQ(z.partFrame(kEyes), 4);
         EXPECT_EQ(z.partFrame(kEyelids), 5);
@@ -118,7 +118,7 @@ TEST(MascotClicks, CostumeStaysOnWhileTheFigureReacts) {
 
 TEST(MascotClicks, OnlyTheShownComputerFigureReactsToTaps) {
     platform::EventLoop loop(platform::EventLoop::TimeMode::Virtual);
-    QueueRandom random;
+    harness::QueueRandom random;
     platform::AssetLibrary assets(platform::AssetLibrary::defaultAssetDir());
     platform::ClipLoader loader(loop, assets);
     platform::Stage stage(loop);
@@ -133,7 +133,7 @@ TEST(MascotClicks, OnlyTheShownComputerFigureReactsToTaps) {
     stage.addChild(std::make_unique<platform::Container>()); // a cover added later, without content
     const platform::Point face{255, 228};
 
-    random.queue = {reactionDraw(7)};
+    random.queue({reactionDraw(7)});
     player.setVisible(false);
     stage.click(face);
     EXPECT_EQ(pc.partFrame(kMouth), 334) << "a tap on the computer figure's face";
@@ -145,7 +145,7 @@ TEST(MascotClicks, OnlyTheShownComputerFigureReactsToTaps) {
     loop.advance(3000);
     const int playerMouth = player.partFrame(kMouth);
     const int pcMouth = pc.partFrame(kMouth);
-    random.queue = {reactionDraw(7)};
+    random.queue({reactionDraw(7)});
     stage.click(face);
     EXPECT_EQ(player.partFrame(kMouth), playerMouth);
     EXPECT_EQ(pc.partFrame(kMouth), pcMouth) << "a hidden figure receives no taps";

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QueueRandom.h"
+#include "harness/QueueRandom.h"
 #include "mascot/PartNumber.h"
 #include "mascot/QW_Zumbel.h"
 #include "platform/AssetLibrary.h"
@@ -19,10 +19,7 @@
 #include <string>
 #include <vector>
 
-// r that makes pick(n) choose index i.
-inline double pickOf(int i, int n) {
-    return (i + 0.5) / (n - 0.01);
-}
+using harness::pickOf;
 
 // A figure world on the virtual clock: loop, scripted randomness, the generated assets (or a folder of
 // the test's own) and a root container standing in for the stage.
@@ -47,7 +44,7 @@ class MascotWorld {
     }
 
     platform::EventLoop loop;
-    QueueRandom random;
+    harness::QueueRandom random;
     platform::AssetLibrary assets;
     platform::ClipLoader loader;
     platform::Container root;

@@ -375,7 +375,7 @@ TEST(MascotOperations, PosesPartChangesAndGlides) {
     for (const OpCase& c : opCases()) {
         SCOPED_TRACE(c.name);
         MascotWorld w;
-        w.random.fallback = 0.9999; // random looks land on the top frame, picks on the last candidate
+        w.random.setFallback(0.9999); // random looks land on the top frame, picks on the last candidate
         auto& z = w.ready();
         if (c.startFrame)
             z.ChangePart(c.part, c.startFrame);
@@ -400,17 +400,17 @@ TEST(MascotOperations, RandomCapLookIsDrawnFromTwoTo76WhateverTheClip) {
     MascotWorld w;
     auto& pc = w.ready();
     auto& player = w.ready(mascot::QW_Zumbel::kPlayerList);
-    w.random.queue = {0.0};
+    w.random.queue({0.0});
     pc.ShowAll(std::vector<int>(12, 0));
     pc.ChangePart(kCap, 40);
-    w.random.queue = {0.0};
+    w.random.queue({0.0});
     pc.ShowAll({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1});
     EXPECT_EQ(pc.partFrame(kCap), 2);
-    w.random.queue = {0.9999};
+    w.random.queue({0.9999});
     pc.ShowAll({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1});
     EXPECT_EQ(pc.partFrame(kCap), 76);
     // The player's cap clip has 52 frames; a draw above it shows its last frame.
-    w.random.queue = {0.9};
+    w.random.queue({0.9});
     player.ShowAll({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1});
     EXPECT_EQ(player.partFrame(kCap), player.partFrameCount(kCap));
 }
@@ -421,16 +421,16 @@ TEST(MascotOperations, ChangeAnimationPicksByPositionWithRepeatsWeighted) {
     const std::vector<int> list{5, 6, 6, 7};
     const std::vector<std::pair<double, int>> picks{{0.0, 5}, {0.26, 6}, {0.74, 6}, {0.9999, 7}};
     for (const auto& [r, frame] : picks) {
-        w.random.queue = {r};
+        w.random.queue({r});
         z.ChangeAnimation(kEyebrows, list);
         EXPECT_EQ(z.partFrame(kEyebrows), frame) << r;
     }
     // Two candidates, 128 and 30, on a silent figure: only the pick of 30 changes the hand.
     z.Speaking = false;
-    w.random.queue = {0.0};
+    w.random.queue({0.0});
     z.ChangeAnimation(kHand, {128, 30});
     EXPECT_EQ(z.partFrame(kHand), 2);
-    w.random.queue = {0.9};
+    w.random.queue({0.9});
     z.ChangeAnimation(kHand, {128, 30});
     EXPECT_EQ(z.partFrame(kHand), 30);
 }
@@ -462,7 +462,7 @@ TEST(MascotOperations, IdleTickPlaysRecreationOnAShownUntouchedComputerFigureOnl
     auto& player = w.ready(mascot::QW_Zumbel::kPlayerList);
     // A cover added after the figure: the idle tick lifts the figure above it.
     w.root.addChild(std::make_unique<platform::Container>());
-    w.random.fallback = pickOf(17, 67); // Recreation id 17 says "Hello" (mouth 225)
+    w.random.setFallback(pickOf(17, 67)); // Recreation id 17 says "Hello" (mouth 225)
     const double start = w.loop.now();
     int plays = 0;
     int last = pc.partFrame(kMouth);

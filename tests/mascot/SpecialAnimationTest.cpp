@@ -42,7 +42,7 @@ KindTiming timing(AnimationKind k) {
 void checkRow(MascotWorld& w, mascot::QW_Zumbel& z, const mascot::AnimationRow& row,
               const std::function<void()>& call) {
     z.ShowAll(std::vector<int>(12, 2));
-    w.random.fallback = 0.0; // first candidate everywhere
+    w.random.setFallback(0.0); // first candidate everywhere
     call();
     w.loop.advance(mascot::QW_Zumbel::kDispatchMs);
     int phrase = row.mouth.empty() ? 0 : row.mouth.front();
@@ -94,14 +94,14 @@ TEST(MascotSpecialAnimations, EveryRecreationIdAndBoredBodyRunsToItsEnd) {
     for (int id = 0; id < SpecialAnimationTable::kRecreationIds; ++id) {
         SCOPED_TRACE("Recreation " + std::to_string(id));
         checkRow(w, z, SpecialAnimationTable::recreation(id), [&] {
-            w.random.queue = {pickOf(id, SpecialAnimationTable::kRecreationIds)};
+            w.random.queue({pickOf(id, SpecialAnimationTable::kRecreationIds)});
             z.SpecialAnimation("Recreation");
         });
     }
     for (int body = 0; body < SpecialAnimationTable::kBoredBodies; ++body) {
         SCOPED_TRACE("Bored " + std::to_string(body));
         checkRow(w, z, SpecialAnimationTable::bored(body), [&] {
-            w.random.queue = {0.0, pickOf(body, SpecialAnimationTable::kBoredBodies)};
+            w.random.queue({0.0, pickOf(body, SpecialAnimationTable::kBoredBodies)});
             z.SpecialAnimation("Bored");
         });
     }
@@ -123,7 +123,7 @@ TEST(MascotSpecialAnimations, HelloStepByStep) {
     MascotWorld w;
     auto& z = w.ready();
     z.ChangePart(kEyelids, 5);
-    w.random.fallback = 0.5;
+    w.random.setFallback(0.5);
     z.SpecialAnimation("Hello");
     w.loop.advance(9);
     EXPECT_EQ(z.partFrame(kMouth), 2) << "nothing before the dispatch";
@@ -168,7 +168,7 @@ TEST(MascotSpecialAnimations, ALaterRemarkIsNotCutShortByAnEarlierReturnStep) {
 TEST(MascotSpecialAnimations, SecondPhraseOfATwoPhraseLabelStays) {
     MascotWorld w;
     auto& z = w.ready();
-    w.random.fallback = 0.9999;
+    w.random.setFallback(0.9999);
     z.SpecialAnimation("Hey_you");
     w.loop.advance(10);
     ASSERT_EQ(z.partFrame(kMouth), 275);
@@ -180,8 +180,8 @@ TEST(MascotSpecialAnimations, BoredSnoozeTimeline) {
     MascotWorld w;
     auto& z = w.ready();
     z.ChangePart(kHand, 30);
-    w.random.queue = {0.0, 0.0}; // Recreation id at the call, then Bored body 0
-    w.random.fallback = 0.3;
+    w.random.queue({0.0, 0.0}); // Recreation id at the call, then Bored body 0
+    w.random.setFallback(0.3);
     z.SpecialAnimation("Bored");
     w.loop.advance(10);
     EXPECT_EQ(z.partFrame(kHand), 2);
@@ -199,7 +199,7 @@ TEST(MascotSpecialAnimations, BoredSnoozeTimeline) {
 TEST(MascotSpecialAnimations, StagedMoneyStepActsOverANewerRemark) {
     MascotWorld w;
     auto& z = w.ready();
-    w.random.queue = {pickOf(12, 67)};
+    w.random.queue({pickOf(12, 67)});
     z.SpecialAnimation("Recreation");
     w.loop.advance(1000);
     z.SpecialAnimation("Nice");
@@ -235,7 +235,7 @@ TEST(MascotSpecialAnimations, GatesHoldThroughRemarks) {
         w.loop.advance(10);
         EXPECT_TRUE(z.partClip(kMouth)->bubbleText().size() > 0) << label;
     }
-    w.random.queue = {pickOf(12, 67)};
+    w.random.queue({pickOf(12, 67)});
     z.SpecialAnimation("Recreation");
     w.loop.advance(5000);
     const std::vector<int> after{z.partFrame(0), z.partFrame(1), z.partFrame(2), z.partFrame(3),

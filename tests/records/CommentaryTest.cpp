@@ -24,7 +24,7 @@ class Commentary : public ::testing::Test {
     Labels sweep(bool player, int score, int choices) {
         Labels out;
         for (int k = 0; k < choices; ++k) {
-            app.random().pickOf(k, choices);
+            app.random().setFallback(harness::pickOf(k, choices));
             said.clear();
             if (player)
                 talk.CommentPlayerMove(score);
@@ -113,7 +113,7 @@ TEST_F(Commentary, BandEdgesPickTheirFamilies) {
     const std::pair<int, const char*> robot[] = {
         {0, "O_ou"},       {1, "Ok"},          {9, "Ok"},          {10, "He_he_hrr"},
         {19, "He_he_hrr"}, {20, "Number_one"}, {39, "Number_one"}, {40, "Look_at_the_scorung_sistem"}};
-    app.random().set(0.0);
+    app.random().setFallback(0.0);
     for (const auto& [score, first] : robot) {
         said.clear();
         talk.CommentRobotMove(score);
@@ -129,7 +129,7 @@ TEST_F(Commentary, FourPlayerHumanNeverSaysTheTwoPlayerOnlyRemarks) {
         "Arrrrr",          "This_is_bad_for_me", "O_why"};
     for (int score : {0, 5, 15, 30, 100})
         for (double r = 0.0; r < 1.0; r += 0.01) {
-            app.random().set(r);
+            app.random().setFallback(r);
             said.clear();
             talk.CommentPlayerMove(score);
             ASSERT_EQ(said.size(), 1u);
@@ -146,7 +146,7 @@ TEST_F(Commentary, TablaAndDealResultRemarks) {
 }
 
 TEST_F(Commentary, OpeningRemarksAtOneFourAndEightSeconds) {
-    app.random().pickOf(3, 6);
+    app.random().setFallback(harness::pickOf(3, 6));
     talk.StartClickSpeak(screen);
     app.advance(999);
     EXPECT_TRUE(said.empty());
@@ -240,7 +240,7 @@ TEST_F(Commentary, MatchEndRemarksAtTwoSixAndTenSeconds) {
     for (const auto& c : kEnds) {
         SCOPED_TRACE(c.name);
         said.clear();
-        app.random().set(c.r);
+        app.random().setFallback(c.r);
         talk.MatchWon(screen, c.winner);
         app.advance(1999);
         EXPECT_TRUE(said.empty());

@@ -3,7 +3,6 @@
 //  FirstZumbel: the still picture of the mascot, drawn in the figure's own coordinates so it stands
 //    exactly where the figure would;
 //  StarStartAnimation: the star burst over the start screen (screen origin, 1-25 burst, 26 empty);
-//  ShowZumbelNew1Button, ShowZumbelNew2Button: mascot toggles (52 x 52; 1 shown, 2 hidden);
 //  GoToMolvexTrendal, GoToPelvarVorlik: the small store links of the mode choice and main menu (100 x 90);
 //  Screen9_Main, Screen9_Vorlik, Screen9_Pelvar, Screen9_Molvex, Screen9_Harnoq: the more-games covers
 //    (140 x 150);
@@ -280,67 +279,6 @@ void drawStars(const std::string& dir) {
     clip.write(clipPath(dir, "StarStartAnimation"));
 }
 
-// A round glossy button of diameter d with a small face; crossed out when the mascot is hidden.
-void drawToggleFace(cairo_t* cr, double d, bool shown) {
-    const double r = d / 2;
-    paint::softShadow(cr, 1, 2.5, d - 2, d - 2, r - 1, 3, 0.45);
-    cairo_new_path(cr);
-    cairo_arc(cr, r, r, r - 1, 0, 2 * M_PI);
-    paint::fillVertical(cr, 0, d, hex(shown ? 0x7fd8c0 : 0x9aa3ae), hex(shown ? 0x1c8a74 : 0x59616c));
-    paint::source(cr, hex(0xffffff), 0.9);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
-    cairo_new_path(cr);
-    cairo_save(cr);
-    cairo_translate(cr, r, r * 0.62);
-    cairo_scale(cr, 1, 0.6);
-    cairo_arc(cr, 0, 0, r * 0.72, 0, 2 * M_PI);
-    cairo_restore(cr);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.22);
-    cairo_fill(cr);
-    // The same small robot face as the table's mascot button, so every mascot toggle looks alike.
-    cairo_new_path(cr);
-    paint::roundedRect(cr, 14, 15, 24, 21, 6);
-    cairo_set_source_rgba(cr, 1, 1, 1, 1);
-    cairo_fill(cr);
-    cairo_move_to(cr, 26, 15);
-    cairo_line_to(cr, 26, 10);
-    cairo_set_line_width(cr, 2);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(cr);
-    cairo_arc(cr, 26, 9, 2.4, 0, 2 * M_PI);
-    cairo_fill(cr);
-    for (double x : {21.0, 31.0}) {
-        cairo_arc(cr, x, 24, 2.6, 0, 2 * M_PI);
-        paint::source(cr, hex(0x1d5fb8));
-        cairo_fill(cr);
-    }
-    cairo_move_to(cr, 21, 30);
-    cairo_curve_to(cr, 24, 33, 28, 33, 31, 30);
-    paint::source(cr, hex(0x1d5fb8));
-    cairo_set_line_width(cr, 1.8);
-    cairo_stroke(cr);
-    if (!shown) {
-        cairo_new_path(cr);
-        cairo_move_to(cr, 12, 40);
-        cairo_line_to(cr, 40, 12);
-        cairo_set_source_rgba(cr, 0.85, 0.1, 0.1, 1);
-        cairo_set_line_width(cr, 4);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        cairo_stroke(cr);
-    }
-}
-
-void drawToggles(const std::string& dir) {
-    constexpr int d = 52;
-    for (const char* name : {"ShowZumbelNew1Button", "ShowZumbelNew2Button"}) {
-        ClipBuilder clip(name, d, d);
-        for (const bool shown : {true, false})
-            drawToggleFace(boxFrame(clip, d, d), d, shown);
-        clip.write(clipPath(dir, name));
-    }
-}
-
 // The games the covers show, each with its own colours and emblem.
 enum class Game { Maker, Vorlik, Pelvar, Molvex, Harnoq };
 
@@ -569,7 +507,6 @@ void drawPauses(const std::string& dir) {
 const Registrar title("menu-title", drawTitle);
 const Registrar mascot("menu-mascot", drawFirstZumbel);
 const Registrar stars("menu-stars", drawStars);
-const Registrar toggles("menu-toggles", drawToggles);
 const Registrar covers("menu-covers", drawCovers);
 const Registrar pauses("menu-pauses", drawPauses);
 

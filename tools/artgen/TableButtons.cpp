@@ -1,7 +1,8 @@
 // The table's own buttons, whose frames carry game state rather than a language:
 //  Ok6Button / Ok7Button: 1 ready, 2 pulsing once a card is chosen (3 to 30 lit), 31 idle (greyed);
 //  Exit6Button / Exit7Button: 1 the running match's exit, 2 the after-match look (a pulsing way out);
-//  Music6Button: 1 sound on, 2 sound off; ShowZumbel6Button: 1 mascot shown, 2 hidden;
+//  Music6Button: 1 sound on, 2 sound off; ShowZumbel6Button: 1 mascot shown, 2 hidden (every mascot
+//  toggle of the game uses it);
 //  ZumbelOpponents: the opponent plaque, 2 to 4 the difficulty (one to three stars), 5 to 14 the
 //  tournament levels 1 to 10, frame 1 nothing.
 #include "CaptionButton.h"

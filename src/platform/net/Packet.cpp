@@ -1,36 +1,8 @@
 #include "platform/net/Packet.h"
 
+#include "platform/BoundedJson.h"
+
 namespace platform::net {
-
-namespace {
-
-// Rejects deep nesting before the JSON parser sees it, so no hostile input can cost deep recursion.
-bool nestingWithin(std::string_view text, int maxDepth) {
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (const char c : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == '"')
-            inString = true;
-        else if (c == '{' || c == '[') {
-            if (++depth > maxDepth)
-                return false;
-        } else if (c == '}' || c == ']')
-            --depth;
-    }
-    return true;
-}
-
-} // namespace
 
 std::string Packet::serialize() const {
     nlohmann::json j = {{"k", kind}, {"i", id}, {"b", body}};
@@ -38,9 +10,7 @@ std::string Packet::serialize() const {
 }
 
 std::optional<Packet> Packet::parse(std::string_view text) {
-    if (!nestingWithin(text, kMaxDepth))
-        return std::nullopt;
-    nlohmann::json j = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+    nlohmann::json j = parseBoundedJson(text, kMaxDepth);
     if (j.is_discarded() || !j.is_object())
         return std::nullopt;
     const auto k = j.find("k");
