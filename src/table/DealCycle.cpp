@@ -395,8 +395,7 @@ void DealCycle::RobotMove(int seat) {
 void DealCycle::EndMove(int seat, bool freeTable) {
     auto& root = table_.root();
     auto& t = root.table;
-    const int target = root.match.IsTournament ? 101 : root.settings.TotalMachPoints;
-    if (t.MatchPoints[static_cast<std::size_t>(seat)] >= target) {
+    if (table_.matchEnd().reached(seat)) {
         table_.matchEnd().WinnerInThisMatch(seat);
         return;
     }

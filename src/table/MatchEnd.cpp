@@ -79,6 +79,9 @@ void MatchEnd::WinnerInThisMatch(int seat) {
     c.CardsInSpil.gotoAndStop(TableControls::kStockIdleFrame);
     c.ZumbelOpponents.gotoAndStop(table_.opponentFrame());
     c.ZumbelOpponents.bringToFront();
+    // Whatever the deal result still showed has no use after the match.
+    for (auto* hidden : {&c.AfterExitButton, &c.AfterSaveButton, &c.AfterPlayButton, &c.TotalMaskPicture})
+        hidden->setVisible(false);
 
     table_.commentary().MatchWon(table_.container(), winner);
     MatchRecords(root).MatchEnded(winner);

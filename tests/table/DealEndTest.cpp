@@ -24,7 +24,7 @@ TEST_P(DealEndScoring, CardPointsBonusAndTablasAddUp) {
     const auto c = GetParam();
     TableApp app;
     MatchPlay play(app);
-    play.start(4, c.firstDraw);
+    ASSERT_TRUE(play.start(4, c.firstDraw));
     ASSERT_TRUE(play.toDealResult([&] { c.takes ? play.take() : play.lay(); }));
 
     auto& t = app.state();
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Play, DealEndScoring,
                                            ScoringCase{"HumanLaysComputerLeads", false, 0.9},
                                            ScoringCase{"HumanTakesHumanLeads", true, 0.0},
                                            ScoringCase{"HumanTakesComputerLeads", true, 0.9}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 struct PileCase {
     const char* name;
@@ -98,7 +98,7 @@ TEST_P(BonusAndPiles, ByCardCount) {
     const auto c = GetParam();
     TableApp app;
     MatchPlay play(app);
-    play.start(4, 0.0);
+    ASSERT_TRUE(play.start(4, 0.0));
     auto& t = app.state();
     for (int p = 0; p < 52; ++p)
         app.card(p).Mode = p < c.humanCards ? 90 : 91;
@@ -134,13 +134,13 @@ TEST_P(BonusAndPiles, ByCardCount) {
 INSTANTIATE_TEST_SUITE_P(Counts, BonusAndPiles,
                          ::testing::Values(PileCase{"Level", 26, -1, 75}, PileCase{"OneCard", 1, 1, 38},
                                            PileCase{"TwoCards", 2, 1, 38}, PileCase{"HumanMore", 27, 0, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(DealEnd, TheHumansLeftoversSlideDownAndTheComputersAreCarriedOff) {
     for (const int seat : {0, 1}) {
         TableApp app;
         MatchPlay play(app);
-        play.start(4, 0.0);
+        ASSERT_TRUE(play.start(4, 0.0));
         auto& t = app.state();
         app.root().settings.ShowHandId = 1;
         for (int p = 4; p < 52; ++p)
@@ -174,7 +174,7 @@ TEST(DealEnd, TheHumansLeftoversSlideDownAndTheComputersAreCarriedOff) {
 TEST(DealEnd, TrainingResultHasNoSave) {
     TableApp app;
     MatchPlay play(app);
-    play.start(0, 0.0, true);
+    ASSERT_TRUE(play.start(0, 0.0, true));
     ASSERT_TRUE(play.layToDealResult());
     EXPECT_EQ(app.controls().Screen6Result.currentFrame(), 19 + offset(app));
     EXPECT_FALSE(app.controls().AfterSaveButton.visible());

@@ -1,6 +1,6 @@
-#include "harness/ZumbelStandIn.h"
 #include "CardNumbers.h"
 #include "TableApp.h"
+#include "harness/ZumbelStandIn.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include "table/MatchEnd.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -48,7 +49,7 @@ class MatchPlay {
     }
 
     // A new fast match at `level` on the fixed deck, up to its first turn.
-    void start(int level, double firstDraw, bool training = false) {
+    bool start(int level, double firstDraw, bool training = false) {
         app_.root().settings.ShowHandId = 2;
         if (training) {
             app_.random().clear();
@@ -58,7 +59,7 @@ class MatchPlay {
         } else {
             app_.newMatch(level, firstDraw);
         }
-        ASSERT_TRUE(app_.startDeal(fixedDeck()));
+        return app_.startDeal(fixedDeck());
     }
 
     // Plays the human's turns with `turn` until the deal result offers Play (true), the match has ended
@@ -84,9 +85,10 @@ class MatchPlay {
     }
 
     // The human's last turn of the deal (the computer led it, so the human moves last).
-    bool toLastTurn() {
-        const bool ended = toDealResult(
-            [this] { lay(); }, [this] { return app_.mode() == "WaitForClick" && app_.state().MoveId == 51; });
+    bool toLastTurn(bool takes = false) {
+        const bool ended =
+            toDealResult([this, takes] { takes ? take() : lay(); },
+                         [this] { return app_.mode() == "WaitForClick" && app_.state().MoveId == 51; });
         return !ended && app_.mode() == "WaitForClick" && app_.state().MoveId == 51;
     }
 
@@ -112,6 +114,41 @@ class MatchPlay {
     std::string storeBytes(const std::string& name) {
         std::ifstream in(app_.root().storeFolder().dir() / (name + ".json"), std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    // What the match end must write: the settings record of the fields as they stand, with the result
+    // counted, the rank moved and the tournament progress applied, and the strength level after it.
+    struct Expected {
+        nlohmann::json record;
+        int level;
+    };
+
+    static Expected expectedRecords(TableApp& app, bool won) {
+        const auto& s = app.root().settings;
+        const auto& m = app.root().match;
+        auto r = s.toRecord();
+        int level = m.CurrentTournamentLevelId;
+        std::size_t counter = 0;
+        int step = 0;
+        if (m.IsTournament) {
+            counter = won ? 0 : 1;
+            step = level;
+        } else {
+            const std::size_t byDifficulty[3][2] = {{12, 11}, {14, 13}, {16, 15}};
+            counter = byDifficulty[s.DifficultyId][won ? 1 : 0];
+            step = s.DifficultyId == 0 ? 1 : s.DifficultyId == 1 ? 3 : 5;
+        }
+        ++r[counter];
+        r[17] = std::max(0, r[17] + (won ? step : -step));
+        if (m.IsTournament && won && level >= s.FinishedTournamentLevelId) {
+            int finished = s.FinishedTournamentLevelId + 1;
+            ++level;
+            if (finished > 9)
+                finished = level = 9;
+            r[3] = finished;
+            r[2] = level;
+        }
+        return {nlohmann::json(r), level};
     }
 
   private:

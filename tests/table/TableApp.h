@@ -2,10 +2,10 @@
 
 #include "QueueRandom.h"
 #include "harness/AppHarness.h"
+#include "harness/ZumbelStandIn.h"
 #include "platform/Clip.h"
 #include "platform/MemoryProtectedStorage.h"
 #include "platform/StoreFolder.h"
-#include "harness/ZumbelStandIn.h"
 #include "shell/FigureLoader.h"
 #include "shell/GameRoot.h"
 #include "table/Card.h"
