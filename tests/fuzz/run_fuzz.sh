@@ -14,6 +14,6 @@ fi
 mkdir -p "$out"
 "$clang" -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -I"$src/src" \
     "$src/tests/fuzz/fuzz_frame_decoder.cpp" "$src/src/platform/net/FrameCodec.cpp" \
-    "$src/src/platform/net/Packet.cpp" "$src/src/platform/net/RoomMessage.cpp" -o "$out/fuzz_frame_decoder"
+    "$src/src/platform/net/Packet.cpp" "$src/src/platform/net/RoomMessage.cpp" "$src/src/platform/BoundedJson.cpp" -o "$out/fuzz_frame_decoder"
 cd "$out"
 ./fuzz_frame_decoder -max_total_time=10 -max_len=8192 -seed=1
