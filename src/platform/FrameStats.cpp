@@ -32,6 +32,7 @@ FrameStats::Summary FrameStats::summary(Phase phase) const {
     // Nearest rank: the smallest sample with at least 99% of the samples at or below it.
     auto rank = static_cast<std::size_t>(std::ceil(0.99 * static_cast<double>(s.size())));
     out.p99 = s[std::clamp<std::size_t>(rank, 1, s.size()) - 1];
+    out.over = static_cast<std::size_t>(s.end() - std::upper_bound(s.begin(), s.end(), kBudgetMs));
     return out;
 }
 
@@ -41,8 +42,9 @@ std::string FrameStats::report() const {
     for (int p = 0; p < kPhases; ++p) {
         Summary s = summary(static_cast<Phase>(p));
         char line[160];
-        std::snprintf(line, sizeof line, "%-8s min %6.2f  avg %6.2f  p99 %6.2f  max %7.2f ms  (%zu frames)\n",
-                      names[p], s.min, s.avg, s.p99, s.max, s.frames);
+        std::snprintf(line, sizeof line,
+                      "%-8s min %6.2f  avg %6.2f  p99 %6.2f  max %7.2f ms  (%zu frames, %zu over %.1f)\n",
+                      names[p], s.min, s.avg, s.p99, s.max, s.frames, s.over, kBudgetMs);
         out += line;
     }
     return out;

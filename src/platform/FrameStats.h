@@ -13,7 +13,9 @@ class FrameStats {
     struct Summary {
         std::size_t frames = 0;
         double min = 0, avg = 0, p99 = 0, max = 0;
+        std::size_t over = 0; // frames over the budget
     };
+    static constexpr double kBudgetMs = 1000.0 / 60.0;
     enum Phase { Update, Draw, Present, Total, kPhases };
 
     // presentIsWork: false where presenting waits for the display's refresh, so that wait (and the
@@ -22,7 +24,7 @@ class FrameStats {
     void clear();
     std::size_t frames() const { return samples_[Total].size(); }
     Summary summary(Phase phase) const;
-    // One line per phase: "draw     min 0.4 avg 0.9 p99 2.1 max 3.0 ms (360 frames)".
+    // One line per phase: "draw  min 0.40  avg 0.90  p99 2.10  max 3.00 ms  (360 frames, 0 over 16.7)".
     std::string report() const;
 
   private:

@@ -5,7 +5,8 @@
 //   --screenshot <file>  draw, save the frame as a picture and quit;
 //   --after <ms>         keep running this long before the screenshot (default: the first frame);
 //   --measure-startup    print the time from entry to the first drawn frame and quit;
-//   --frame-stats        on leaving, print how long the frames' work took (min, avg, p99, max).
+//   --frame-stats        on leaving, print how long the frames' work took (min, avg, p99, max);
+//                        each frame then waits for its drawing to finish, so the figures are whole.
 
 #include "platform/Renderer.h"
 #include "platform/Stage.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
     platform::sdl::SdlApp app("Vorlik", 800, 480);
     if (!app.ok())
         return 1;
+    app.setFrameSync(options.frameStats);
     const double windowMs = msSince(t0);
     auto root = std::make_unique<shell::GameRoot>(app.runtime());
     root->RunStartUp();
@@ -73,8 +75,8 @@ int main(int argc, char** argv) {
     }
     if (options.screenshot) {
         // The loop's clock follows the window's, so this waits for the app's own time to pass.
-        while (running && app.loop().now() < options.afterMs && app.step()) {
-        }
+        if (running)
+            app.runWhile([&] { return app.loop().now() < options.afterMs; });
         auto* renderer = app.stage().renderer();
         const bool saved = renderer && renderer->saveScreenshot(app.stage(), options.screenshot);
         if (options.frameStats)

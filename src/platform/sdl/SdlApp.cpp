@@ -63,18 +63,24 @@ void SdlApp::createRenderer() {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     // The offscreen video driver has no GPU behind it: an accelerated renderer there is a software GL
     // rasteriser, many times slower than SDL's own software renderer. A driver named by the user wins.
+    // For the same reason the software renderer's window surface there must be a plain one, not a
+    // texture that SDL would draw through that rasteriser on every present.
     const char* video = SDL_GetCurrentVideoDriver();
+    const bool offscreen = video && std::strcmp(video, "offscreen") == 0;
+    if (offscreen)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    if (video && std::strcmp(video, "offscreen") == 0 && !(wanted && *wanted))
+    if (offscreen && !(wanted && *wanted))
         renderer_ = SDL_CreateRenderer(window_, driverIndex("software"), SDL_RENDERER_SOFTWARE);
     if (!renderer_)
         renderer_ = SDL_CreateRenderer(
             window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer_)
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    // Without a display there is no refresh to wait for, whatever the renderer claims.
     SDL_RendererInfo info;
-    vsync_ =
-        renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    vsync_ = !offscreen && renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+             (info.flags & SDL_RENDERER_PRESENTVSYNC);
 }
 
 std::string SdlApp::rendererName() const {
@@ -157,10 +163,15 @@ bool SdlApp::step() {
     if (drawer_) {
         const auto t1 = std::chrono::steady_clock::now();
         drawer_->render(stage_);
+        if (syncFrames_) {
+            // Reading a pixel waits until the renderer (or the GPU behind it) has finished the frame.
+            Uint32 pixel = 0;
+            SDL_Rect one{0, 0, 1, 1};
+            SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+        }
         const auto t2 = std::chrono::steady_clock::now();
         SDL_RenderPresent(renderer_);
         const auto t3 = std::chrono::steady_clock::now();
-        if (getenv("VORLIK_SLOWLOG") && msBetween(t0, t3) > 20) fprintf(stderr, "TMP frame %zu at %.0f: upd %.1f draw %.1f pres %.1f\n", stats_.frames(), loop_.now(), msBetween(t0, t1), msBetween(t1, t2), msBetween(t2, t3));
         stats_.add(msBetween(t0, t1), msBetween(t1, t2), msBetween(t2, t3), !vsync_);
     }
     return !exit_;
@@ -169,20 +180,27 @@ bool SdlApp::step() {
 int SdlApp::run() {
     if (!ok())
         return 1;
+    runWhile([] { return true; });
+    return 0;
+}
+
+bool SdlApp::runWhile(const std::function<bool()>& more) {
     auto frameStart = std::chrono::steady_clock::now();
-    while (step()) {
-        // Present waits for vsync where available; otherwise sleep out the rest of the frame's slot so
-        // the pace holds near 60 Hz whatever the frame cost.
+    while (more()) {
+        if (!step())
+            return false;
+        // Present waits for the refresh where vsync works; otherwise (or where the driver only claims
+        // it) sleep out the rest of the frame's slot, so the pace holds near 60 Hz and no frames pile
+        // up in a driver that draws asynchronously.
         auto now = std::chrono::steady_clock::now();
-        if (!vsync_) {
-            double left = EventLoop::kFrameMs - msBetween(frameStart, now);
-            if (left >= 1.0)
-                SDL_Delay(static_cast<Uint32>(left));
+        double left = EventLoop::kFrameMs - msBetween(frameStart, now);
+        if (left >= 1.0) {
+            SDL_Delay(static_cast<Uint32>(left));
             now = std::chrono::steady_clock::now();
         }
         frameStart = now;
     }
-    return 0;
+    return true;
 }
 
 } // namespace platform::sdl

@@ -13,6 +13,7 @@
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlUrlOpener.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -42,6 +43,10 @@ class SdlApp final : public AppControl {
     // How long each frame's work took (waiting for the display's refresh left out).
     const FrameStats& frameStats() const { return stats_; }
     FrameStats& frameStats() { return stats_; }
+    // Makes each frame wait until its drawing has finished, so the draw figures include work a driver
+    // would otherwise do later (a GPU, or a software GL rasteriser running in its own threads). For
+    // measuring only: it costs a read-back per frame.
+    void setFrameSync(bool on) { syncFrames_ = on; }
     // The SDL render driver in use ("software", "opengl" ...), empty without one.
     std::string rendererName() const;
 
@@ -49,6 +54,8 @@ class SdlApp final : public AppControl {
     int run();
     // One iteration of the loop (for embedding); false once the app should end.
     bool step();
+    // Runs paced iterations while more() holds; false once the app should end.
+    bool runWhile(const std::function<bool()>& more);
 
     void requestExit() override { exit_ = true; }
     bool exitRequested() const override { return exit_; }
@@ -72,6 +79,7 @@ class SdlApp final : public AppControl {
     Runtime runtime_;
     FrameStats stats_;
     bool vsync_ = false; // presenting waits for the display's refresh
+    bool syncFrames_ = false;
     bool exit_ = false;
 };
 

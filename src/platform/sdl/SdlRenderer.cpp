@@ -21,6 +21,9 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kMaxFilterSide = 2048;
+// About 4 ms of copying on a slow machine; a big atlas arrives over a few frames.
+constexpr long long kUploadPixelsPerFrame = 2 << 20;
+constexpr long long kMaxOpaqueCopyPixels = 4 << 20;
 
 Uint8 channel(std::uint32_t v, int shift) {
     return static_cast<Uint8>((v >> shift) & 0xFF);
@@ -66,6 +69,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(AssetLibrary& assets, 
 }
 
 SdlRenderer::~SdlRenderer() {
+    decoder_.reset();
     clearCaches();
     if (ownRenderer_)
         SDL_DestroyRenderer(ownRenderer_);
@@ -74,12 +78,8 @@ SdlRenderer::~SdlRenderer() {
 }
 
 void SdlRenderer::clearCaches() {
-    for (auto& [k, e] : atlases_) {
-        if (e.tex)
-            SDL_DestroyTexture(e.tex);
-        if (e.opaqueTex)
-            SDL_DestroyTexture(e.opaqueTex);
-    }
+    for (auto& [k, e] : atlases_)
+        freeAtlas(e);
     for (auto& [k, e] : bitmaps_)
         if (e.tex)
             SDL_DestroyTexture(e.tex);
@@ -120,12 +120,14 @@ void SdlRenderer::sweep() {
         }
     };
     std::size_t atlases = atlases_.size();
-    for (auto& [k, e] : atlases_)
-        if (e.data.expired() && e.opaqueTex) {
-            SDL_DestroyTexture(e.opaqueTex);
-            e.opaqueTex = nullptr;
+    for (auto it = atlases_.begin(); it != atlases_.end();) {
+        if (it->second.data.expired()) {
+            freeAtlas(it->second);
+            it = atlases_.erase(it);
+        } else {
+            ++it;
         }
-    drop(atlases_, [](const AtlasEntry& e) { return e.data.expired(); });
+    }
     if (atlases != atlases_.size()) {
         // Turned cells are keyed by atlas texture, whose address a new texture may take.
         for (auto& [k, e] : turned_)
@@ -136,6 +138,33 @@ void SdlRenderer::sweep() {
     drop(bitmaps_, [](const BitmapEntry& e) { return e.data.expired(); });
     drop(texts_, [](const TextEntry& e) { return e.owner.expired(); });
     drop(filters_, [](const FilterEntry& e) { return e.owner.expired(); });
+    if (decoder_)
+        decoder_->dropExpired();
+}
+
+SdlAtlasDecoder& SdlRenderer::decoder() {
+    if (!decoder_)
+        // The software renderer blits ARGB without converting; GL-like renderers take RGBA bytes as
+        // they are.
+        decoder_ = std::make_unique<SdlAtlasDecoder>(
+            software_ ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_ABGR8888, software_);
+    return *decoder_;
+}
+
+void SdlRenderer::prefetch(const DisplayObject& o) {
+    if (o.kind() == DisplayObject::Kind::Clip) {
+        const auto& data = static_cast<const Clip&>(o).data();
+        if (data) {
+            auto it = atlases_.find(data.get());
+            bool drawn = it != atlases_.end() && it->second.data.lock() == data;
+            if (!drawn && !decoder().requested(data.get()))
+                decoder().request(data);
+        }
+    }
+    if (o.kind() == DisplayObject::Kind::Container || o.kind() == DisplayObject::Kind::Stage ||
+        o.kind() == DisplayObject::Kind::Clip)
+        for (const auto& child : static_cast<const Container&>(o).children())
+            prefetch(*child);
 }
 
 // ---- frame drawing ----
@@ -153,9 +182,17 @@ void SdlRenderer::render(Stage& stage) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    // Clips met for the first time start decoding together before the drawing waits for any of them.
+    if (counters_.frames % 4 == 0)
+        prefetch(stage);
+    waitForPictures_ = counters_.frames == 0;
+    uploadBudget_ = kUploadPixelsPerFrame;
     drawTree(stage, pass.base * stage.localMatrix(), pass);
-    if (++frames_ % 600 == 0)
+    waitForPictures_ = true;
+    if (++counters_.frames % 600 == 0)
         sweep();
+    turnedBefore_.swap(turnedNow_);
+    turnedNow_.clear();
 }
 
 std::shared_ptr<BitmapData> SdlRenderer::capture(Stage& stage) {
@@ -202,6 +239,9 @@ std::shared_ptr<BitmapData> SdlRenderer::renderOffscreen(int w, int h, std::uint
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!target)
         return out;
+    ++counters_.texturesMade;
+    ++counters_.targetSwitches;
+    ++counters_.readbacks;
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, target);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -382,6 +422,7 @@ void SdlRenderer::drawFilters(const DisplayObject& o, const Matrix& world, doubl
             for (std::size_t k = 0; k < a.size(); ++k)
                 a[k] = static_cast<float>((shape->pixels()[k] >> 24) & 0xFF) / 255.0f;
             std::vector<float> orig = a;
+            ++counters_.blurs;
             SdlBlur::blur(a, tw, th, static_cast<int>(std::lround(bx / 2 / f)),
                           static_cast<int>(std::lround(by / 2 / f)), p.quality);
             std::vector<std::uint32_t> px(a.size());
@@ -394,6 +435,7 @@ void SdlRenderer::drawFilters(const DisplayObject& o, const Matrix& world, doubl
             e.tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, tw, th);
             if (!e.tex)
                 continue;
+            ++counters_.texturesMade;
             SDL_UpdateTexture(e.tex, nullptr, px.data(), tw * 4);
             SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(e.tex, SDL_ScaleModeLinear);
@@ -488,6 +530,12 @@ bool SdlRenderer::drawTurned(SDL_Texture* tex, const SDL_Rect* src, const SDL_FR
                          flip};
     auto it = turned_.find(key);
     if (it == turned_.end()) {
+        // A cell whose angle or size changes from frame to frame (a card turning in flight) is drawn
+        // directly: caching it would make a texture and switch targets on every frame. Only a cell
+        // drawn the same way on the previous frame too is worth turning once.
+        turnedNow_.insert(key);
+        if (!turnedBefore_.count(key))
+            return false;
         if (turned_.size() >= 512) {
             for (auto& [k, e] : turned_)
                 if (e.tex)
@@ -509,6 +557,8 @@ bool SdlRenderer::drawTurned(SDL_Texture* tex, const SDL_Rect* src, const SDL_FR
         e.tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, e.w, e.h);
         if (!e.tex)
             return false;
+        ++counters_.texturesMade;
+        ++counters_.targetSwitches;
         SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
         SDL_SetRenderTarget(renderer_, e.tex);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -560,48 +610,99 @@ SDL_Texture* SdlRenderer::textureFromSurface(SDL_Surface* s) {
     if (!s)
         return nullptr;
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+    ++counters_.texturesMade;
     SDL_FreeSurface(s);
     if (t)
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     return t;
 }
 
-SdlRenderer::AtlasEntry* SdlRenderer::atlas(const std::shared_ptr<const ClipData>& data) {
-    if (!data || !renderer_)
-        return nullptr;
-    AtlasEntry& e = atlases_[data.get()];
-    if (e.data.lock() == data)
-        return &e;
+void SdlRenderer::freeAtlas(AtlasEntry& e) {
     if (e.tex)
         SDL_DestroyTexture(e.tex);
     if (e.opaqueTex)
         SDL_DestroyTexture(e.opaqueTex);
+    if (e.pending)
+        SDL_FreeSurface(e.pending);
     e = AtlasEntry{};
-    e.data = data;
-    const auto& png = data->atlasPng();
-    SDL_Surface* s = IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1);
-    if (s && software_) {
-        if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0)) {
-            e.w = argb->w;
-            e.h = argb->h;
-            e.alpha.resize(static_cast<std::size_t>(e.w) * static_cast<std::size_t>(e.h));
-            for (int y = 0; y < e.h; ++y) {
-                const auto* row = reinterpret_cast<const std::uint32_t*>(
-                    static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
-                for (int x = 0; x < e.w; ++x)
-                    e.alpha[static_cast<std::size_t>(y * e.w + x)] = static_cast<std::uint8_t>(row[x] >> 24);
-            }
-            SDL_FreeSurface(argb);
+}
+
+SdlRenderer::AtlasEntry* SdlRenderer::atlas(const std::shared_ptr<const ClipData>& data) {
+    if (!data || !renderer_)
+        return nullptr;
+    AtlasEntry& e = atlases_[data.get()];
+    if (e.data.lock() != data) {
+        freeAtlas(e);
+        e.data = data;
+    }
+    if (e.decoded && !e.pending)
+        return &e;
+    if (!e.decoded) {
+        SdlAtlasDecoder::Decoded decoded;
+        if (waitForPictures_)
+            decoded = decoder().take(data);
+        else if (!decoder().tryTake(data, decoded))
+            return nullptr;
+        e.decoded = true;
+        SDL_Surface* s = decoded.surface;
+        if (!s)
+            return &e;
+        if (software_ && !decoded.alpha.empty()) {
+            e.w = s->w;
+            e.h = s->h;
+            e.alpha = std::move(decoded.alpha);
         }
+        e.pending = s;
     }
-    if (s && !e.alpha.empty()) {
-        e.opaqueTex = SDL_CreateTextureFromSurface(renderer_, s);
-        if (e.opaqueTex)
-            SDL_SetTextureBlendMode(e.opaqueTex, SDL_BLENDMODE_NONE);
+    SDL_Surface* s = e.pending;
+    if (!e.tex) {
+        // Making a texture clears its memory, so it counts against the frame's budget too.
+        if (!waitForPictures_ && uploadBudget_ <= 0)
+            return nullptr;
+        auto make = [&](SDL_BlendMode mode) {
+            SDL_Texture* t =
+                SDL_CreateTexture(renderer_, s->format->format, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
+            if (t) {
+                ++counters_.texturesMade;
+                SDL_SetTextureBlendMode(t, mode);
+                SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+            }
+            uploadBudget_ -= static_cast<long long>(s->w) * s->h;
+            return t;
+        };
+        e.tex = make(SDL_BLENDMODE_BLEND);
+        if (!e.tex) {
+            SDL_FreeSurface(s);
+            e.pending = nullptr;
+            return &e;
+        }
+        // A huge atlas (mostly small animation cells) is not worth a second, unblended copy.
+        if (!e.alpha.empty() && static_cast<long long>(s->w) * s->h <= kMaxOpaqueCopyPixels)
+            e.opaqueTex = make(SDL_BLENDMODE_NONE);
+        if (!e.opaqueTex)
+            std::vector<std::uint8_t>().swap(e.alpha);
+        if (!waitForPictures_ && uploadBudget_ <= 0)
+            return nullptr;
     }
-    e.tex = textureFromSurface(s);
-    if (e.tex)
-        SDL_SetTextureScaleMode(e.tex, SDL_ScaleModeLinear);
+    // Upload a band of rows (all of them when waiting): one huge copy would stall the frame.
+    int rows = s->h - e.uploadedRows;
+    if (!waitForPictures_) {
+        long long budget = std::max(0LL, uploadBudget_) / std::max(1, s->w * (e.opaqueTex ? 2 : 1));
+        rows = static_cast<int>(std::min<long long>(rows, std::max(budget, 16LL)));
+        uploadBudget_ -= static_cast<long long>(rows) * s->w * (e.opaqueTex ? 2 : 1);
+    }
+    SDL_Rect band{0, e.uploadedRows, s->w, rows};
+    const auto* pixels =
+        static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(e.uploadedRows) * s->pitch;
+    SDL_UpdateTexture(e.tex, &band, pixels, s->pitch);
+    if (e.opaqueTex)
+        SDL_UpdateTexture(e.opaqueTex, &band, pixels, s->pitch);
+    ++counters_.uploads;
+    e.uploadedRows += rows;
+    if (e.uploadedRows < s->h)
+        return nullptr;
+    SDL_FreeSurface(s);
+    e.pending = nullptr;
     return &e;
 }
 
@@ -672,8 +773,10 @@ SDL_Texture* SdlRenderer::bitmapTexture(const std::shared_ptr<BitmapData>& data)
                                   data->width(), data->height());
         if (e.tex)
             SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
+        ++counters_.texturesMade;
     }
     if (e.tex && e.version != data->version()) {
+        ++counters_.uploads;
         SDL_UpdateTexture(e.tex, nullptr, data->pixels().data(), data->width() * 4);
         e.version = data->version();
     }
@@ -693,6 +796,7 @@ SdlRenderer::TextEntry* SdlRenderer::textTexture(const TextField& field, double 
     e.owner = field.lifeToken();
     e.version = field.version();
     e.scale = scale;
+    ++counters_.textsPainted;
     SDL_Surface* s = SdlTextPainter::paintField(const_cast<TextField&>(field), fonts_, scale);
     if (s) {
         e.w = s->w;
@@ -719,6 +823,7 @@ SDL_Texture* SdlRenderer::bubbleTexture(const std::string& text, bool tailLeft, 
     }
     TextEntry& e = bubbles_[{text, tailLeft}];
     if (!e.tex) {
+        ++counters_.textsPainted;
         SDL_Surface* s = SdlTextPainter::paintBubble(text, tailLeft, fonts_);
         if (s) {
             e.w = s->w;

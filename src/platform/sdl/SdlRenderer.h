@@ -2,6 +2,7 @@
 
 #include "platform/AssetLibrary.h"
 #include "platform/Renderer.h"
+#include "platform/sdl/SdlAtlasDecoder.h"
 #include "platform/sdl/SdlContext.h"
 #include "platform/sdl/SdlFontCache.h"
 
@@ -9,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -54,6 +56,18 @@ class SdlRenderer final : public Renderer {
     // Drops every cached texture (e.g. after the renderer lost its textures).
     void clearCaches();
 
+    // Running totals of the costly operations, to check that a steady picture costs none of them.
+    struct Counters {
+        std::uint64_t frames = 0;
+        std::uint64_t texturesMade = 0;   // textures created
+        std::uint64_t uploads = 0;        // pixel uploads into existing textures
+        std::uint64_t targetSwitches = 0; // drawing redirected into a texture
+        std::uint64_t readbacks = 0;      // pixels read back from the renderer
+        std::uint64_t textsPainted = 0;   // text fields and bubbles rasterised
+        std::uint64_t blurs = 0;          // filter silhouettes blurred
+    };
+    const Counters& counters() const { return counters_; }
+
   private:
     struct Bubble {
         std::string text;
@@ -75,6 +89,9 @@ class SdlRenderer final : public Renderer {
         SDL_Texture* opaqueTex = nullptr; // the same pixels, never blended (switching modes is costly)
         int w = 0, h = 0;
         std::map<std::tuple<int, int, int, int>, std::tuple<int, int, int, int>> cores;
+        bool decoded = false;           // the pixels arrived (or proved undecodable)
+        SDL_Surface* pending = nullptr; // pixels still being uploaded, a band of rows per frame
+        int uploadedRows = 0;
     };
     struct BitmapEntry {
         std::weak_ptr<BitmapData> data;
@@ -123,7 +140,10 @@ class SdlRenderer final : public Renderer {
                     double alpha);
     void fillQuad(const Rect& local, const Matrix& world, std::uint32_t rgb, double alpha);
     SDL_Texture* textureFromSurface(SDL_Surface* s);
+    // The clip's atlas textures; nullptr while its pixels are still decoding or uploading (a live frame
+    // then leaves the clip out rather than stall; captures and the first frame wait for it).
     AtlasEntry* atlas(const std::shared_ptr<const ClipData>& data);
+    static void freeAtlas(AtlasEntry& e);
     // Draws an unturned, unscaled, opaque-drawn cell as an opaque core plus blended edges; false when
     // the cell does not qualify.
     bool drawCellSplit(AtlasEntry& a, const ClipCell& cell, const Matrix& world);
@@ -135,12 +155,17 @@ class SdlRenderer final : public Renderer {
     std::shared_ptr<BitmapData> renderOffscreen(int w, int h, std::uint32_t fillArgb,
                                                 const std::function<void()>& draw);
     void sweep();
+    // Starts decoding the atlases of clips in the tree that have not been drawn yet (hidden ones, or
+    // ones on a screen about to show), so their first frame does not wait for the decode.
+    void prefetch(const DisplayObject& o);
+    SdlAtlasDecoder& decoder();
 
     SdlContext context_;
     SDL_Renderer* renderer_;
     SDL_Renderer* ownRenderer_ = nullptr;
     SDL_Surface* ownSurface_ = nullptr;
     SdlFontCache fonts_;
+    std::unique_ptr<SdlAtlasDecoder> decoder_; // made on first use, once the renderer kind is known
     std::map<const ClipData*, AtlasEntry> atlases_;
     std::map<const BitmapData*, BitmapEntry> bitmaps_;
     std::map<const TextField*, TextEntry> texts_;
@@ -148,9 +173,12 @@ class SdlRenderer final : public Renderer {
     std::map<std::tuple<int, int, int, std::uint32_t>, BoxEntry> boxes_;
     std::map<std::pair<std::string, bool>, TextEntry> bubbles_;
     std::map<TurnedKey, TurnedEntry> turned_;
+    std::set<TurnedKey> turnedNow_, turnedBefore_; // uncached turned cells drawn this and the last frame
     bool software_ = false;
-    bool cellDraw_ = false; // the texture being drawn is an atlas (never changes in place)
-    std::uint64_t frames_ = 0;
+    bool cellDraw_ = false;       // the texture being drawn is an atlas (never changes in place)
+    bool waitForPictures_ = true; // false while drawing a live frame after the first
+    long long uploadBudget_ = 0;  // atlas pixels a live frame may still upload
+    Counters counters_;
     int filterDepth_ = 0;
 };
 
