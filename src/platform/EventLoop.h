@@ -17,7 +17,7 @@ using TimerId = std::uint64_t;
 // they were armed). Time is injected: in virtual mode nothing moves until a test advances the clock, so
 // a whole match runs in milliseconds; in real mode the app's main loop feeds it the wall clock.
 class EventLoop {
-public:
+  public:
     enum class TimeMode { Real, Virtual };
     static constexpr double kFrameMs = 1000.0 / 60.0;
     // Repeating timers never fire more often than this, so a zero interval cannot spin the loop.
@@ -59,11 +59,13 @@ public:
     double nextDeadline() const;
     std::size_t pendingCount() const { return timers_.size(); }
 
-private:
+  private:
     struct Key {
         double deadline;
         std::uint64_t seq;
-        bool operator<(const Key& o) const { return deadline < o.deadline || (deadline == o.deadline && seq < o.seq); }
+        bool operator<(const Key& o) const {
+            return deadline < o.deadline || (deadline == o.deadline && seq < o.seq);
+        }
     };
     struct Timer {
         TimerId id;

@@ -8,7 +8,7 @@ namespace platform {
 
 // The one source of randomness: uniform numbers in [0, 1). The app seeds it from the clock, tests script it.
 class Random {
-public:
+  public:
     virtual ~Random() = default;
     virtual double next() = 0;
 
@@ -20,17 +20,17 @@ public:
 
 // Deterministic generator for the app and for seeded tests.
 class SeededRandom final : public Random {
-public:
+  public:
     explicit SeededRandom(std::uint64_t seed) : engine_(seed) {}
     double next() override { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
 
-private:
+  private:
     std::mt19937_64 engine_;
 };
 
 // Plays back a fixed list of numbers (then repeats the last one, or 0 when empty); for tests.
 class ScriptedRandom final : public Random {
-public:
+  public:
     explicit ScriptedRandom(std::vector<double> values) : values_(std::move(values)) {}
     double next() override {
         if (values_.empty())
@@ -41,7 +41,7 @@ public:
     }
     void push(double v) { values_.push_back(v); }
 
-private:
+  private:
     std::vector<double> values_;
     std::size_t pos_ = 0;
 };

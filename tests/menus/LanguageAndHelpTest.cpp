@@ -1,7 +1,7 @@
 // The language switch and the help screen: every caption follows at once, the choice is stored at once
 // and survives a restart, and the help text is always one of the two languages.
-#include "harness/ZumbelStandIn.h"
 #include "MenuApp.h"
+#include "harness/ZumbelStandIn.h"
 
 #include "platform/TextField.h"
 #include "shell/HelpScreen.h"

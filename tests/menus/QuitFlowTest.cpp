@@ -1,7 +1,7 @@
 // The quit flow on the virtual clock: Exit and the Back key, the quit screen, the farewell, and that
 // nothing the flow drops is written and no late step replaces the quit screen.
-#include "harness/ZumbelStandIn.h"
 #include "MenuApp.h"
+#include "harness/ZumbelStandIn.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The mascot's scenes on the start screen, the main menu and the more-games screen: their steps on the
 // virtual clock, and how a tap that leaves the screen ends a scene at its next step.
-#include "harness/ZumbelStandIn.h"
 #include "MenuApp.h"
+#include "harness/ZumbelStandIn.h"
 
 #include "platform/Stage.h"
 

@@ -1,7 +1,7 @@
 // What start-up leaves behind: the construction pass places every screen without scenes, adverts or
 // service calls, and the start screen waits under the loading cover for the figures.
-#include "harness/ZumbelStandIn.h"
 #include "ShellApp.h"
+#include "harness/ZumbelStandIn.h"
 
 #include "match/MoveClock.h"
 #include "online/LobbyPoll.h"

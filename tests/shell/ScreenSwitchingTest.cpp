@@ -1,7 +1,7 @@
 // Screen switching: one screen at a time, handlers attached once, and scene steps that stop acting once
 // their screen is left or another scene has started.
-#include "harness/ZumbelStandIn.h"
 #include "ShellApp.h"
+#include "harness/ZumbelStandIn.h"
 
 #include "platform/Clip.h"
 #include "shell/MainMenuScreen.h"
@@ -85,7 +85,8 @@ TEST_F(Running, ASceneStepDoesNothingOnceItsScreenIsLeft) {
     app.loop().advance(60000);
     EXPECT_EQ(played("Pick_a_game"), 0u);
     EXPECT_EQ(played("Ahhha"), 0u);
-    EXPECT_EQ(testing_support::ZumbelStandIn::of(root().pcFigure())->moves, moves) << "a stale step must not move the figure";
+    EXPECT_EQ(testing_support::ZumbelStandIn::of(root().pcFigure())->moves, moves)
+        << "a stale step must not move the figure";
 }
 
 TEST_F(Running, ModeChoiceSceneLoopsWhileShown) {

@@ -10,7 +10,7 @@ namespace artgen {
 // Collects the cells of one clip, each drawn with cairo into its own surface, then packs them into an
 // atlas and writes the .vclip file (see docs/clip-format.md).
 class ClipBuilder {
-public:
+  public:
     ClipBuilder(std::string name, int width, int height, int fps = 24);
     ~ClipBuilder();
     ClipBuilder(const ClipBuilder&) = delete;
@@ -32,7 +32,7 @@ public:
     // Packs and writes to path; throws std::runtime_error on failure.
     void write(const std::string& path);
 
-private:
+  private:
     struct Cell {
         cairo_surface_t* surface;
         int w, h;

@@ -259,20 +259,48 @@ void drawStars(const std::string& dir) {
         {260, 110, 120, 140, 13, 2.0, 5},  {260, 110, 90, -100, 17, -1.0, 4},
         {260, 110, -100, 190, 15, 1.2, 6}, {260, 110, 400, 120, 21, -1.4, 5},
     };
+    struct Placed {
+        double x, y, size, angle, alpha;
+    };
+    auto place = [&](const Spark& s, int f, Placed& out) {
+        const double t = (f - s.delay) / (kBurst - 1 - s.delay);
+        if (t < 0)
+            return false;
+        const double ease = 1 - (1 - t) * (1 - t);
+        const double size = s.r * (t < 0.35 ? t / 0.35 : 1.0 - 0.5 * (t - 0.35) / 0.65);
+        out = {s.x0 + s.dx * ease, s.y0 + s.dy * ease, std::max(1.0, size), s.spin * t * M_PI,
+               t < 0.7 ? 1.0 : std::max(0.0, 1 - (t - 0.7) / 0.3)};
+        return true;
+    };
     ClipBuilder clip("StarStartAnimation", 800, 480);
     for (int f = 0; f < kBurst; ++f) {
-        cairo_t* cr = clip.newFrame(800, 480);
+        // Each cell covers only the stars of its frame, so the atlas stays small.
+        double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+        Placed p{};
         for (const auto& s : sparks) {
-            const double t = (f - s.delay) / (kBurst - 1 - s.delay);
-            if (t < 0)
+            if (!place(s, f, p))
                 continue;
-            const double ease = 1 - (1 - t) * (1 - t);
-            const double size = s.r * (t < 0.35 ? t / 0.35 : 1.0 - 0.5 * (t - 0.35) / 0.65);
-            const double alpha = t < 0.7 ? 1.0 : std::max(0.0, 1 - (t - 0.7) / 0.3);
+            const double reach = p.size * 1.6 + 4;
+            x0 = std::min(x0, p.x - reach);
+            y0 = std::min(y0, p.y - reach);
+            x1 = std::max(x1, p.x + reach);
+            y1 = std::max(y1, p.y + reach);
+        }
+        if (x1 < x0) {
+            clip.emptyFrame();
+            continue;
+        }
+        const int left = static_cast<int>(std::floor(x0)), top = static_cast<int>(std::floor(y0));
+        const int w = static_cast<int>(std::ceil(x1)) - left, h = static_cast<int>(std::ceil(y1)) - top;
+        cairo_t* cr = clip.newFrame(w, h, left, top);
+        cairo_translate(cr, -left, -top);
+        for (const auto& s : sparks) {
+            if (!place(s, f, p))
+                continue;
             cairo_push_group(cr);
-            goldStar(cr, s.x0 + s.dx * ease, s.y0 + s.dy * ease, std::max(1.0, size), s.spin * t * M_PI, 1);
+            goldStar(cr, p.x, p.y, p.size, p.angle, 1);
             cairo_pop_group_to_source(cr);
-            cairo_paint_with_alpha(cr, alpha);
+            cairo_paint_with_alpha(cr, p.alpha);
         }
     }
     clip.emptyFrame();

@@ -87,8 +87,9 @@ void FramedStream::read() {
     auto self = shared_from_this();
     auto handler = [self](std::error_code ec, std::size_t n) {
         if (ec) {
-            self->finish(self->closing_ ? self->closingReason_
-                                        : ec == asio::error::eof ? "closed by peer" : "connection error");
+            self->finish(self->closing_           ? self->closingReason_
+                         : ec == asio::error::eof ? "closed by peer"
+                                                  : "connection error");
             return;
         }
         if (self->closing_) {
