@@ -10,33 +10,68 @@ double reactionDraw(int k) {
     return (k + 0.5) / 13.99;
 }
 
-struct ReactionCase {
-    int k;
-    int mouth;              // the mouth right after the tap
-    std::vector<int> hands; // the hand is one of these
-    int mouthAt2000;        // 0: anything that is not checked
-    std::vector<int> later; // the mouth at 4000 ms is one of these
+// A part that a reaction sets besides mouth and hand, and the frames it may show right after the tap.
+struct PartLook {
+    int part;
+    std::vector<int> frames;
 };
 
+struct ReactionCase {
+    int k;
+    int mouth;                  // the mouth right after the tap
+    std::vector<int> hands;     // the hand is one of these
+    std::vector<PartLook> face; // further parts right after the tap
+    int mouthAt2000;            // 0: anything that is not checked
+    std::vector<int> later;     // the mouth after the timed steps is one of these
+    std::vector<int> stored;    // the joke return set left behind (none for the other reactions)
+};
+
+const std::vector<int> kJoke334Hands{6, 12, 13, 24, 27, 32, 37, 43, 50, 56, 60, 67, 68, 139, 148, 120};
+const std::vector<int> kJoke333Hands{4,  9,  41, 42, 49, 51, 52,  55,  57, 61,
+                                     62, 64, 66, 70, 71, 18, 139, 129, 80, 128};
+const std::vector<PartLook> kJoke334Face{{kEyes, {2, 4, 17, 28, 31}}};
+const std::vector<PartLook> kJoke333Face{{kEyelids, {10}}, {kEyebrows, {7, 23, 25}}};
+
 const ReactionCase kReactions[] = {
-    {0, 248, {13, 24, 27, 132, 127}, 248, {7, 39, 42, 78}},
-    {1, 398, {32}, 398, {7, 39, 42, 78}},
-    {2, 134, {120, 132, 7, 13, 24, 32, 141}, 211, {4, 134, 58, 26}}, // 134: the pick of r 0.3 among 4
-    {3, 244, {8, 11, 13, 148, 50, 56, 68, 138, 134}, 244, {7, 39, 42, 78}},
-    {4, 244, {8, 11, 13, 148, 50, 56, 68, 138, 134}, 244, {7, 39, 42, 78}},
-    {5, 216, {132, 13, 24, 142}, 0, {56, 58, 136, 61, 77}},
-    {6, 334, {6, 12, 13, 24, 27, 32, 37, 43, 50, 56, 60, 67, 68, 139, 148, 120}, 0, {7, 39, 42, 78}},
-    {9, 334, {6, 12, 13, 24, 27, 32, 37, 43, 50, 56, 60, 67, 68, 139, 148, 120}, 0, {7, 39, 42, 78}},
-    {10,
-     333,
-     {4, 9, 41, 42, 49, 51, 52, 55, 57, 61, 62, 64, 66, 70, 71, 18, 139, 129, 80, 128},
+    {0, 248, {13, 24, 27, 132, 127}, {{kEyelids, {26}}}, 248, {7, 39, 42, 78}, {}},
+    {1, 398, {32}, {{kEyelids, {26}}}, 398, {7, 39, 42, 78}, {}},
+    // 134: the pick of r 0.3 among 4
+    {2,
+     134,
+     {120, 132, 7, 13, 24, 32, 141},
+     {{kEyes, {31, 4, 14, 67}}, {kEyebrows, {24, 5, 6}}},
+     211,
+     {4, 134, 58, 26},
+     {}},
+    {3,
+     244,
+     {8, 11, 13, 148, 50, 56, 68, 138, 134},
+     {{kCap, {19}}, {kGlasses, {38}}},
+     244,
+     {7, 39, 42, 78},
+     {}},
+    {4,
+     244,
+     {8, 11, 13, 148, 50, 56, 68, 138, 134},
+     {{kCap, {19}}, {kGlasses, {38}}},
+     244,
+     {7, 39, 42, 78},
+     {}},
+    {5,
+     216,
+     {132, 13, 24, 142},
+     {{kEyes, {31, 4, 14, 67}}, {kEyelids, {26}}, {kEyebrows, {24, 5, 6}}},
      0,
-     {13, 86, 87}},
-    {13,
-     333,
-     {4, 9, 41, 42, 49, 51, 52, 55, 57, 61, 62, 64, 66, 70, 71, 18, 139, 129, 80, 128},
-     0,
-     {13, 86, 87}},
+     {56, 58, 136, 61, 77},
+     {}},
+    {6, 334, kJoke334Hands, kJoke334Face, 0, {7, 39, 42, 78}, {7, 39, 42, 78}},
+    {7, 334, kJoke334Hands, kJoke334Face, 0, {7, 39, 42, 78}, {7, 39, 42, 78}},
+    {8, 334, kJoke334Hands, kJoke334Face, 0, {7, 39, 42, 78}, {7, 39, 42, 78}},
+    {9, 334, kJoke334Hands, kJoke334Face, 0, {7, 39, 42, 78}, {7, 39, 42, 78}},
+    {10, 333, kJoke333Hands, kJoke333Face, 0, {13, 86, 87}, {13, 86, 87}},
+    {11, 333, kJoke333Hands, kJoke333Face, 0, {13, 86, 87}, {13, 86, 87}},
+    {12, 333, kJoke333Hands, kJoke333Face, 0, {13, 86, 87}, {13, 86, 87}},
+    {13, 333, kJoke333Hands, kJoke333Face, 0, {13, 86, 87}, {13, 86, 87}},
 };
 
 TEST(MascotClicks, EachReactionWithItsOwnTimings) {
@@ -52,12 +87,11 @@ TEST(MascotClicks, EachReactionWithItsOwnTimings) {
         EXPECT_EQ(z.partFrame(kHead), 2) << "neutral pose";
         EXPECT_EQ(z.partFrame(kMouth), c.mouth);
         EXPECT_TRUE(oneOf(z.partFrame(kHand), c.hands));
-        if (c.k == 3 || c.k == 4) {
-            EXPECT_EQ(z.partFrame(kCap), 19);
-            EXPECT_EQ(z.partFrame(kGlasses), 38);
-        }
+        for (const PartLook& look : c.face)
+            EXPECT_TRUE(oneOf(z.partFrame(look.part), look.frames))
+                << "part " << look.part << " shows " << z.partFrame(look.part);
+        EXPECT_EQ(z.ClickOnZumbelArray, c.stored);
         if (c.k == 5) { // the sad face rests after a second
-            EXPECT_EQ(z.partFrame(kEyelids), 26);
             w.loop.advance(1000);
             EXPECT_TRUE(oneOf(z.partFrame(kMouth), c.later));
             continue;

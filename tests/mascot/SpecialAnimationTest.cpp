@@ -119,6 +119,89 @@ TEST(MascotSpecialAnimations, RecreationIdsShareBodies) {
     EXPECT_EQ(SpecialAnimationTable::recreation(18).kind, AnimationKind::Help);
 }
 
+// A remark as the figure must play it with every random pick on its first candidate: the phrase and hand
+// at the dispatch, the further parts, and when and to which resting mouths the phrase returns.
+struct RemarkCase {
+    std::string label;
+    int recreationId; // -1: not a Recreation
+    int mouth;
+    int hand;
+    std::vector<std::pair<int, int>> parts; // part, frame right after the dispatch
+    double returnMs;
+    std::vector<int> resting;
+};
+
+const std::vector<int> kHappyRest{7, 39, 42, 78};
+const std::vector<int> kSadRecRest{56, 58, 136, 61, 77};
+const std::vector<int> kAngryRest{13, 34, 35, 47, 48, 87, 102};
+
+const RemarkCase kRemarks[] = {
+    {"Ahhha", -1, 371, 17, {{kEyelids, 26}}, 2000, kHappyRest},
+    {"Click_here_down", -1, 260, 121, {}, 2000, kHappyRest},
+    {"Click_here_left", -1, 260, 126, {}, 2000, kHappyRest},
+    {"Click_here_right", -1, 260, 124, {}, 2000, kHappyRest},
+    {"Click_here_left_right", -1, 260, 30, {}, 2000, kHappyRest},
+    {"Fallow_me", -1, 375, 36, {}, 2000, kHappyRest},
+    {"Hey_you", -1, 226, 120, {}, 2000, kHappyRest},
+    {"I_am_beautiful", -1, 280, 134, {{kCap, 45}}, 2000, kHappyRest},
+    {"I_know", -1, 378, 17, {{kCap, 34}}, 2000, kHappyRest},
+    {"Lock_at_me",
+     -1,
+     214,
+     5,
+     {{kEyes, 19}, {kEyebrows, 14}, {kCap, 45}, {kGlasses, 7}, {kWhiskers, 2}, {mascot::part::kNose, 2}},
+     2000,
+     kHappyRest},
+    {"Mmm_ok", -1, 292, 6, {}, 2000, kHappyRest},
+    {"O_baby", -1, 244, 8, {{kCap, 19}, {kGlasses, 38}}, 2000, kHappyRest},
+    {"Ou_man", -1, 247, 111, {{kEyes, 18}, {kEyelids, 27}, {kEyebrows, 23}}, 2000, kHappyRest},
+    {"Shuffling", -1, 426, 13, {}, 2000, kHappyRest},
+    {"Yes_sir", -1, 213, 62, {{kCap, 13}, {kGlasses, 5}}, 2000, kHappyRest},
+    {"You_are_playing_now", -1, 431, 45, {}, 2000, kHappyRest},
+    {"Your_turn", -1, 326, 12, {}, 2000, kHappyRest},
+    {"Create_your_avatar_2", -1, 435, 8, {{kEyelids, 26}}, 4000, kHappyRest},
+    {"I_am_a_super_genius", -1, 418, 17, {{kCap, 34}}, 4000, kHappyRest},
+    {"Look_at_the_scorung_sistem", -1, 259, 126, {}, 4000, kHappyRest},
+    {"Now_you_can_play_against_me", -1, 448, 9, {{kEyes, 18}}, 4000, kHappyRest},
+    {"Arrrrr", -1, 254, 80, {{kCap, 2}, {kEyes, 18}, {kEyelids, 27}, {kEyebrows, 23}}, 2000, kSadRecRest},
+    {"Mami", -1, 216, 132, {{kEyes, 31}, {kEyelids, 26}, {kEyebrows, 24}}, 2000, kSadRecRest},
+    {"O_no", -1, 305, 2, {}, 2000, kSadRecRest},
+    {"The_game_is_over", -1, 208, 14, {{kEyes, 18}}, 2000, kSadRecRest},
+    {"You_don't_have_the_animations", -1, 296, 14, {{kEyelids, 27}}, 4000, kSadRecRest},
+    {"Grrrrr", -1, 210, 80, {{kEyes, 31}, {kEyelids, 2}, {kEyebrows, 23}, {kCap, 2}}, 2000, kAngryRest},
+    {"Heej", -1, 271, 17, {{kEyebrows, 22}}, 2000, kAngryRest},
+    {"This_is_bad_for_me", -1, 342, 157, {{kEyes, 25}, {kEyelids, 27}, {kEyebrows, 16}}, 2000, kAngryRest},
+    {"Recreation", 0, 201, 127, {{kEyes, 19}, {kCap, 12}}, 4000, kHappyRest},
+    {"Recreation", 13, 210, 80, {{kEyebrows, 23}, {kCap, 2}}, 2000, kAngryRest},
+    {"Recreation", 19, 277, 75, {{kEyes, 22}, {kEyelids, 27}, {kEyebrows, 23}}, 2000, {36, 58, 63, 77}},
+    {"Recreation", 33, 216, 132, {{kEyes, 31}, {kEyelids, 26}, {kEyebrows, 24}}, 2000, kSadRecRest},
+    {"Recreation", 66, 312, 12, {}, 2000, kHappyRest},
+};
+
+TEST(MascotSpecialAnimations, SampledRemarksPlayTheirOwnFramesAndTimings) {
+    MascotWorld w;
+    auto& z = w.ready();
+    z.setVisible(false);
+    for (const RemarkCase& c : kRemarks) {
+        SCOPED_TRACE(c.label + " " + std::to_string(c.recreationId));
+        z.ShowAll(std::vector<int>(12, 3));
+        w.random.setFallback(0.0);
+        if (c.recreationId >= 0)
+            w.random.queue({pickOf(c.recreationId, SpecialAnimationTable::kRecreationIds)});
+        z.SpecialAnimation(c.label);
+        w.loop.advance(mascot::QW_Zumbel::kDispatchMs);
+        EXPECT_EQ(z.partFrame(kMouth), c.mouth);
+        EXPECT_EQ(z.partFrame(kHand), c.hand);
+        for (const auto& [part, frame] : c.parts)
+            EXPECT_EQ(z.partFrame(part), frame) << "part " << part;
+        w.loop.advance(c.returnMs - 1);
+        EXPECT_EQ(z.partFrame(kMouth), c.mouth) << "still talking";
+        w.loop.advance(1);
+        EXPECT_TRUE(oneOf(z.partFrame(kMouth), c.resting)) << z.partFrame(kMouth);
+        w.loop.advance(5000); // nothing of this remark is left pending
+    }
+}
+
 TEST(MascotSpecialAnimations, HelloStepByStep) {
     MascotWorld w;
     auto& z = w.ready();
