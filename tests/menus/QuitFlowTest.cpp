@@ -62,6 +62,41 @@ TEST_F(Quit, BackTwiceExitsAtOnceWithoutAFarewell) {
     EXPECT_NE(app.lastLabel(), "Ok");
 }
 
+TEST_F(Quit, TheFirstStageDropsTheOnlineStateParksTheHandsAndCoversThePause) {
+    auto& root = app.root();
+    auto* f = testing_support::ZumbelStandIn::of(root.pcFigure());
+    f->setScale(2.0);
+    root.online.OwnStatus = "LogIn";
+    root.multi.MatchStatus = "Yes";
+    root.online.ChallengeInfo = "c-7";
+    root.table.MoveId = 12;
+    root.multi.IsWinnerShowed = false;
+    root.multi.MainModeMulti = "Play";
+    root.table.MainMode = "Multi";
+    ASSERT_TRUE(app.tap("ExitButton"));
+    EXPECT_EQ(f->scaleX(), 1.0);
+    EXPECT_EQ(f->x(), 240);
+    EXPECT_EQ(f->y(), 30);
+    EXPECT_EQ(root.controls.Background->currentFrame(), 1);
+    for (const auto* hand :
+         {root.table.HandPlayer[1], root.table.HandPlayerThumb[1], root.table.RobotTwoHands})
+        EXPECT_EQ(hand->y(), -400);
+    EXPECT_EQ(root.online.OwnStatus, "LogOut");
+    EXPECT_EQ(root.multi.MatchStatus, "No");
+    EXPECT_EQ(root.online.ChallengeInfo, "Finished");
+    EXPECT_EQ(root.table.MoveId, 0);
+    EXPECT_TRUE(root.multi.IsWinnerShowed);
+    EXPECT_EQ(root.multi.MainModeMulti, "Menu");
+    EXPECT_EQ(root.table.MainMode, "Ready");
+    EXPECT_TRUE(root.controls.ExitPausePicture->visible());
+    EXPECT_EQ(root.controls.ExitPausePicture->stage(), &app.stage());
+    app.advance(200);
+    EXPECT_FALSE(root.controls.ExitPausePicture->visible() && root.controls.ExitPausePicture->stage())
+        << "the pause cover goes with the quit screen";
+    EXPECT_TRUE(root.controls.QuitButton->hasClick("QuitTotalitary"));
+    EXPECT_FALSE(root.controls.ExitButton->hasClick("Quit"));
+}
+
 TEST_F(Quit, BackDuringThePauseExitsAtOnce) {
     app.pressBack();
     app.advance(100);

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <regex>
 
 using Call = platform::ScriptedAdProvider::Call;
 using shell::ScreenId;
@@ -35,6 +36,8 @@ TEST(ConstructionPass, LeavesCountersAndMakesNoCalls) {
     EXPECT_EQ(root.shell.WaitSecondId, 0) << "no scene may start during start-up";
     EXPECT_EQ(root.table.MainMode, "Ready");
     EXPECT_EQ(app.ads.count(Call::Start), 1u);
+    EXPECT_TRUE(std::regex_match(app.ads.publisherId(), std::regex("[0-9a-f]{32}")))
+        << "the ad network takes the publisher id as 32 lower-case hex digits: " << app.ads.publisherId();
     EXPECT_EQ(app.ads.count(Call::IsInterstitialAvailable), 0u);
     EXPECT_EQ(app.ads.count(Call::ShowInterstitial), 0u);
     EXPECT_EQ(app.ads.count(Call::ShowBanner), 0u);
