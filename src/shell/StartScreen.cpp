@@ -63,6 +63,10 @@ void StartScreen::GoToScreen1Plus() {
         still->setVisible(!shown);
     root_.shell.IsZumbelReady = true;
     setButtonsVisible(true);
+    // The figures may finish loading after the player has already left the start screen (a Back press
+    // during the loading cover starts the quit flow): then there is no introduction to play over it.
+    if (!root_.screens().isVisible(ScreenId::Screen1))
+        return;
     if (auto* star = root_.controls.StarStartAnimation) {
         star->setVisible(true);
         // The stars fly over the buttons; taps go through them.

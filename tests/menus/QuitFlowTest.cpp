@@ -159,6 +159,24 @@ TEST_F(Quit, MoreGamesBackReachesTheMenuAfterThreeSeconds) {
     EXPECT_EQ(app.current(), static_cast<int>(ScreenId::Screen2));
 }
 
+TEST(QuitWhileLoading, FiguresReadyLaterPlayNoIntroductionOverTheQuitScreen) {
+    MenuApp app;
+    app.GameApp::start();
+    app.advance(1000);
+    app.pressBack();
+    app.advance(200);
+    ASSERT_TRUE(quitScreenShown(app));
+    app.advance(3000);
+    ASSERT_TRUE(app.root().shell.IsZumbelReady);
+    EXPECT_TRUE(quitScreenShown(app));
+    auto* star = app.root().controls.StarStartAnimation;
+    ASSERT_NE(star, nullptr);
+    EXPECT_NE(star->parent(), &app.stage()) << "no star burst over the quit screen";
+    auto* pc = testing_support::ZumbelStandIn::of(app.root().pcFigure());
+    ASSERT_NE(pc, nullptr);
+    EXPECT_TRUE(pc->animations.empty()) << "no introduction remarks";
+}
+
 TEST(QuitDuringAMatch, WritesNothingAndALaterMatchStartsClean) {
     MenuApp app;
     app.start();
