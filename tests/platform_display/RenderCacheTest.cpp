@@ -11,6 +11,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -109,6 +110,36 @@ TEST_F(RenderCacheTest, ACaptureAfterLiveFramesShowsABigPictureWhole) {
     ASSERT_NE(expected, nullptr);
     EXPECT_EQ(shot->pixels(), expected->pixels());
     EXPECT_EQ(shot->pixels()[static_cast<std::size_t>(479 * 800 + 799)], 0xFFC03020u);
+}
+
+TEST_F(RenderCacheTest, BigAtlasesArriveOneTexturePerLiveFrameAndHiddenOnesAreReadiedAhead) {
+    frames(1);
+    // Each bigger than a frame's budget: making both textures of one in a frame would stall it.
+    auto& shown = h.stage().emplace<Clip>(solidClip("BigA", 1400, 1600, 0xC03020FF));
+    auto& hidden = h.stage().emplace<Clip>(solidClip("BigB", 1500, 1500, 0x2050C0FF));
+    hidden.setVisible(false);
+    // Two textures each (the software renderer keeps an unblended copy of opaque art).
+    const std::uint64_t start = counters().texturesMade;
+    std::uint64_t most = 0, made = start;
+    for (int i = 0, still = 0; i < 400 && (made < start + 4 || still < 3); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::uint64_t uploads = counters().uploads;
+        frames(1);
+        most = std::max(most, counters().texturesMade - made);
+        made = counters().texturesMade;
+        still = counters().uploads == uploads ? still + 1 : 0;
+    }
+    EXPECT_EQ(made, start + 4);
+    EXPECT_EQ(most, 1u);
+    // The hidden clip's atlas is ready by now: showing it costs nothing more.
+    Counters before = counters();
+    hidden.setVisible(true);
+    shown.setVisible(false);
+    frames(2);
+    expectNoWork(before, counters());
+    auto shot = h.capture();
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->pixels()[static_cast<std::size_t>(240 * 800 + 400)], 0xFF2050C0u);
 }
 
 TEST(AtlasDecoderTest, AskedForPixelsArriveAndMatchADirectDecode) {

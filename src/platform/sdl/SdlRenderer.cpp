@@ -21,9 +21,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kMaxFilterSide = 2048;
-// About 4 ms of copying on a slow machine; a big atlas arrives over a few frames.
-constexpr long long kUploadPixelsPerFrame = 2 << 20;
-constexpr long long kMaxOpaqueCopyPixels = 4 << 20;
 
 Uint8 channel(std::uint32_t v, int shift) {
     return static_cast<Uint8>((v >> shift) & 0xFF);
@@ -55,6 +52,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, AssetLibrary& assets)
     SDL_RendererInfo info;
     software_ =
         renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    atlases_ =
+        std::make_unique<SdlAtlasCache>(renderer_, software_, counters_.texturesMade, counters_.uploads);
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(AssetLibrary& assets, int w, int h) {
@@ -65,12 +64,14 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(AssetLibrary& assets, 
         out->ownRenderer_ = SDL_CreateSoftwareRenderer(out->ownSurface_);
     out->renderer_ = out->ownRenderer_;
     out->software_ = true;
+    out->atlases_ = std::make_unique<SdlAtlasCache>(out->renderer_, true, out->counters_.texturesMade,
+                                                    out->counters_.uploads);
     return out;
 }
 
 SdlRenderer::~SdlRenderer() {
-    decoder_.reset();
     clearCaches();
+    atlases_.reset();
     if (ownRenderer_)
         SDL_DestroyRenderer(ownRenderer_);
     if (ownSurface_)
@@ -78,8 +79,7 @@ SdlRenderer::~SdlRenderer() {
 }
 
 void SdlRenderer::clearCaches() {
-    for (auto& [k, e] : atlases_)
-        freeAtlas(e);
+    atlases_->clear();
     for (auto& [k, e] : bitmaps_)
         if (e.tex)
             SDL_DestroyTexture(e.tex);
@@ -99,7 +99,6 @@ void SdlRenderer::clearCaches() {
         if (e.tex)
             SDL_DestroyTexture(e.tex);
     turned_.clear();
-    atlases_.clear();
     bitmaps_.clear();
     texts_.clear();
     filters_.clear();
@@ -119,16 +118,7 @@ void SdlRenderer::sweep() {
             }
         }
     };
-    std::size_t atlases = atlases_.size();
-    for (auto it = atlases_.begin(); it != atlases_.end();) {
-        if (it->second.data.expired()) {
-            freeAtlas(it->second);
-            it = atlases_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    if (atlases != atlases_.size()) {
+    if (atlases_->sweep()) {
         // Turned cells are keyed by atlas texture, whose address a new texture may take.
         for (auto& [k, e] : turned_)
             if (e.tex)
@@ -138,29 +128,11 @@ void SdlRenderer::sweep() {
     drop(bitmaps_, [](const BitmapEntry& e) { return e.data.expired(); });
     drop(texts_, [](const TextEntry& e) { return e.owner.expired(); });
     drop(filters_, [](const FilterEntry& e) { return e.owner.expired(); });
-    if (decoder_)
-        decoder_->dropExpired();
-}
-
-SdlAtlasDecoder& SdlRenderer::decoder() {
-    if (!decoder_)
-        // The software renderer blits ARGB without converting; GL-like renderers take RGBA bytes as
-        // they are.
-        decoder_ = std::make_unique<SdlAtlasDecoder>(
-            software_ ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_ABGR8888, software_);
-    return *decoder_;
 }
 
 void SdlRenderer::prefetch(const DisplayObject& o) {
-    if (o.kind() == DisplayObject::Kind::Clip) {
-        const auto& data = static_cast<const Clip&>(o).data();
-        if (data) {
-            auto it = atlases_.find(data.get());
-            bool drawn = it != atlases_.end() && it->second.data.lock() == data;
-            if (!drawn && !decoder().requested(data.get()))
-                decoder().request(data);
-        }
-    }
+    if (o.kind() == DisplayObject::Kind::Clip)
+        atlases_->prefetch(static_cast<const Clip&>(o).data());
     if (o.kind() == DisplayObject::Kind::Container || o.kind() == DisplayObject::Kind::Stage ||
         o.kind() == DisplayObject::Kind::Clip)
         for (const auto& child : static_cast<const Container&>(o).children())
@@ -185,10 +157,9 @@ void SdlRenderer::render(Stage& stage) {
     // Clips met for the first time start decoding together before the drawing waits for any of them.
     if (counters_.frames % 4 == 0)
         prefetch(stage);
-    waitForPictures_ = counters_.frames == 0;
-    uploadBudget_ = kUploadPixelsPerFrame;
+    atlases_->beginFrame(counters_.frames == 0);
     drawTree(stage, pass.base * stage.localMatrix(), pass);
-    waitForPictures_ = true;
+    atlases_->endFrame();
     if (++counters_.frames % 600 == 0)
         sweep();
     turnedBefore_.swap(turnedNow_);
@@ -308,8 +279,8 @@ void SdlRenderer::drawContent(const DisplayObject& o, const Matrix& world, doubl
 
 void SdlRenderer::drawClip(const Clip& clip, const Matrix& world, double alpha, Pass& pass) {
     if (const ClipCell* cell = clip.currentCell()) {
-        AtlasEntry* a = atlas(clip.data());
-        if (a && a->tex && software_ && alpha >= 0.999 && drawCellSplit(*a, *cell, world)) {
+        SdlAtlasCache::Entry* a = atlases_->atlas(clip.data());
+        if (a && a->tex && software_ && alpha >= 0.999 && atlases_->drawCellSplit(*a, *cell, world)) {
             // drawn in pieces
         } else if (SDL_Texture* tex = a ? a->tex : nullptr) {
             SDL_Rect src{cell->x, cell->y, cell->w, cell->h};
@@ -615,149 +586,6 @@ SDL_Texture* SdlRenderer::textureFromSurface(SDL_Surface* s) {
     if (t)
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     return t;
-}
-
-void SdlRenderer::freeAtlas(AtlasEntry& e) {
-    if (e.tex)
-        SDL_DestroyTexture(e.tex);
-    if (e.opaqueTex)
-        SDL_DestroyTexture(e.opaqueTex);
-    if (e.pending)
-        SDL_FreeSurface(e.pending);
-    e = AtlasEntry{};
-}
-
-SdlRenderer::AtlasEntry* SdlRenderer::atlas(const std::shared_ptr<const ClipData>& data) {
-    if (!data || !renderer_)
-        return nullptr;
-    AtlasEntry& e = atlases_[data.get()];
-    if (e.data.lock() != data) {
-        freeAtlas(e);
-        e.data = data;
-    }
-    if (e.decoded && !e.pending)
-        return &e;
-    if (!e.decoded) {
-        SdlAtlasDecoder::Decoded decoded;
-        if (waitForPictures_)
-            decoded = decoder().take(data);
-        else if (!decoder().tryTake(data, decoded))
-            return nullptr;
-        e.decoded = true;
-        SDL_Surface* s = decoded.surface;
-        if (!s)
-            return &e;
-        if (software_ && !decoded.alpha.empty()) {
-            e.w = s->w;
-            e.h = s->h;
-            e.alpha = std::move(decoded.alpha);
-        }
-        e.pending = s;
-    }
-    SDL_Surface* s = e.pending;
-    if (!e.tex) {
-        // Making a texture clears its memory, so it counts against the frame's budget too.
-        if (!waitForPictures_ && uploadBudget_ <= 0)
-            return nullptr;
-        auto make = [&](SDL_BlendMode mode) {
-            SDL_Texture* t =
-                SDL_CreateTexture(renderer_, s->format->format, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
-            if (t) {
-                ++counters_.texturesMade;
-                SDL_SetTextureBlendMode(t, mode);
-                SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-            }
-            uploadBudget_ -= static_cast<long long>(s->w) * s->h;
-            return t;
-        };
-        e.tex = make(SDL_BLENDMODE_BLEND);
-        if (!e.tex) {
-            SDL_FreeSurface(s);
-            e.pending = nullptr;
-            return &e;
-        }
-        // A huge atlas (mostly small animation cells) is not worth a second, unblended copy.
-        if (!e.alpha.empty() && static_cast<long long>(s->w) * s->h <= kMaxOpaqueCopyPixels)
-            e.opaqueTex = make(SDL_BLENDMODE_NONE);
-        if (!e.opaqueTex)
-            std::vector<std::uint8_t>().swap(e.alpha);
-        if (!waitForPictures_ && uploadBudget_ <= 0)
-            return nullptr;
-    }
-    // Upload a band of rows (all of them when waiting): one huge copy would stall the frame.
-    int rows = s->h - e.uploadedRows;
-    if (!waitForPictures_) {
-        long long budget = std::max(0LL, uploadBudget_) / std::max(1, s->w * (e.opaqueTex ? 2 : 1));
-        rows = static_cast<int>(std::min<long long>(rows, std::max(budget, 16LL)));
-        uploadBudget_ -= static_cast<long long>(rows) * s->w * (e.opaqueTex ? 2 : 1);
-    }
-    SDL_Rect band{0, e.uploadedRows, s->w, rows};
-    const auto* pixels =
-        static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(e.uploadedRows) * s->pitch;
-    SDL_UpdateTexture(e.tex, &band, pixels, s->pitch);
-    if (e.opaqueTex)
-        SDL_UpdateTexture(e.opaqueTex, &band, pixels, s->pitch);
-    ++counters_.uploads;
-    e.uploadedRows += rows;
-    if (e.uploadedRows < s->h)
-        return nullptr;
-    SDL_FreeSurface(s);
-    e.pending = nullptr;
-    return &e;
-}
-
-bool SdlRenderer::drawCellSplit(AtlasEntry& a, const ClipCell& cell, const Matrix& world) {
-    if (a.alpha.empty() || !a.opaqueTex || cell.w * cell.h < 1024 || world.b != 0.0 || world.c != 0.0 ||
-        std::abs(world.a - 1.0) > 1e-6 || std::abs(world.d - 1.0) > 1e-6)
-        return false;
-    auto key = std::make_tuple(cell.x, cell.y, cell.w, cell.h);
-    auto it = a.cores.find(key);
-    if (it == a.cores.end()) {
-        // The opaque run through the centre row, then as many rows up and down as are opaque across it.
-        auto opaque = [&](int x, int y) { return a.alpha[static_cast<std::size_t>(y * a.w + x)] == 255; };
-        int cy = cell.y + cell.h / 2, cx = cell.x + cell.w / 2;
-        int l = cx, r = cx, t = cy, b = cy;
-        if (opaque(cx, cy)) {
-            while (l > cell.x && opaque(l - 1, cy))
-                --l;
-            while (r + 1 < cell.x + cell.w && opaque(r + 1, cy))
-                ++r;
-            auto rowOpaque = [&](int y) {
-                for (int x = l; x <= r; ++x)
-                    if (!opaque(x, y))
-                        return false;
-                return true;
-            };
-            while (t > cell.y && rowOpaque(t - 1))
-                --t;
-            while (b + 1 < cell.y + cell.h && rowOpaque(b + 1))
-                ++b;
-            it = a.cores.emplace(key, std::make_tuple(l, t, r - l + 1, b - t + 1)).first;
-        } else {
-            it = a.cores.emplace(key, std::make_tuple(0, 0, 0, 0)).first;
-        }
-    }
-    auto [kx, ky, kw, kh] = it->second;
-    if (kw * kh * 2 < cell.w * cell.h)
-        return false;
-    // Whole pixels, so the pieces meet exactly wherever the cell lies.
-    double ox = std::floor(world.tx + cell.dx + 0.5), oy = std::floor(world.ty + cell.dy + 0.5);
-    auto piece = [&](SDL_Texture* tex, int sx, int sy, int sw, int sh) {
-        if (sw <= 0 || sh <= 0)
-            return;
-        SDL_Rect src{sx, sy, sw, sh};
-        SDL_FRect dst{static_cast<float>(ox + (sx - cell.x)), static_cast<float>(oy + (sy - cell.y)),
-                      static_cast<float>(sw), static_cast<float>(sh)};
-        SDL_RenderCopyF(renderer_, tex, &src, &dst);
-    };
-    SDL_SetTextureAlphaMod(a.tex, 255);
-    SDL_SetTextureAlphaMod(a.opaqueTex, 255);
-    piece(a.opaqueTex, kx, ky, kw, kh);
-    piece(a.tex, cell.x, cell.y, cell.w, ky - cell.y);                // above
-    piece(a.tex, cell.x, ky + kh, cell.w, cell.y + cell.h - ky - kh); // below
-    piece(a.tex, cell.x, ky, kx - cell.x, kh);                        // left
-    piece(a.tex, kx + kw, ky, cell.x + cell.w - kx - kw, kh);         // right
-    return true;
 }
 
 SDL_Texture* SdlRenderer::bitmapTexture(const std::shared_ptr<BitmapData>& data) {

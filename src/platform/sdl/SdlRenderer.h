@@ -2,7 +2,7 @@
 
 #include "platform/AssetLibrary.h"
 #include "platform/Renderer.h"
-#include "platform/sdl/SdlAtlasDecoder.h"
+#include "platform/sdl/SdlAtlasCache.h"
 #include "platform/sdl/SdlContext.h"
 #include "platform/sdl/SdlFontCache.h"
 
@@ -80,19 +80,6 @@ class SdlRenderer final : public Renderer {
         bool caretOn = false;
         std::vector<Bubble> found;
     };
-    struct AtlasEntry {
-        std::weak_ptr<const ClipData> data;
-        SDL_Texture* tex = nullptr;
-        // Software renderer only: the atlas alpha, and per cell its largest opaque centre box, which is
-        // copied without blending (the software blender is slow).
-        std::vector<std::uint8_t> alpha;
-        SDL_Texture* opaqueTex = nullptr; // the same pixels, never blended (switching modes is costly)
-        int w = 0, h = 0;
-        std::map<std::tuple<int, int, int, int>, std::tuple<int, int, int, int>> cores;
-        bool decoded = false;           // the pixels arrived (or proved undecodable)
-        SDL_Surface* pending = nullptr; // pixels still being uploaded, a band of rows per frame
-        int uploadedRows = 0;
-    };
     struct BitmapEntry {
         std::weak_ptr<BitmapData> data;
         std::uint64_t version = 0;
@@ -140,13 +127,6 @@ class SdlRenderer final : public Renderer {
                     double alpha);
     void fillQuad(const Rect& local, const Matrix& world, std::uint32_t rgb, double alpha);
     SDL_Texture* textureFromSurface(SDL_Surface* s);
-    // The clip's atlas textures; nullptr while its pixels are still decoding or uploading (a live frame
-    // then leaves the clip out rather than stall; captures and the first frame wait for it).
-    AtlasEntry* atlas(const std::shared_ptr<const ClipData>& data);
-    static void freeAtlas(AtlasEntry& e);
-    // Draws an unturned, unscaled, opaque-drawn cell as an opaque core plus blended edges; false when
-    // the cell does not qualify.
-    bool drawCellSplit(AtlasEntry& a, const ClipCell& cell, const Matrix& world);
     SDL_Texture* bitmapTexture(const std::shared_ptr<BitmapData>& data);
     TextEntry* textTexture(const TextField& field, double scale);
     SDL_Texture* boxTexture(int w, int h, double radius, std::uint32_t argb);
@@ -158,15 +138,13 @@ class SdlRenderer final : public Renderer {
     // Starts decoding the atlases of clips in the tree that have not been drawn yet (hidden ones, or
     // ones on a screen about to show), so their first frame does not wait for the decode.
     void prefetch(const DisplayObject& o);
-    SdlAtlasDecoder& decoder();
 
     SdlContext context_;
     SDL_Renderer* renderer_;
     SDL_Renderer* ownRenderer_ = nullptr;
     SDL_Surface* ownSurface_ = nullptr;
     SdlFontCache fonts_;
-    std::unique_ptr<SdlAtlasDecoder> decoder_; // made on first use, once the renderer kind is known
-    std::map<const ClipData*, AtlasEntry> atlases_;
+    std::unique_ptr<SdlAtlasCache> atlases_; // made once the renderer kind is known
     std::map<const BitmapData*, BitmapEntry> bitmaps_;
     std::map<const TextField*, TextEntry> texts_;
     std::map<std::pair<const DisplayObject*, int>, FilterEntry> filters_;
@@ -175,9 +153,7 @@ class SdlRenderer final : public Renderer {
     std::map<TurnedKey, TurnedEntry> turned_;
     std::set<TurnedKey> turnedNow_, turnedBefore_; // uncached turned cells drawn this and the last frame
     bool software_ = false;
-    bool cellDraw_ = false;       // the texture being drawn is an atlas (never changes in place)
-    bool waitForPictures_ = true; // false while drawing a live frame after the first
-    long long uploadBudget_ = 0;  // atlas pixels a live frame may still upload
+    bool cellDraw_ = false; // the texture being drawn is an atlas (never changes in place)
     Counters counters_;
     int filterDepth_ = 0;
 };
