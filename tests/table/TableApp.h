@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QueueRandom.h"
+#include "harness/QueueRandom.h"
 #include "harness/AppHarness.h"
 #include "harness/ZumbelStandIn.h"
 #include "platform/Clip.h"
@@ -47,7 +47,7 @@ class TableApp {
 
     shell::GameRoot& root() { return *root_; }
     harness::AppHarness& harness() { return harness_; }
-    QueueRandom& random() { return random_; }
+    harness::QueueRandom& random() { return random_; }
     table::TwoPlayerTableScreen& table() {
         return root_->screens().pageAs<table::TwoPlayerTableScreen>(shell::ScreenId::Screen6);
     }
@@ -164,7 +164,7 @@ class TableApp {
 
     std::filesystem::path dir_;
     harness::AppHarness harness_;
-    QueueRandom random_;
+    harness::QueueRandom random_;
     platform::StoreFolder folder_;
     platform::MemoryProtectedStorage secrets_;
     platform::Runtime rt_;
