@@ -1,7 +1,7 @@
 #pragma once
 
-#include "harness/QueueRandom.h"
 #include "harness/AppHarness.h"
+#include "harness/QueueRandom.h"
 #include "harness/ZumbelStandIn.h"
 #include "platform/Clip.h"
 #include "platform/MemoryProtectedStorage.h"
