@@ -6,6 +6,7 @@
 #include "MascotFacePainter.h"
 #include "MascotHandPainter.h"
 #include "MascotMouthPainter.h"
+#include "mascot/PartList.h"
 
 #include <fstream>
 #include <stdexcept>
@@ -64,34 +65,20 @@ void drawHands(const std::string& dir) {
     writeClip(dir, "HandsPlayer", H::kFps, [](ClipBuilder& b) { H::hands(b, H::kPlayerHands); });
 }
 
-// The part lists: twelve named parts in draw order, each with the path of its clip.
-void writeList(const std::string& dir, const std::string& name, const char* mouth, const char* cap,
-               const char* hand) {
-    const std::pair<const char*, const char*> parts[] = {{"Head", "HeadAll"},
-                                                         {"Eyes", "EyeAll"},
-                                                         {"Eyelids", "EyelidsAll"},
-                                                         {"Eyebrows", "EyebrowsAll"},
-                                                         {"Mouth", mouth},
-                                                         {"Nose", "NoseAll"},
-                                                         {"Sideburns", "SideburnsAll"},
-                                                         {"Decoration", "DecorationAll"},
-                                                         {"Glasses", "GlassesAll"},
-                                                         {"Whiskers", "WhiskersAll"},
-                                                         {"Cap", cap},
-                                                         {"Hand", hand}};
-    std::ofstream out(dir + "/Xml/" + name, std::ios::trunc);
-    out << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Store>\n";
-    for (const auto& [part, base] : parts)
-        out << "  <Item>\n    <Name>" << part << "</Name>\n    <Link>Documents/Parts/" << base
-            << ".vclip</Link>\n  </Item>\n";
-    out << "  <End>End</End>\n</Store>\n";
+// The part lists are the figure's own built-in documents, written out so the asset folder holds them too.
+void writeList(const std::string& dir, const std::string& name) {
+    const auto text = mascot::PartList::builtIn("Xml/" + name);
+    if (!text)
+        throw std::runtime_error("no built-in part list " + name);
+    std::ofstream out(dir + "/Xml/" + name, std::ios::trunc | std::ios::binary);
+    out << *text;
     if (!out)
         throw std::runtime_error("cannot write " + name);
 }
 
 void drawLists(const std::string& dir) {
-    writeList(dir, "ZumbelPC.xml", "MouthSrbija", "CapZumbel", "HandsZumbel");
-    writeList(dir, "ZumbelPlayer.xml", "MouthPlayer", "CapPlayer", "HandsPlayer");
+    writeList(dir, "ZumbelPC.xml");
+    writeList(dir, "ZumbelPlayer.xml");
 }
 
 const artgen::Registrar kFace("mascot-face", &drawFace);
