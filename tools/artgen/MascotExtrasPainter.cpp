@@ -12,9 +12,6 @@ using paint::Rgb;
 
 namespace {
 
-constexpr double kLeftEye = L::kHeadX - L::kEyeDx;
-constexpr double kRightEye = L::kHeadX + L::kEyeDx;
-
 // ---------------------------------------------------------------- sideburns
 
 void drawSideburns(cairo_t* cr, int look) {
@@ -267,7 +264,7 @@ void drawGlasses(cairo_t* cr, int look) {
         cairo_move_to(cr, L::kHeadX - L::kHeadRx + 4, cy - 34);
         cairo_line_to(cr, L::kHeadX + L::kHeadRx - 6, cy + 10);
         MascotInk::outline(cr, 4);
-        MascotInk::ellipse(cr, kRightEye, cy, 22, 20);
+        MascotInk::ellipse(cr, L::kRightEye, cy, 22, 20);
         MascotInk::fillShaded(cr, paint::hex(0x1f1f24), cy - 20, cy + 20, 2.5);
         return;
     }
@@ -294,18 +291,19 @@ void drawGlasses(cairo_t* cr, int look) {
     }
     const bool both = g.style != Monocle;
     // Temples and bridge first, lenses over them.
-    cairo_move_to(cr, kLeftEye - 22, cy - 4);
+    cairo_move_to(cr, L::kLeftEye - 22, cy - 4);
     cairo_line_to(cr, L::kHeadX - L::kHeadRx + 2, cy - 8);
-    cairo_move_to(cr, kRightEye + 22, cy - 4);
+    cairo_move_to(cr, L::kRightEye + 22, cy - 4);
     cairo_line_to(cr, L::kHeadX + L::kHeadRx - 2, cy - 8);
     if (both) {
-        cairo_move_to(cr, kLeftEye + 14, cy - 6);
-        cairo_curve_to(cr, L::kHeadX - 6, cy - 12, L::kHeadX + 6, cy - 12, kRightEye - 14, cy - 6);
+        cairo_move_to(cr, L::kLeftEye + 14, cy - 6);
+        cairo_curve_to(cr, L::kHeadX - 6, cy - 12, L::kHeadX + 6, cy - 12, L::kRightEye - 14, cy - 6);
     }
     if (g.style == Monocle) {
         cairo_new_path(cr);
-        cairo_move_to(cr, kRightEye + 10, cy + 20);
-        cairo_curve_to(cr, kRightEye + 20, cy + 50, kRightEye + 40, cy + 60, kRightEye + 44, cy + 80);
+        cairo_move_to(cr, L::kRightEye + 10, cy + 20);
+        cairo_curve_to(cr, L::kRightEye + 20, cy + 50, L::kRightEye + 40, cy + 60, L::kRightEye + 44,
+                       cy + 80);
     }
     cairo_set_line_width(cr, g.style == Nerd ? 6 : 4);
     paint::source(cr, g.style == Monocle ? paint::hex(0xc9a030) : rim);
@@ -313,7 +311,7 @@ void drawGlasses(cairo_t* cr, int look) {
     for (double side : {-1.0, 1.0}) {
         if (!both && side < 0)
             continue;
-        const double cx = side < 0 ? kLeftEye : kRightEye;
+        const double cx = side < 0 ? L::kLeftEye : L::kRightEye;
         lensPath(cr, g.style, cx, cy, side);
         if (g.style == ThreeD)
             cairo_set_source_rgba(cr, side < 0 ? 0.9 : 0.1, 0.15, side < 0 ? 0.15 : 0.9, 0.45);

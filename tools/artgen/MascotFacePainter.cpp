@@ -13,9 +13,6 @@ using paint::Rgb;
 
 namespace {
 
-constexpr double kLeftEye = L::kHeadX - L::kEyeDx;
-constexpr double kRightEye = L::kHeadX + L::kEyeDx;
-
 // ---------------------------------------------------------------- head
 
 void drawHead(cairo_t* cr, int look) {
@@ -398,7 +395,7 @@ void drawLid(cairo_t* cr, double cx, double side, double upper, double tilt, dou
 void drawLids(cairo_t* cr, const LidLook& l, double close) {
     const Rgb skin = MascotInk::skin(0);
     for (double side : {-1.0, 1.0}) {
-        const double cx = side < 0 ? kLeftEye : kRightEye;
+        const double cx = side < 0 ? L::kLeftEye : L::kRightEye;
         double upper = l.upper;
         if (l.wink == static_cast<int>(side))
             upper = 1.0;
@@ -482,7 +479,7 @@ void drawBrows(cairo_t* cr, const BrowLook& b) {
     const Rgb hair = MascotInk::hair(b.hair);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (double side : {-1.0, 1.0}) {
-        const double cx = side < 0 ? kLeftEye : kRightEye;
+        const double cx = side < 0 ? L::kLeftEye : L::kRightEye;
         cairo_new_path(cr);
         browPath(cr, cx, side, b, b.kind == 2 && side > 0);
         cairo_set_line_width(cr, b.thick + 2.4);
@@ -493,8 +490,8 @@ void drawBrows(cairo_t* cr, const BrowLook& b) {
         cairo_stroke(cr);
     }
     if (b.kind == 1) { // the bridge of a unibrow
-        cairo_move_to(cr, kLeftEye + 14, L::kBrowY - b.lift + b.tilt * 7);
-        cairo_line_to(cr, kRightEye - 14, L::kBrowY - b.lift + b.tilt * 7);
+        cairo_move_to(cr, L::kLeftEye + 14, L::kBrowY - b.lift + b.tilt * 7);
+        cairo_line_to(cr, L::kRightEye - 14, L::kBrowY - b.lift + b.tilt * 7);
         cairo_set_line_width(cr, b.thick + 2.4);
         paint::source(cr, MascotInk::ink());
         cairo_stroke_preserve(cr);
@@ -562,8 +559,8 @@ void MascotFacePainter::eyes(ClipBuilder& b) {
         for (int c = 0; c < cells; ++c) {
             const double t = static_cast<double>(c) / cells;
             MascotInk::cropped(b, c == 0, 205, 160, 130, 90, [&](cairo_t* cr) {
-                drawEye(cr, kLeftEye, -1, e, f, t);
-                drawEye(cr, kRightEye, 1, e, f, t);
+                drawEye(cr, L::kLeftEye, -1, e, f, t);
+                drawEye(cr, L::kRightEye, 1, e, f, t);
             });
         }
         if (cells > 1)

@@ -12,6 +12,8 @@ struct MascotLayout {
     static constexpr double kHeadRy = 90.0;
     static constexpr double kEyeY = 190.0;
     static constexpr double kEyeDx = 30.0; // eye centres at kHeadX -+ kEyeDx
+    static constexpr double kLeftEye = kHeadX - kEyeDx;
+    static constexpr double kRightEye = kHeadX + kEyeDx;
     static constexpr double kEyeRx = 17.0;
     static constexpr double kEyeRy = 21.0;
     static constexpr double kBrowY = 160.0;
