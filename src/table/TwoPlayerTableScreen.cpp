@@ -13,6 +13,8 @@
 #include "table/TableControls.h"
 #include "table/TableSteps.h"
 
+#include <algorithm>
+
 namespace table {
 
 TwoPlayerTableScreen::TwoPlayerTableScreen(shell::GameRoot& root)
@@ -34,7 +36,9 @@ int TwoPlayerTableScreen::backdropFrame() const {
 }
 
 int TwoPlayerTableScreen::opponentFrame() const {
-    return root_.match.IsTournament ? root_.match.CurrentTournamentLevelId + 4
+    // Before any level was chosen the tournament plays at strength 0 in level 1's costume, so it shows
+    // level 1's picture; frame 4 would be the hard difficulty's badge.
+    return root_.match.IsTournament ? std::max(root_.match.CurrentTournamentLevelId, 1) + 4
                                     : 2 + root_.settings.DifficultyId;
 }
 
