@@ -15,9 +15,9 @@ constexpr double kMidX = 250, kRowW = 270, kRowH = 50;
 constexpr double kModeY = 84, kModeW = 88, kModeH = 42, kModeStep = 92;
 constexpr double kScoreY = 142, kMusicY = 200, kHandY = 258;
 constexpr double kValueX = 440;
-constexpr double kDifficultyX = 40, kEasyY = 262, kDifficultyStep = 54, kDifficultyW = 170, kDifficultyH = 44;
+constexpr double kDifficultyX = 40, kEasyY = 256, kDifficultyStep = 50, kDifficultyW = 170, kDifficultyH = 44;
 constexpr double kMarkerAbove = 3, kDifficultyMarkerX = 33;
-constexpr double kBackgroundX = 585, kBackgroundY = 84, kBackgroundScale = 0.2;
+constexpr double kBackgroundX = 585, kBackgroundY = 90, kBackgroundScale = 0.2;
 constexpr double kCardScale = 0.8, kCardsY = 262, kLowX = 603, kHighX = 733, kBackX = 668, kBackY = 382;
 constexpr double kArrowHalf = 33, kArrowW = 30, kArrowH = 40;
 constexpr double kTapAreaSize = 100; // the tap area's art is a 100 x 100 box, scaled to each area
@@ -61,8 +61,8 @@ SettingsScreen::SettingsScreen(GameRoot& root)
       EasyMaskButton(ownAs("TapArea", "EasyMaskButton", kDifficultyX, kEasyY)),
       NormalMaskButton(ownAs("TapArea", "NormalMaskButton", kDifficultyX, kEasyY + kDifficultyStep)),
       HardMaskButton(ownAs("TapArea", "HardMaskButton", kDifficultyX, kEasyY + 2 * kDifficultyStep)),
-      BackgroundLeftButton(ownAs("StepLeftButton", "BackgroundLeftButton", kBackgroundX - 40, 112)),
-      BackgroundRightButton(ownAs("StepRightButton", "BackgroundRightButton", kBackgroundX + 170, 112)),
+      BackgroundLeftButton(ownAs("StepLeftButton", "BackgroundLeftButton", kBackgroundX - 40, kBackgroundY + 28)),
+      BackgroundRightButton(ownAs("StepRightButton", "BackgroundRightButton", kBackgroundX + 170, kBackgroundY + 28)),
       CardLowLeftButton(
           ownAs("StepLeftButton", "CardLowLeftButton", kLowX - kArrowHalf - kArrowW, kCardsY - kArrowH / 2)),
       CardLowRightButton(

@@ -6,7 +6,8 @@
 //    hard, tournament at y 128 + 44 k) and the side column (total share, tournament completed, rank, with
 //    their numbers centred at x 660, y 120, 196 and 272);
 //  Screen4Backdrop: the table mode row (three areas 88 x 42 from (250, 84), 92 apart), the mascot row
-//    label, the difficulty column title and the titles of the table, deck and card back previews;
+//    label, the difficulty column title, the titles of the table, deck and card back previews and the
+//    frame around the table preview (160 x 96 at (585, 90));
 //  Screen5Backdrop: the title and the strip behind the nine level buttons (y 62 to 146).
 #include "ClipBuilder.h"
 #include "FontSet.h"
@@ -79,12 +80,13 @@ void drawSettings(const std::string& dir) {
             L::stripe(cr, 248, y, 274, 50);
         L::label(cr, fonts, mascot.of(language), 335, 341, 26, 0, 166);
         // The difficulties on the left, under the mascot's corner.
-        L::panel(cr, 25, 222, 200, 172);
-        L::label(cr, fonts, difficulty.of(language), 125, 240, 17, 0, 180);
+        L::panel(cr, 25, 222, 200, 190);
+        L::label(cr, fonts, difficulty.of(language), 125, 238, 17, 0, 180);
         // Table background, deck style and card back on the right.
-        L::panel(cr, 538, 56, 250, 380);
-        L::label(cr, fonts, table.of(language), 663, 70, 15, 0, 230);
-        L::label(cr, fonts, cards.of(language), 663, 203, 15, 0, 230);
+        L::panel(cr, 538, 68, 250, 368);
+        L::label(cr, fonts, table.of(language), 663, 80, 15, 0, 230);
+        L::frame(cr, 583, 88, 164, 100);
+        L::label(cr, fonts, cards.of(language), 663, 206, 15, 0, 230);
         L::label(cr, fonts, back.of(language), 663, 323, 15, 0, 230);
     }
     clip.write(clipPath(dir, "Screen4Backdrop"));

@@ -216,12 +216,18 @@ void levelFace(cairo_t* cr, const FontSet& fonts, int level, int state) {
     st.outline = 2.5;
     st.outlineColour = hex(look.rim);
     st.shadow = 2;
-    paint::text(cr, fonts, st, std::to_string(level), w / 2, state == 1 ? 30 : 38, paint::Align::Centre);
+    paint::text(cr, fonts, st, std::to_string(level), w / 2, state == 1 ? 26 : 36, paint::Align::Centre);
     if (state == 1)
-        padlock(cr, w / 2, 62);
+        padlock(cr, w / 2, 64);
     else if (state == 3)
-        for (int s = 0; s < 3; ++s)
-            paint::goldStar(cr, w / 2 + (s - 1) * 18, 70 - (s == 1 ? 3 : 0), 8);
+        for (int s = 0; s < 3; ++s) {
+            paint::starPath(cr, w / 2 + (s - 1) * 19, 69 - (s == 1 ? 3 : 0), 9);
+            paint::source(cr, hex(0xffffff));
+            cairo_fill_preserve(cr);
+            paint::source(cr, hex(0x7a4d06));
+            cairo_set_line_width(cr, 1.5);
+            cairo_stroke(cr);
+        }
 }
 
 void drawLevels(const std::string& dir) {
@@ -244,6 +250,11 @@ void drawLevelMarker(const std::string& dir) {
     cairo_t* cr = clip.newFrame(kLevelW + 20, kLevelH + 30, -10, -10);
     cairo_translate(cr, 10, 10);
     goldRing(cr, kLevelW, kLevelH, 12);
+    cairo_new_path(cr);
+    paint::roundedRect(cr, -2, -2, kLevelW + 4, kLevelH + 4, 14);
+    cairo_set_source_rgba(cr, 1, 1, 1, 1);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
     cairo_new_path(cr);
     cairo_move_to(cr, kLevelW / 2.0, kLevelH + 3);
     cairo_line_to(cr, kLevelW / 2.0 - 9, kLevelH + 16);
@@ -322,7 +333,7 @@ void drawCup(const std::string& dir) {
             for (int s = 0; s < 3; ++s)
                 paint::goldStar(cr, cx + (s - 1) * 40, s == 1 ? 10 : 18, s == 1 ? 11 : 8);
             cairo_new_path(cr);
-            paint::roundedRect(cr, cx - 30, top + 112, 60, 14, 4);
+            paint::roundedRect(cr, cx - 30, top + 105, 60, 14, 4);
             paint::source(cr, hex(0x5a3404));
             cairo_fill(cr);
             paint::TextStyle st;
@@ -374,7 +385,6 @@ void drawArms(const std::string& dir) {
     cairo_curve_to(cr, w - 8, 100, cx + 16, 112, cx, h - 2);
     cairo_curve_to(cr, cx - 16, 112, 8, 100, 8, 74);
     cairo_close_path(cr);
-    paint::softShadow(cr, 10, 36, w - 20, 80, 10, 4, 0.4);
     paint::fillVertical(cr, 34, h, hex(0xe0463a), hex(0x8a1410));
     paint::source(cr, hex(0xffd24a));
     cairo_set_line_width(cr, 4);

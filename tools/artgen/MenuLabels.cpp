@@ -23,6 +23,16 @@ void stripe(cairo_t* cr, double x, double y, double w, double h) {
     cairo_fill(cr);
 }
 
+void frame(cairo_t* cr, double x, double y, double w, double h) {
+    cairo_new_path(cr);
+    paint::roundedRect(cr, x, y, w, h, 4);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.5);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgba(cr, 0.95, 0.9, 0.7, 0.9);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+}
+
 void title(cairo_t* cr, const FontSet& fonts, const std::string& text, double x, double cy) {
     paint::TextStyle st;
     st.size = 36;
