@@ -35,7 +35,7 @@ void sizeTo(platform::Clip& area, double w, double h) {
 } // namespace
 
 SettingsScreen::SettingsScreen(GameRoot& root)
-    : ScreenPage(root, ScreenId::Screen4), Screen4Backdrop(own("Screen4Backdrop", 0, 0, true)),
+    : ShellPage(root, ScreenId::Screen4), Screen4Backdrop(own("Screen4Backdrop", 0, 0, true)),
       ScoreButton(own("ScoreButton", kMidX, kScoreY, true)),
       MusicButton(own("MusicButton", kMidX, kMusicY, true)),
       HandButton(own("HandButton", kMidX, kHandY, true)),
@@ -61,8 +61,10 @@ SettingsScreen::SettingsScreen(GameRoot& root)
       EasyMaskButton(ownAs("TapArea", "EasyMaskButton", kDifficultyX, kEasyY)),
       NormalMaskButton(ownAs("TapArea", "NormalMaskButton", kDifficultyX, kEasyY + kDifficultyStep)),
       HardMaskButton(ownAs("TapArea", "HardMaskButton", kDifficultyX, kEasyY + 2 * kDifficultyStep)),
-      BackgroundLeftButton(ownAs("StepLeftButton", "BackgroundLeftButton", kBackgroundX - 40, kBackgroundY + 28)),
-      BackgroundRightButton(ownAs("StepRightButton", "BackgroundRightButton", kBackgroundX + 170, kBackgroundY + 28)),
+      BackgroundLeftButton(
+          ownAs("StepLeftButton", "BackgroundLeftButton", kBackgroundX - 40, kBackgroundY + 28)),
+      BackgroundRightButton(
+          ownAs("StepRightButton", "BackgroundRightButton", kBackgroundX + 170, kBackgroundY + 28)),
       CardLowLeftButton(
           ownAs("StepLeftButton", "CardLowLeftButton", kLowX - kArrowHalf - kArrowW, kCardsY - kArrowH / 2)),
       CardLowRightButton(
@@ -189,43 +191,43 @@ void SettingsScreen::change(int& field, int value, int entry) {
 
 void SettingsScreen::setPlayersMode(int mode) {
     root_.match.NumberOfPlayers = mode == 0 ? 2 : 4;
-    change(root_.settings.PlayersModeId, mode, SettingsState::kPlayersModeIdEntry);
+    change(root_.settings.PlayersModeId, mode, base::SettingsState::kPlayersModeIdEntry);
 }
 
 void SettingsScreen::ScoreFunction() {
     auto& s = root_.settings;
-    change(s.TotalMachPoints, NextTarget(s.TotalMachPoints), SettingsState::kTotalMachPointsEntry);
+    change(s.TotalMachPoints, NextTarget(s.TotalMachPoints), base::SettingsState::kTotalMachPointsEntry);
 }
 
 void SettingsScreen::MusicFunction() {
     auto& s = root_.settings;
-    change(s.ShowMusicId, Cycle(s.ShowMusicId, 1, 1, 2), SettingsState::kShowMusicIdEntry);
+    change(s.ShowMusicId, Cycle(s.ShowMusicId, 1, 1, 2), base::SettingsState::kShowMusicIdEntry);
 }
 
 void SettingsScreen::HandFunction() {
     auto& s = root_.settings;
-    change(s.ShowHandId, Cycle(s.ShowHandId, 1, 1, 2), SettingsState::kShowHandIdEntry);
+    change(s.ShowHandId, Cycle(s.ShowHandId, 1, 1, 2), base::SettingsState::kShowHandIdEntry);
 }
 
 void SettingsScreen::setDifficulty(int difficulty) {
-    change(root_.settings.DifficultyId, difficulty, SettingsState::kDifficultyIdEntry);
+    change(root_.settings.DifficultyId, difficulty, base::SettingsState::kDifficultyIdEntry);
 }
 
 void SettingsScreen::stepBackground(int delta) {
     auto& s = root_.settings;
     change(s.BackgroundId, Cycle(s.BackgroundId, delta, kFirstBackground, kLastBackground),
-           SettingsState::kBackgroundIdEntry);
+           base::SettingsState::kBackgroundIdEntry);
 }
 
 void SettingsScreen::stepDeck(int delta) {
     auto& s = root_.settings;
-    change(s.DeckId, Cycle(s.DeckId, delta, 0, kLastDeck), SettingsState::kDeckIdEntry);
+    change(s.DeckId, Cycle(s.DeckId, delta, 0, kLastDeck), base::SettingsState::kDeckIdEntry);
 }
 
 void SettingsScreen::stepCardBack(int delta) {
     auto& s = root_.settings;
     change(s.CardBackgroundId, Cycle(s.CardBackgroundId, delta, 0, kLastCardBack),
-           SettingsState::kCardBackgroundIdEntry);
+           base::SettingsState::kCardBackgroundIdEntry);
 }
 
 void SettingsScreen::HelpFunction() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ScreenPage.h"
+#include "shell/ShellPage.h"
 
 #include <array>
 
@@ -9,7 +9,7 @@ namespace shell {
 // The settings screen: table mode, match target, sound, hands, difficulty, table background, deck style,
 // card back and the mascot switch. Each control sets its field, which takes effect at once, and its own
 // entry of the settings record in memory; only Back writes the record out, and Help leaves without a write.
-class SettingsScreen : public ScreenPage {
+class SettingsScreen : public ShellPage {
   public:
     explicit SettingsScreen(GameRoot& root);
 

@@ -1,6 +1,6 @@
 #include "shell/StatisticsMath.h"
 
-#include "shell/SettingsState.h"
+#include "base/SettingsState.h"
 
 #include <algorithm>
 
@@ -25,7 +25,7 @@ int StatisticsMath::Medal(int rank) {
     return std::clamp(std::max(0, rank) / kRankPerMedal + 1, 1, kMedals);
 }
 
-StatisticsDisplay StatisticsMath::Compute(const SettingsState& s) {
+StatisticsDisplay StatisticsMath::Compute(const base::SettingsState& s) {
     StatisticsDisplay d;
     d.EasyGamesPercentageNumber = Percentage(s.EasyGamesWonNumber, s.EasyGamesLostNumber);
     d.NormalGamesPercentageNumber = Percentage(s.NormalGamesWonNumber, s.NormalGamesLostNumber);

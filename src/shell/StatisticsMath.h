@@ -2,9 +2,11 @@
 
 #include "shell/StatisticsDisplay.h"
 
-namespace shell {
-
+namespace base {
 struct SettingsState;
+}
+
+namespace shell {
 
 // The statistics screen's arithmetic, apart from its display so it can be checked on its own.
 class StatisticsMath {
@@ -21,7 +23,7 @@ class StatisticsMath {
     // The medal frame for the rank points: one medal per 50 points, held to 1..4.
     static int Medal(int rank);
     // Every value of the display from the record's counters; the tournament stays out of the total.
-    static StatisticsDisplay Compute(const SettingsState& s);
+    static StatisticsDisplay Compute(const base::SettingsState& s);
 };
 
 } // namespace shell

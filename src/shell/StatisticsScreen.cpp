@@ -24,7 +24,7 @@ constexpr const char* kRowNames[StatisticsScreen::kRows] = {"Easy", "Normal", "H
 } // namespace
 
 StatisticsScreen::StatisticsScreen(GameRoot& root)
-    : ScreenPage(root, ScreenId::Screen3), Screen3Backdrop(own("Screen3Backdrop", 0, 0, true)),
+    : ShellPage(root, ScreenId::Screen3), Screen3Backdrop(own("Screen3Backdrop", 0, 0, true)),
       MedalField(own("MedalField", kMedalX, kMedalY)), BackButton3(own("BackButton3", 20, 424, true)) {
     for (std::size_t r = 0; r < kRows; ++r) {
         const std::string name = kRowNames[r];

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ScreenPage.h"
+#include "shell/ShellPage.h"
 
 #include <array>
 
@@ -13,7 +13,7 @@ namespace shell {
 // The statistics screen: matches won and lost with the share won for each difficulty and the tournament,
 // the share over the three difficulties, how much of the tournament is done, the rank and its medal.
 // It only reads the counters; entering it writes nothing.
-class StatisticsScreen : public ScreenPage {
+class StatisticsScreen : public ShellPage {
   public:
     explicit StatisticsScreen(GameRoot& root);
 

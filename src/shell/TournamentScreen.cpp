@@ -27,7 +27,7 @@ constexpr int kUnknownCap = 50;
 } // namespace
 
 TournamentScreen::TournamentScreen(GameRoot& root)
-    : ScreenPage(root, ScreenId::Screen5), Screen5Backdrop(own("Screen5Backdrop", 0, 0, true)),
+    : ShellPage(root, ScreenId::Screen5), Screen5Backdrop(own("Screen5Backdrop", 0, 0, true)),
       AllTournamentsFinished(own("AllTournamentsFinished", 650, 180)), GrbButton(own("GrbButton", 40, 186)),
       HelpButton5(own("HelpButton5", 160, 424, true)), Back5Button(own("Back5Button", 20, 424, true)),
       Start5Button(ownAs("CaptionStart", "Start5Button", 620, 414, true)) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ScreenPage.h"
+#include "shell/ShellPage.h"
 
 #include <array>
 
@@ -9,7 +9,7 @@ namespace shell {
 // The tournament's level choice: nine levels (won, open or locked) with a marker on the selected one,
 // Help, Back and Start. A tap selects a won or open level and dresses the computer figure in that level's
 // costume; a locked level refuses. Entering it makes the selected level the computer's strength level.
-class TournamentScreen : public ScreenPage {
+class TournamentScreen : public ShellPage {
   public:
     static constexpr int kLevels = 9;
     // Marker frames: the selected level, any other level, and the start of the refusal.
