@@ -50,11 +50,6 @@ platform::TextField& StatisticsScreen::field(const std::string& name, double cen
     f.setPosition(centreX - kFieldW / 2, centreY - kFieldH / 2);
     f.setEditable(false);
     f.setMouseEnabled(false);
-    platform::DropShadowFilter shadow;
-    shadow.distance = 2;
-    shadow.blurX = shadow.blurY = 2;
-    shadow.alpha = 0.7;
-    f.setFilters({shadow});
     return f;
 }
 
