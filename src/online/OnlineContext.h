@@ -21,9 +21,6 @@ struct OnlineContext {
     // The app's main mode; entering the sign-in switches it to online.
     std::string& MainMode;
 
-    // Hides the bottom banner; a failure of the ad back end is ignored.
-    std::function<void()> HideBanner;
-
     // Leaving to another screen.
     struct Exits {
         std::function<void()> MainMenu;

@@ -19,7 +19,7 @@ void SignInScreen::placeControls() {
 }
 
 void SignInScreen::startScene() {
-    ctx_.HideBanner();
+    ctx_.app.HideBanner();
     ctx_.MainMode = "Multi";
 }
 
