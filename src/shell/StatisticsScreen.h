@@ -19,8 +19,7 @@ class StatisticsScreen : public ShellPage {
 
     void Back3Function();
 
-    // The rows of the table, in the order the backdrop prints them.
-    enum class Row { Easy, Normal, Hard, Tournament };
+    // The rows of the table, in the order the backdrop prints them: easy, normal, hard, tournament.
     static constexpr std::size_t kRows = 4;
     struct RowFields {
         platform::TextField* won;

@@ -209,8 +209,18 @@ TEST(StatisticsScreen, Screenshot) {
     ASSERT_TRUE(app.tap("StatisticsButton"));
     app.advance(100);
     EXPECT_GT(app.harness().capture()->width(), 0);
-    if (const char* dir = std::getenv("VORLIK_MENU_SHOTS")) {
+    const char* dir = std::getenv("VORLIK_MENU_SHOTS");
+    if (dir) {
         EXPECT_TRUE(app.harness().screenshot(std::string(dir) + "/statistics-en.png"));
+    }
+    ASSERT_TRUE(app.tap("BackButton3"));
+    ASSERT_TRUE(app.tap("ButtonLanguage"));
+    ASSERT_TRUE(app.tap("StatisticsButton"));
+    app.advance(100);
+    EXPECT_EQ(app.harness().frameOf("Screen3Backdrop"), 2);
+    EXPECT_EQ(app.harness().frameOf("BackButton3"), 2);
+    if (dir) {
+        EXPECT_TRUE(app.harness().screenshot(std::string(dir) + "/statistics-sr.png"));
     }
 }
 

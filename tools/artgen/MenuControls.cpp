@@ -42,8 +42,8 @@ void drawMedal(const std::string& dir) {
     const std::uint32_t ribbons[] = {0x2f7d3a, 0x2f5fb8, 0xb8261f, 0x6a2fa8};
     ClipBuilder clip("MedalField", w, h);
     for (int m = 0; m < 4; ++m) {
-        cairo_t* cr = clip.newFrame(w + 8, h + 8, -w / 2.0 - 4, -h / 2.0 - 4);
-        cairo_translate(cr, w / 2.0 + 4, h / 2.0 + 4);
+        cairo_t* cr = clip.newFrame(w + 30, h + 30, -w / 2.0 - 15, -h / 2.0 - 15);
+        cairo_translate(cr, w / 2.0 + 15, h / 2.0 + 15);
         // Two ribbon straps from the top meeting behind the disc.
         for (const double side : {-1.0, 1.0}) {
             cairo_new_path(cr);
@@ -58,21 +58,20 @@ void drawMedal(const std::string& dir) {
         const Metal& metal = metals[m];
         const double cy = 22, r = 38;
         if (m == 3) {
-            // A laurel of leaves around the best medal.
-            for (int i = 0; i < 14; ++i) {
-                const double a = M_PI * (0.15 + 0.7 * i / 13.0);
+            // A laurel of leaves around the best medal: two branches from the bottom up either side.
+            for (int i = 0; i < 9; ++i)
                 for (const double side : {-1.0, 1.0}) {
+                    const double a = M_PI / 2 + side * M_PI * (0.12 + 0.7 * i / 8.0);
                     cairo_save(cr);
-                    cairo_translate(cr, side * (r + 6) * std::cos(a), cy + (r + 6) * std::sin(a) - 8);
-                    cairo_rotate(cr, side * (a - M_PI / 2));
+                    cairo_translate(cr, (r + 8) * std::cos(a), cy + (r + 8) * std::sin(a));
+                    cairo_rotate(cr, a + M_PI / 2 + side * 0.5);
                     cairo_scale(cr, 1, 0.45);
                     cairo_new_path(cr);
-                    cairo_arc(cr, 0, 0, 7, 0, 2 * M_PI);
+                    cairo_arc(cr, 0, 0, 8, 0, 2 * M_PI);
                     cairo_restore(cr);
-                    paint::source(cr, hex(0x3f9a3a));
+                    paint::source(cr, hex(i % 2 == 0 ? 0x3f9a3a : 0x2f7d2a));
                     cairo_fill(cr);
                 }
-            }
         }
         cairo_new_path(cr);
         cairo_arc(cr, 0, cy, r, 0, 2 * M_PI);
@@ -88,8 +87,8 @@ void drawMedal(const std::string& dir) {
         // As many stars as the medal's rank.
         const int stars = m + 1;
         for (int s = 0; s < stars; ++s) {
-            const double sx = (s - (stars - 1) / 2.0) * 15;
-            paint::starPath(cr, sx, cy + (stars == 1 ? 0 : (s % 2 == 0 ? 3 : -5)), stars == 1 ? 20 : 10);
+            const double sx = (s - (stars - 1) / 2.0) * 17;
+            paint::starPath(cr, sx, cy + (stars == 1 ? 0 : (s % 2 == 0 ? 2 : -4)), stars == 1 ? 20 : 9);
             paint::source(cr, hex(0xffffff), 0.9);
             cairo_fill_preserve(cr);
             paint::source(cr, hex(metal.rim));
