@@ -64,7 +64,7 @@ void ComputerMove::RobotMoveNow(int seat) {
     move_.slot = slot;
     move_.position = own[static_cast<std::size_t>(slot)];
     Card& c = card(move_.position);
-    c.Mode = 10;
+    c.Mode = rules::CardMode::Chosen;
 
     auto& screen = table_.container();
     if (auto* h = hand(seat)) {
@@ -129,7 +129,7 @@ void ComputerMove::search() {
     for (std::size_t i = 0; i < t.TableCards.size(); ++i) {
         const Card& c = card(t.TableCards[i]);
         numbers.push_back(c.Id);
-        if (c.Mode == 8 && i < 64)
+        if (c.Mode == rules::CardMode::FreeOnTable && i < 64)
             freeMask |= std::uint64_t{1} << i;
     }
     Card& played = card(move_.position);
@@ -137,16 +137,16 @@ void ComputerMove::search() {
         played.Id, numbers, rules::CaptureLimits::twoPlayer(ctx.match.CurrentTournamentLevelId), freeMask);
     for (std::size_t i = 0; i < t.TableCards.size() && i < 64; ++i)
         if (result.marked & (std::uint64_t{1} << i))
-            card(t.TableCards[i]).Mode = 30;
+            card(t.TableCards[i]).Mode = rules::CardMode::InGroup;
     if (result.takes())
-        played.Mode = 30;
+        played.Mode = rules::CardMode::InGroup;
 
     t.TableCards.push_back(move_.position);
     t.OwnCards[static_cast<std::size_t>(move_.seat)][static_cast<std::size_t>(move_.slot)] = -1;
 
-    if (played.Mode != 30) {
+    if (played.Mode != rules::CardMode::InGroup) {
         table_.commentary().CommentRobotMove(0);
-        played.Mode = 8;
+        played.Mode = rules::CardMode::FreeOnTable;
         table_.steps().After(stepMs(), TableMode::Robot, [this] { table_.deal().EndMove(move_.seat, true); });
         return;
     }
@@ -156,7 +156,7 @@ void ComputerMove::search() {
     bool anyRight = false;
     for (const int pos : t.TableCards) {
         Card& c = card(pos);
-        if (c.Mode != 30)
+        if (c.Mode != rules::CardMode::InGroup)
             continue;
         c.Mask->gotoAndStop(2);
         (c.x() < kHandsX ? anyLeft : anyRight) = true;
@@ -184,9 +184,9 @@ void ComputerMove::handsCome(int step) {
     int score = 0;
     for (const int pos : t.TableCards) {
         Card& c = card(pos);
-        if (c.Mode != 30)
+        if (c.Mode != rules::CardMode::InGroup)
             continue;
-        c.Mode = 90 + move_.seat;
+        c.Mode = rules::takenMode(move_.seat);
         score += rules::CommentScore::ofCard(c.Id);
         table_.score().AddPoints(move_.seat, rules::Card::points(c.Id));
     }
@@ -198,7 +198,7 @@ void ComputerMove::handsCome(int step) {
 void ComputerMove::handsGo(int step) {
     auto& ctx = table_.context();
     auto& t = ctx.table;
-    const int taken = 90 + move_.seat;
+    const rules::CardMode taken = rules::takenMode(move_.seat);
     if (auto* hands = t.RobotTwoHands)
         hands->setY(hands->y() - move_.handsDy);
     for (const int pos : t.TableCards) {

@@ -152,7 +152,7 @@ void DealCycle::SetDataForNewGame() {
         obj.gotoAndStop(back);
         obj.Mask->gotoAndStop(1);
         obj.bringToFront();
-        obj.Mode = 9;
+        obj.Mode = rules::CardMode::InStock;
         obj.Id = i;
         obj.Value = rules::Card::value(i);
     }
@@ -180,7 +180,7 @@ void DealCycle::SetDataForNewGame() {
         t.TableCards.push_back(k);
         Card& obj = card(k);
         obj.gotoAndStop(rules::Card::faceFrame(obj.Id, deck));
-        obj.Mode = 8;
+        obj.Mode = rules::CardMode::FreeOnTable;
         DropTalonCard(0, k);
     }
 
@@ -193,7 +193,7 @@ void DealCycle::SetDataForNewGame() {
             [this] {
                 auto& r = table_.context();
                 for (auto* obj : r.table.CardsImage)
-                    if (obj->Mode == 9)
+                    if (obj->Mode == rules::CardMode::InStock)
                         obj->setX(kStockX);
                 table_.AttachCardHandlers();
                 table_.AttachPlayHandlers();
@@ -277,7 +277,7 @@ void DealCycle::Dealling(int passStart) {
             const int pos = passStart + 6 * half + k;
             hand[static_cast<std::size_t>(k)] = pos;
             Card& obj = card(pos);
-            obj.Mode = seat;
+            obj.Mode = rules::handMode(seat);
             obj.DropId = k;
             DealCard(seat, pos, k);
         }
@@ -413,7 +413,7 @@ void DealCycle::EndMove(int seat, bool freeTable) {
         for (const int pos : t.TableCards) {
             Card& obj = card(pos);
             obj.Mask->gotoAndStop(1);
-            obj.Mode = 8;
+            obj.Mode = rules::CardMode::FreeOnTable;
         }
     ++t.MoveId;
     constexpr int players = 2;

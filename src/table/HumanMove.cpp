@@ -68,14 +68,14 @@ void HumanMove::mirrorTable() {
     const int n = std::min(static_cast<int>(t.TableCards.size()), groups_.tableSize());
     for (int i = 0; i < n; ++i) {
         Card& c = *t.CardsImage[static_cast<std::size_t>(t.TableCards[static_cast<std::size_t>(i)])];
-        c.Mode = static_cast<int>(groups_.tableMode(i));
+        c.Mode = groups_.tableMode(i);
         c.Mask->gotoAndStop(static_cast<int>(groups_.tableHighlight(i)));
     }
     if (groups_.hasChoice()) {
         const auto& hand = t.OwnCards[0];
         const auto slot = static_cast<std::size_t>(groups_.chosenSlot());
         if (slot < hand.size() && hand[slot] >= 0 && hand[slot] < 52)
-            t.CardsImage[static_cast<std::size_t>(hand[slot])]->Mode = static_cast<int>(groups_.chosenMode());
+            t.CardsImage[static_cast<std::size_t>(hand[slot])]->Mode = groups_.chosenMode();
     }
 }
 
@@ -84,10 +84,11 @@ void HumanMove::ClickOnCard(Card& card) {
         return;
     auto& t = table_.context().table;
     const std::string mode = t.MainMode;
-    if ((mode == TableMode::WaitForClick || mode == TableMode::TakeCards) && card.Mode == 0) {
+    if ((mode == TableMode::WaitForClick || mode == TableMode::TakeCards) &&
+        card.Mode == rules::CardMode::InHand0) {
         table_.controls().Ok6Button.gotoAndStop(2);
         CancelSelect6Function(false);
-        card.Mode = 10;
+        card.Mode = rules::CardMode::Chosen;
         card.Mask->gotoAndStop(2);
         t.PlayerDropId = card.DropId;
         groups_.choose(card.DropId, card.Id);
@@ -95,7 +96,7 @@ void HumanMove::ClickOnCard(Card& card) {
         t.MainMode = TableMode::TakeCards;
         return;
     }
-    if (mode == TableMode::TakeCards && card.Mode == 8) {
+    if (mode == TableMode::TakeCards && card.Mode == rules::CardMode::FreeOnTable) {
         const int index = tableIndexOf(card);
         if (index < 0)
             return;
@@ -104,13 +105,16 @@ void HumanMove::ClickOnCard(Card& card) {
         hideHint();
         return;
     }
-    if (mode == TableMode::TakeCards && card.Mode == 20 && card.Mask->currentFrame() == 2) {
+    if (mode == TableMode::TakeCards && card.Mode == rules::CardMode::Pending &&
+        card.Mask->currentFrame() == 2) {
         groups_.tapPendingHighlight(tableIndexOf(card));
         mirrorTable();
         hideHint();
         return;
     }
-    if (mode == TableMode::WaitForClick && (card.Mode == 8 || card.Mode == 1 || card.Mode == 9))
+    if (mode == TableMode::WaitForClick &&
+        (card.Mode == rules::CardMode::FreeOnTable || card.Mode == rules::CardMode::InHand1 ||
+         card.Mode == rules::CardMode::InStock))
         showHint();
 }
 
@@ -125,17 +129,17 @@ void HumanMove::CancelSelect6Function(bool tapped) {
         return;
     if (tapped)
         table_.controls().Ok6Button.gotoAndStop(1);
-    // Table cards first, so a table card of a completed group (Mode 30) is freed, not sent to the hand.
+    // Table cards first, so a table card of a completed group (in a group) is freed, not sent to the hand.
     for (const int pos : t.TableCards) {
         Card& c = *t.CardsImage[static_cast<std::size_t>(pos)];
-        if (c.Mode > 8) {
-            c.Mode = 8;
+        if (rules::toInt(c.Mode) > rules::toInt(rules::CardMode::FreeOnTable)) {
+            c.Mode = rules::CardMode::FreeOnTable;
             c.Mask->gotoAndStop(1);
         }
     }
     for (auto* c : t.CardsImage)
-        if (c->Mode == 10 || c->Mode == 30) {
-            c->Mode = 0;
+        if (c->Mode == rules::CardMode::Chosen || c->Mode == rules::CardMode::InGroup) {
+            c->Mode = rules::CardMode::InHand0;
             c->Mask->gotoAndStop(1);
         }
     groups_.cancel();
@@ -159,12 +163,12 @@ void HumanMove::Ok6Function() {
     groups_.confirm();
     for (const int pos : t.TableCards) {
         Card& c = *t.CardsImage[static_cast<std::size_t>(pos)];
-        c.Mode = c.Mode == 30 ? 90 : 8;
+        c.Mode = c.Mode == rules::CardMode::InGroup ? rules::CardMode::Taken0 : rules::CardMode::FreeOnTable;
         c.Mask->gotoAndStop(1);
     }
     Card& played = *t.CardsImage[static_cast<std::size_t>(hand[slot])];
-    if (played.Mode == 30)
-        played.Mode = 90;
+    if (played.Mode == rules::CardMode::InGroup)
+        played.Mode = rules::CardMode::Taken0;
     played.Mask->gotoAndStop(1);
     ContinuePlayerMove();
 }
@@ -214,14 +218,14 @@ void HumanMove::landed(int position) {
         auto& r = table_.context();
         auto& tt = r.table;
         const Card& played = *tt.CardsImage[static_cast<std::size_t>(position)];
-        if (played.Mode == 90) {
+        if (played.Mode == rules::CardMode::Taken0) {
             tt.LastPlayerHand = 0;
             r.sounds.CardSound3.play();
             slide(0);
             return;
         }
         for (const int pos : tt.TableCards)
-            tt.CardsImage[static_cast<std::size_t>(pos)]->Mode = 8;
+            tt.CardsImage[static_cast<std::size_t>(pos)]->Mode = rules::CardMode::FreeOnTable;
         table_.commentary().CommentPlayerMove(0);
         table_.steps().After(StepDelay::ms(r.app.settings, kSlideBase), TableMode::FinishedMove,
                              [this] { finish(); });
@@ -233,7 +237,7 @@ void HumanMove::slide(int step) {
     auto& t = ctx.table;
     for (const int pos : t.TableCards) {
         Card& c = *t.CardsImage[static_cast<std::size_t>(pos)];
-        if (c.Mode == 90)
+        if (c.Mode == rules::CardMode::Taken0)
             c.setY(c.y() + kSlideStep);
     }
     if (step + 1 < kSteps) {
@@ -251,7 +255,7 @@ void HumanMove::booked() {
     int score = 0;
     for (const int pos : t.TableCards) {
         Card& c = *t.CardsImage[static_cast<std::size_t>(pos)];
-        if (c.Mode != 90) {
+        if (c.Mode != rules::CardMode::Taken0) {
             kept.push_back(pos);
             continue;
         }
@@ -261,7 +265,7 @@ void HumanMove::booked() {
     table_.commentary().CommentPlayerMove(score);
     t.TableCards = kept;
     for (const int pos : kept)
-        t.CardsImage[static_cast<std::size_t>(pos)]->Mode = 8;
+        t.CardsImage[static_cast<std::size_t>(pos)]->Mode = rules::CardMode::FreeOnTable;
     if (kept.empty()) {
         table_.score().AddTabla(0);
         table_.commentary().PlayerSayTabla();

@@ -63,7 +63,7 @@ TEST(ConstructionPass, LeavesCountersAndMakesNoCalls) {
     EXPECT_EQ(root.HelpText->htmlText(), root.shell.HtmlArray[1]);
     for (const auto* card : root.table.CardsImage) {
         ASSERT_NE(card, nullptr);
-        EXPECT_EQ(card->Mode, 9);
+        EXPECT_EQ(card->Mode, rules::CardMode::InStock);
     }
 }
 

@@ -85,15 +85,15 @@ TEST(DealCycle, EveryPassIsLedByTheFirstPlayerAndCardsLandOnTheirSlots) {
         auto& robot = app.card(t.OwnCards[1][static_cast<std::size_t>(k)]);
         EXPECT_DOUBLE_EQ(human.x(), 146 + 101 * k);
         EXPECT_DOUBLE_EQ(human.y(), 406);
-        EXPECT_EQ(human.Mode, 0);
+        EXPECT_EQ(human.Mode, rules::CardMode::InHand0);
         EXPECT_EQ(human.DropId, k);
         EXPECT_DOUBLE_EQ(robot.y(), -34);
-        EXPECT_EQ(robot.Mode, 1);
+        EXPECT_EQ(robot.Mode, rules::CardMode::InHand1);
         EXPECT_EQ(robot.currentFrame(), rules::Card::backFrame(app.root().settings.CardBackgroundId));
     }
     for (int i = 0; i < 4; ++i) {
         auto& c = app.card(i);
-        EXPECT_EQ(c.Mode, 8);
+        EXPECT_EQ(c.Mode, rules::CardMode::FreeOnTable);
         EXPECT_DOUBLE_EQ(c.x(), app.root().layout.TablePosX[0][static_cast<std::size_t>(i)]);
         EXPECT_EQ(c.currentFrame(), rules::Card::faceFrame(c.Id, app.root().settings.DeckId));
     }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using rules::CardMode;
+
 namespace {
 
 // A deal where the human leads: four table cards, then the human's six (slot 0 first), then the computer's.
@@ -26,7 +28,7 @@ class HumanMove : public ::testing::Test {
         auto* f = testing_support::ZumbelStandIn::of(app.root().pcFigure());
         return f && std::find(f->animations.begin(), f->animations.end(), label) != f->animations.end();
     }
-    void expectCard(table::Card& c, int mode, int highlight) {
+    void expectCard(table::Card& c, rules::CardMode mode, int highlight) {
         EXPECT_EQ(c.Mode, mode);
         EXPECT_EQ(c.Mask->currentFrame(), highlight);
     }
@@ -41,24 +43,24 @@ TEST_F(HumanMove, SevenLocksThreeAndFourAsOneGroup) {
     ASSERT_TRUE(app.tapHand(0));
     EXPECT_EQ(app.mode(), "TakeCards");
     EXPECT_EQ(app.controls().Ok6Button.currentFrame(), 2);
-    expectCard(handCard(0), 10, 2);
+    expectCard(handCard(0), CardMode::Chosen, 2);
     app.tapTable(0);
-    expectCard(tableCard(0), 20, 2);
+    expectCard(tableCard(0), CardMode::Pending, 2);
     app.tapTable(1);
-    expectCard(tableCard(0), 30, 3);
-    expectCard(tableCard(1), 30, 3);
-    expectCard(handCard(0), 30, 2);
-    expectCard(tableCard(2), 8, 1);
+    expectCard(tableCard(0), CardMode::InGroup, 3);
+    expectCard(tableCard(1), CardMode::InGroup, 3);
+    expectCard(handCard(0), CardMode::InGroup, 2);
+    expectCard(tableCard(2), CardMode::FreeOnTable, 1);
 }
 
 TEST_F(HumanMove, KingTakesAnAceAndAThreeWithTheAceAsEleven) {
     deal({C(kAce), C(3), C(9), C(5)}, {C(kKing)});
     app.tapHand(0);
     app.tapTable(0);
-    expectCard(tableCard(0), 20, 2);
+    expectCard(tableCard(0), CardMode::Pending, 2);
     app.tapTable(1);
-    expectCard(tableCard(0), 30, 3);
-    expectCard(tableCard(1), 30, 3);
+    expectCard(tableCard(0), CardMode::InGroup, 3);
+    expectCard(tableCard(1), CardMode::InGroup, 3);
 }
 
 TEST_F(HumanMove, TapOnAPendingHighlightReleasesTheOpenGroupOnly) {
@@ -66,17 +68,17 @@ TEST_F(HumanMove, TapOnAPendingHighlightReleasesTheOpenGroupOnly) {
     app.tapHand(0);
     app.tapTable(2);
     app.tapTable(0);
-    expectCard(tableCard(2), 30, 3);
+    expectCard(tableCard(2), CardMode::InGroup, 3);
     app.tapTable(0); // a card of a completed group takes no tap
     app.tapTable(1);
     app.tapTable(3);
-    expectCard(tableCard(1), 20, 2);
-    expectCard(tableCard(3), 20, 2);
+    expectCard(tableCard(1), CardMode::Pending, 2);
+    expectCard(tableCard(3), CardMode::Pending, 2);
     app.tapTable(1);
-    expectCard(tableCard(1), 8, 1);
-    expectCard(tableCard(3), 8, 1);
-    expectCard(tableCard(0), 30, 3);
-    expectCard(tableCard(2), 30, 3);
+    expectCard(tableCard(1), CardMode::FreeOnTable, 1);
+    expectCard(tableCard(3), CardMode::FreeOnTable, 1);
+    expectCard(tableCard(0), CardMode::InGroup, 3);
+    expectCard(tableCard(2), CardMode::InGroup, 3);
     EXPECT_EQ(hint(), 1);
 }
 
@@ -85,11 +87,11 @@ TEST_F(HumanMove, FiveLeavesThreeAndFourPendingUntilReleased) {
     app.tapHand(0);
     app.tapTable(0);
     app.tapTable(1);
-    expectCard(tableCard(0), 20, 2);
-    expectCard(tableCard(1), 20, 2);
+    expectCard(tableCard(0), CardMode::Pending, 2);
+    expectCard(tableCard(1), CardMode::Pending, 2);
     app.tapTable(0);
-    expectCard(tableCard(0), 8, 1);
-    expectCard(tableCard(1), 8, 1);
+    expectCard(tableCard(0), CardMode::FreeOnTable, 1);
+    expectCard(tableCard(1), CardMode::FreeOnTable, 1);
     EXPECT_EQ(app.mode(), "TakeCards");
 }
 
@@ -99,7 +101,7 @@ TEST_F(HumanMove, TenTakesTwoGroupsForTwoPointsAndLandsOnTime) {
     app.tapTable(0);
     app.tapTable(1);
     app.tapTable(2);
-    expectCard(tableCard(2), 30, 3);
+    expectCard(tableCard(2), CardMode::InGroup, 3);
     const double okAt = app.harness().loop().now();
     app.tapOk();
     EXPECT_EQ(app.mode(), "FinishedMove");
@@ -115,7 +117,7 @@ TEST_F(HumanMove, TenTakesTwoGroupsForTwoPointsAndLandsOnTime) {
     EXPECT_EQ(tableCard(0).Id, C(5));
     EXPECT_EQ(app.state().OwnCards[0][0], -1);
     for (const int pos : {0, 1, 2, 4})
-        EXPECT_EQ(app.card(pos).Mode, 90);
+        EXPECT_EQ(app.card(pos).Mode, CardMode::Taken0);
     EXPECT_EQ(app.state().MatchPointsPicture[0]->currentFrame(), 3);
 }
 
@@ -124,11 +126,11 @@ TEST_F(HumanMove, CancelFreesTheTableCardsBeforeTheHandCardReturns) {
     app.tapHand(0);
     app.tapTable(0);
     app.tapTable(1);
-    ASSERT_EQ(tableCard(0).Mode, 30);
+    ASSERT_EQ(tableCard(0).Mode, CardMode::InGroup);
     app.tapCancel();
-    expectCard(tableCard(0), 8, 1);
-    expectCard(tableCard(1), 8, 1);
-    expectCard(handCard(0), 0, 1);
+    expectCard(tableCard(0), CardMode::FreeOnTable, 1);
+    expectCard(tableCard(1), CardMode::FreeOnTable, 1);
+    expectCard(handCard(0), CardMode::InHand0, 1);
     EXPECT_EQ(app.mode(), "WaitForClick");
     EXPECT_EQ(app.controls().Ok6Button.currentFrame(), 1);
     EXPECT_EQ(app.state().TableCards.size(), 4u);
@@ -140,14 +142,14 @@ TEST_F(HumanMove, ChoosingAnotherCardDropsTheFirstWithItsGroups) {
     app.tapTable(0);
     app.tapTable(1);
     app.tapHand(1);
-    expectCard(handCard(0), 0, 1);
-    expectCard(handCard(1), 10, 2);
-    expectCard(tableCard(0), 8, 1);
-    expectCard(tableCard(1), 8, 1);
+    expectCard(handCard(0), CardMode::InHand0, 1);
+    expectCard(handCard(1), CardMode::Chosen, 2);
+    expectCard(tableCard(0), CardMode::FreeOnTable, 1);
+    expectCard(tableCard(1), CardMode::FreeOnTable, 1);
     EXPECT_EQ(app.state().PlayerDropId, 1);
     EXPECT_EQ(app.controls().Ok6Button.currentFrame(), 2);
     app.tapTable(2);
-    expectCard(tableCard(2), 30, 3);
+    expectCard(tableCard(2), CardMode::InGroup, 3);
 }
 
 TEST_F(HumanMove, OkWithOnlyPendingCardsLaysTheCard) {
@@ -161,7 +163,7 @@ TEST_F(HumanMove, OkWithOnlyPendingCardsLaysTheCard) {
     ASSERT_EQ(app.state().TableCards.size(), 5u);
     EXPECT_EQ(tableCard(4).Id, C(5));
     for (int i = 0; i < 5; ++i)
-        expectCard(tableCard(i), 8, 1);
+        expectCard(tableCard(i), CardMode::FreeOnTable, 1);
     EXPECT_EQ(app.state().MatchPoints[0], 0);
     EXPECT_DOUBLE_EQ(tableCard(4).x(), app.root().layout.TablePosX[0][4]);
 }
@@ -182,7 +184,7 @@ TEST_F(HumanMove, HintOnOkCancelAndTapsBeforeAChoice) {
     app.tapCancel();
     app.tapTable(0);
     EXPECT_EQ(hint(), 2);
-    EXPECT_EQ(tableCard(0).Mode, 8);
+    EXPECT_EQ(tableCard(0).Mode, CardMode::FreeOnTable);
     app.tapHand(0);
     app.tapCancel();
     stage.dispatchClick(app.card(app.state().OwnCards[1][0])); // a computer's card
@@ -199,7 +201,7 @@ TEST_F(HumanMove, TablaScoresAndTheNextCardLandsOnTheFirstSlot) {
     app.tapHand(0);
     for (int i = 0; i < 4; ++i)
         app.tapTable(i);
-    ASSERT_EQ(tableCard(3).Mode, 30);
+    ASSERT_EQ(tableCard(3).Mode, CardMode::InGroup);
     app.tapOk();
     ASSERT_TRUE(app.runUntil([&] { return app.mode() == "Robot"; }, 2000));
     EXPECT_TRUE(app.state().TableCards.empty());
@@ -221,7 +223,7 @@ TEST_F(HumanMove, TapsDoNothingWhileTheComputerMoves) {
     app.tapHand(1);
     app.tapOk();
     app.tapCancel();
-    EXPECT_EQ(handCard(1).Mode, 0);
+    EXPECT_EQ(handCard(1).Mode, CardMode::InHand0);
     EXPECT_EQ(hint(), 1);
     EXPECT_EQ(app.mode(), "Robot");
 }

@@ -53,8 +53,8 @@ TEST_P(TargetReached, EndsTheMatchAtOnceAndWritesTheResultOnce) {
         leftover += rules::Card::points(app.cardNumber(pos));
     int counts[2] = {0, 0};
     for (int p = 0; p < 52; ++p)
-        if (app.card(p).Mode == 90 || app.card(p).Mode == 91)
-            ++counts[app.card(p).Mode - 90];
+        if (const int seat = rules::takenSeatOf(app.card(p).Mode); seat == 0 || seat == 1)
+            ++counts[seat];
     counts[last] += static_cast<int>(t.TableCards.size()) + 1;
     ASSERT_NE(counts[0], counts[1]);
     const int holder = counts[0] > counts[1] ? 0 : 1;
