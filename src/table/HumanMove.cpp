@@ -6,13 +6,13 @@
 #include "platform/Clip.h"
 #include "table/Card.h"
 #include "table/DealCycle.h"
+#include "table/MainMode.h"
 #include "table/ScoreBoard.h"
 #include "table/StepDelay.h"
 #include "table/TableCommentary.h"
 #include "table/TableContext.h"
 #include "table/TableControls.h"
 #include "table/TableLayout.h"
-#include "table/TableMode.h"
 #include "table/TableState.h"
 #include "table/TableSteps.h"
 #include "table/TwoPlayerTableScreen.h"
@@ -26,9 +26,9 @@ namespace table {
 namespace {
 constexpr int kSteps = 10;
 
-bool blocksChoice(const std::string& mode) {
-    return mode == TableMode::Mixing || mode == TableMode::Robot || mode == TableMode::Player ||
-           mode == TableMode::FinishedMove;
+bool blocksChoice(MainMode mode) {
+    return mode == MainMode::Mixing || mode == MainMode::Robot || mode == MainMode::Player ||
+           mode == MainMode::FinishedMove;
 }
 } // namespace
 
@@ -42,7 +42,7 @@ void HumanMove::BeginTurn() {
 
 bool HumanMove::noChoiceShown() const {
     return table_.controls().Ok6Button.currentFrame() == 1 &&
-           table_.context().table.MainMode == TableMode::WaitForClick;
+           table_.context().table.MainMode == MainMode::WaitForClick;
 }
 
 void HumanMove::showHint() {
@@ -83,8 +83,8 @@ void HumanMove::ClickOnCard(Card& card) {
     if (!table_.isVisible())
         return;
     auto& t = table_.context().table;
-    const std::string mode = t.MainMode;
-    if ((mode == TableMode::WaitForClick || mode == TableMode::TakeCards) &&
+    const MainMode mode = t.MainMode;
+    if ((mode == MainMode::WaitForClick || mode == MainMode::TakeCards) &&
         card.Mode == rules::CardMode::InHand0) {
         table_.controls().Ok6Button.gotoAndStop(2);
         CancelSelect6Function(false);
@@ -93,10 +93,10 @@ void HumanMove::ClickOnCard(Card& card) {
         t.PlayerDropId = card.DropId;
         groups_.choose(card.DropId, card.Id);
         hideHint();
-        t.MainMode = TableMode::TakeCards;
+        t.MainMode = MainMode::TakeCards;
         return;
     }
-    if (mode == TableMode::TakeCards && card.Mode == rules::CardMode::FreeOnTable) {
+    if (mode == MainMode::TakeCards && card.Mode == rules::CardMode::FreeOnTable) {
         const int index = tableIndexOf(card);
         if (index < 0)
             return;
@@ -105,14 +105,14 @@ void HumanMove::ClickOnCard(Card& card) {
         hideHint();
         return;
     }
-    if (mode == TableMode::TakeCards && card.Mode == rules::CardMode::Pending &&
+    if (mode == MainMode::TakeCards && card.Mode == rules::CardMode::Pending &&
         card.Mask->currentFrame() == 2) {
         groups_.tapPendingHighlight(tableIndexOf(card));
         mirrorTable();
         hideHint();
         return;
     }
-    if (mode == TableMode::WaitForClick &&
+    if (mode == MainMode::WaitForClick &&
         (card.Mode == rules::CardMode::FreeOnTable || card.Mode == rules::CardMode::InHand1 ||
          card.Mode == rules::CardMode::InStock))
         showHint();
@@ -143,7 +143,7 @@ void HumanMove::CancelSelect6Function(bool tapped) {
             c->Mask->gotoAndStop(1);
         }
     groups_.cancel();
-    t.MainMode = TableMode::WaitForClick;
+    t.MainMode = MainMode::WaitForClick;
 }
 
 void HumanMove::Ok6Function() {
@@ -159,7 +159,7 @@ void HumanMove::Ok6Function() {
     const auto slot = static_cast<std::size_t>(t.PlayerDropId);
     if (slot >= hand.size() || hand[slot] < 0 || hand[slot] >= 52)
         return;
-    t.MainMode = TableMode::FinishedMove;
+    t.MainMode = MainMode::FinishedMove;
     groups_.confirm();
     for (const int pos : t.TableCards) {
         Card& c = *t.CardsImage[static_cast<std::size_t>(pos)];
@@ -176,7 +176,7 @@ void HumanMove::Ok6Function() {
 void HumanMove::ContinuePlayerMove() {
     auto& ctx = table_.context();
     auto& t = ctx.table;
-    if (t.MainMode != TableMode::FinishedMove)
+    if (t.MainMode != MainMode::FinishedMove)
         return;
     table_.controls().Ok6Button.gotoAndStop(1);
     auto& hand = t.OwnCards[0];
@@ -200,7 +200,7 @@ void HumanMove::fly(int position, int step, double dx, double dy, double dr) {
     c.setPosition(c.x() + dx, c.y() + dy);
     c.setRotation(c.rotation() + dr);
     if (step + 1 < kSteps) {
-        table_.steps().After(StepDelay::ms(ctx.app.settings, kFlightBase), TableMode::FinishedMove,
+        table_.steps().After(StepDelay::ms(ctx.app.settings, kFlightBase), MainMode::FinishedMove,
                              [this, position, step, dx, dy, dr] { fly(position, step + 1, dx, dy, dr); });
         return;
     }
@@ -214,7 +214,7 @@ void HumanMove::landed(int position) {
     auto& t = ctx.table;
     t.TableCards.push_back(position);
     const double pause = StepDelay::ms(ctx.app.settings, kLandBase) + kLandPauseMs;
-    table_.steps().After(pause, TableMode::FinishedMove, [this, position] {
+    table_.steps().After(pause, MainMode::FinishedMove, [this, position] {
         auto& r = table_.context();
         auto& tt = r.table;
         const Card& played = *tt.CardsImage[static_cast<std::size_t>(position)];
@@ -227,7 +227,7 @@ void HumanMove::landed(int position) {
         for (const int pos : tt.TableCards)
             tt.CardsImage[static_cast<std::size_t>(pos)]->Mode = rules::CardMode::FreeOnTable;
         table_.commentary().CommentPlayerMove(0);
-        table_.steps().After(StepDelay::ms(r.app.settings, kSlideBase), TableMode::FinishedMove,
+        table_.steps().After(StepDelay::ms(r.app.settings, kSlideBase), MainMode::FinishedMove,
                              [this] { finish(); });
     });
 }
@@ -241,7 +241,7 @@ void HumanMove::slide(int step) {
             c.setY(c.y() + kSlideStep);
     }
     if (step + 1 < kSteps) {
-        table_.steps().After(StepDelay::ms(ctx.app.settings, kSlideBase), TableMode::FinishedMove,
+        table_.steps().After(StepDelay::ms(ctx.app.settings, kSlideBase), MainMode::FinishedMove,
                              [this, step] { slide(step + 1); });
         return;
     }
@@ -270,7 +270,7 @@ void HumanMove::booked() {
         table_.score().AddTabla(0);
         table_.commentary().PlayerSayTabla();
     }
-    table_.steps().After(StepDelay::ms(ctx.app.settings, kSlideBase), TableMode::FinishedMove,
+    table_.steps().After(StepDelay::ms(ctx.app.settings, kSlideBase), MainMode::FinishedMove,
                          [this] { finish(); });
 }
 

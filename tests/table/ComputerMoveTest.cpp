@@ -13,7 +13,7 @@ class ComputerMove : public ::testing::Test {
         deck.insert(deck.end(), robotHand.begin(), robotHand.end());
         app.newMatch(level, 0.9);
         ASSERT_TRUE(app.startDeal(deck));
-        ASSERT_EQ(app.mode(), "Robot");
+        ASSERT_EQ(app.mode(), table::MainMode::Robot);
         turnStart = app.harness().loop().now();
     }
     // Runs the computer's move to the hand-over of the turn; the time it took.
@@ -104,10 +104,10 @@ TEST_F(ComputerMove, FastPlayKeepsOnlyTheFixedPauses) {
 TEST_F(ComputerMove, LeavingTheTableStopsTheMoveAtItsNextStep) {
     deal(4, {C(3), C(4), C(7), C(10, 1)}, {C(kKing, 1), C(5), C(6), C(8), C(9), C(kJack)});
     app.advance(1000 + 9 * 16 + 450 + 10 * 16 + 500); // the hands wait above the marked cards
-    ASSERT_EQ(app.mode(), "Robot");
+    ASSERT_EQ(app.mode(), table::MainMode::Robot);
     ASSERT_TRUE(app.tap(app.controls().Exit6Button));
     app.advance(10000);
-    EXPECT_EQ(app.mode(), "Menu");
+    EXPECT_EQ(app.mode(), table::MainMode::Menu);
     EXPECT_EQ(app.state().MatchPoints[1], 0);
     EXPECT_TRUE(takenBy(1).empty());
 }

@@ -16,7 +16,7 @@ class HumanMove : public ::testing::Test {
         deck.insert(deck.end(), hand.begin(), hand.end());
         app.newMatch(4, 0.0);
         ASSERT_TRUE(app.startDeal(deck));
-        ASSERT_EQ(app.mode(), "WaitForClick");
+        ASSERT_EQ(app.mode(), table::MainMode::WaitForClick);
         ASSERT_EQ(app.controls().Ok6Button.currentFrame(), 1);
     }
     table::Card& tableCard(int i) { return app.card(app.state().TableCards[static_cast<std::size_t>(i)]); }
@@ -41,7 +41,7 @@ class HumanMove : public ::testing::Test {
 TEST_F(HumanMove, SevenLocksThreeAndFourAsOneGroup) {
     deal({C(3), C(4), C(kKing), C(kQueen)}, {C(7)});
     ASSERT_TRUE(app.tapHand(0));
-    EXPECT_EQ(app.mode(), "TakeCards");
+    EXPECT_EQ(app.mode(), table::MainMode::TakeCards);
     EXPECT_EQ(app.controls().Ok6Button.currentFrame(), 2);
     expectCard(handCard(0), CardMode::Chosen, 2);
     app.tapTable(0);
@@ -92,7 +92,7 @@ TEST_F(HumanMove, FiveLeavesThreeAndFourPendingUntilReleased) {
     app.tapTable(0);
     expectCard(tableCard(0), CardMode::FreeOnTable, 1);
     expectCard(tableCard(1), CardMode::FreeOnTable, 1);
-    EXPECT_EQ(app.mode(), "TakeCards");
+    EXPECT_EQ(app.mode(), table::MainMode::TakeCards);
 }
 
 TEST_F(HumanMove, TenTakesTwoGroupsForTwoPointsAndLandsOnTime) {
@@ -104,12 +104,12 @@ TEST_F(HumanMove, TenTakesTwoGroupsForTwoPointsAndLandsOnTime) {
     expectCard(tableCard(2), CardMode::InGroup, 3);
     const double okAt = app.harness().loop().now();
     app.tapOk();
-    EXPECT_EQ(app.mode(), "FinishedMove");
+    EXPECT_EQ(app.mode(), table::MainMode::FinishedMove);
     EXPECT_EQ(app.controls().Ok6Button.currentFrame(), 1);
     app.advance(649);
-    EXPECT_EQ(app.mode(), "FinishedMove");
+    EXPECT_EQ(app.mode(), table::MainMode::FinishedMove);
     app.advance(1);
-    EXPECT_EQ(app.mode(), "Robot") << app.harness().loop().now() - okAt;
+    EXPECT_EQ(app.mode(), table::MainMode::Robot) << app.harness().loop().now() - okAt;
     EXPECT_EQ(app.state().GamePoints[0], 2);
     EXPECT_EQ(app.state().MatchPoints[0], 2);
     EXPECT_EQ(app.state().LastPlayerHand, 0);
@@ -131,7 +131,7 @@ TEST_F(HumanMove, CancelFreesTheTableCardsBeforeTheHandCardReturns) {
     expectCard(tableCard(0), CardMode::FreeOnTable, 1);
     expectCard(tableCard(1), CardMode::FreeOnTable, 1);
     expectCard(handCard(0), CardMode::InHand0, 1);
-    EXPECT_EQ(app.mode(), "WaitForClick");
+    EXPECT_EQ(app.mode(), table::MainMode::WaitForClick);
     EXPECT_EQ(app.controls().Ok6Button.currentFrame(), 1);
     EXPECT_EQ(app.state().TableCards.size(), 4u);
 }
@@ -158,7 +158,7 @@ TEST_F(HumanMove, OkWithOnlyPendingCardsLaysTheCard) {
     app.tapTable(0);
     const double okAt = app.harness().loop().now();
     app.tapOk();
-    ASSERT_TRUE(app.runUntil([&] { return app.mode() == "Robot"; }, 2000));
+    ASSERT_TRUE(app.runUntil([&] { return app.mode() == table::MainMode::Robot; }, 2000));
     EXPECT_DOUBLE_EQ(app.harness().loop().now() - okAt, 506);
     ASSERT_EQ(app.state().TableCards.size(), 5u);
     EXPECT_EQ(tableCard(4).Id, C(5));
@@ -176,7 +176,7 @@ TEST_F(HumanMove, HintOnOkCancelAndTapsBeforeAChoice) {
     app.tapHand(0);
     EXPECT_EQ(hint(), 1);
     app.tapCancel();
-    EXPECT_EQ(app.mode(), "WaitForClick");
+    EXPECT_EQ(app.mode(), table::MainMode::WaitForClick);
     EXPECT_EQ(hint(), 1);
     app.tapCancel();
     EXPECT_EQ(hint(), 2);
@@ -193,7 +193,7 @@ TEST_F(HumanMove, HintOnOkCancelAndTapsBeforeAChoice) {
     app.tapCancel();
     stage.dispatchClick(app.card(51)); // the stock
     EXPECT_EQ(hint(), 2);
-    EXPECT_EQ(app.mode(), "WaitForClick");
+    EXPECT_EQ(app.mode(), table::MainMode::WaitForClick);
 }
 
 TEST_F(HumanMove, TablaScoresAndTheNextCardLandsOnTheFirstSlot) {
@@ -203,7 +203,7 @@ TEST_F(HumanMove, TablaScoresAndTheNextCardLandsOnTheFirstSlot) {
         app.tapTable(i);
     ASSERT_EQ(tableCard(3).Mode, CardMode::InGroup);
     app.tapOk();
-    ASSERT_TRUE(app.runUntil([&] { return app.mode() == "Robot"; }, 2000));
+    ASSERT_TRUE(app.runUntil([&] { return app.mode() == table::MainMode::Robot; }, 2000));
     EXPECT_TRUE(app.state().TableCards.empty());
     EXPECT_EQ(app.state().TablePoints[0], 1);
     EXPECT_EQ(app.state().GamePoints[0], 1);
@@ -219,13 +219,13 @@ TEST_F(HumanMove, TablaScoresAndTheNextCardLandsOnTheFirstSlot) {
 TEST_F(HumanMove, TapsDoNothingWhileTheComputerMoves) {
     deal({C(3), C(4), C(9), C(kQueen)}, {C(5), C(6)});
     app.playFirstCard();
-    ASSERT_TRUE(app.runUntil([&] { return app.mode() == "Robot"; }, 2000));
+    ASSERT_TRUE(app.runUntil([&] { return app.mode() == table::MainMode::Robot; }, 2000));
     app.tapHand(1);
     app.tapOk();
     app.tapCancel();
     EXPECT_EQ(handCard(1).Mode, CardMode::InHand0);
     EXPECT_EQ(hint(), 1);
-    EXPECT_EQ(app.mode(), "Robot");
+    EXPECT_EQ(app.mode(), table::MainMode::Robot);
 }
 
 TEST_F(HumanMove, ReachingTheTargetEndsTheMatchAtOnce) {
@@ -236,14 +236,14 @@ TEST_F(HumanMove, ReachingTheTargetEndsTheMatchAtOnce) {
     app.tapOk();
     ASSERT_TRUE(app.runUntil([&] { return app.table().matchEnd().lastWinner() == 0; }, 2000));
     EXPECT_EQ(app.state().MatchPoints[0], 101);
-    EXPECT_EQ(app.mode(), "FinishedMove");
+    EXPECT_EQ(app.mode(), table::MainMode::FinishedMove);
     EXPECT_TRUE(app.controls().Screen6Result.visible());
     EXPECT_EQ(app.controls().Screen6Result.currentFrame(), 2 + 3 * (app.root().settings.BackgroundId - 2));
     const int dealt = app.state().CardAnimationId;
     app.advance(10000);
     EXPECT_EQ(app.state().CardAnimationId, dealt);
-    EXPECT_EQ(app.mode(), "FinishedMove");
+    EXPECT_EQ(app.mode(), table::MainMode::FinishedMove);
     ASSERT_TRUE(app.tap(app.controls().Screen6Result));
-    EXPECT_EQ(app.mode(), "Menu");
+    EXPECT_EQ(app.mode(), table::MainMode::Menu);
     EXPECT_TRUE(app.root().screens().isVisible(shell::ScreenId::Screen2));
 }
