@@ -142,6 +142,22 @@ TEST(StatisticsScreen, MedalsAndCompletion) {
         EXPECT_EQ(StatisticsMath::Completed(levels), shown) << levels;
 }
 
+TEST(StatisticsScreen, StartUpComputesTheDisplayWithoutAScene) {
+    MenuApp app;
+    app.writeData("SharedVorlikData", record(1, 1, 2, 3, 1, 0, 0, 0, 0, 120));
+    app.createOnly();
+    app.root().RunStartUp();
+    const auto& shown = app.root().statistics;
+    EXPECT_EQ(shown.EasyGamesPercentageNumber, 75);
+    EXPECT_EQ(shown.TournamentGamesPercentageNumber, 50);
+    EXPECT_EQ(shown.TotalGamesPercentageNumber, 75);
+    EXPECT_EQ(shown.MedalNumber, 3);
+    EXPECT_EQ(app.harness().textOf("CompletedGamesPercentageField"), "20");
+    EXPECT_FALSE(app.shown(ScreenId::Screen3));
+    app.advance(10000);
+    EXPECT_EQ(app.played("Look_at_the_scorung_sistem"), 0u) << "the construction pass starts no scene";
+}
+
 TEST(StatisticsScreen, TheMascotGlidesAtOnceAndRemarksAfterTwoSeconds) {
     MenuApp app;
     app.start();
