@@ -22,20 +22,20 @@ void FigureLoader::LoadZumbeles() {
 }
 
 void FigureLoader::waitForReady(Figure& figure, std::function<void()> then) {
-    pollId_ =
-        root_.Every(kPollMs, [this, target = platform::ObjectRef<Figure>(figure), then = std::move(then)] {
-            // A figure taken away while it loads never reports; stop waiting for it.
-            if (!target) {
-                root_.rt.loop.cancel(pollId_);
-                pollId_ = 0;
-                return;
-            }
-            if (target->Mode != "Ready")
-                return;
+    const platform::ObjectRef<Figure> target(figure);
+    pollId_ = root_.Every(kPollMs, [this, target, then = std::move(then)] {
+        // A figure taken away while it loads never reports; stop waiting for it.
+        if (!target) {
             root_.rt.loop.cancel(pollId_);
             pollId_ = 0;
-            then();
-        });
+            return;
+        }
+        if (target->Mode != mascot::FigureMode::Ready)
+            return;
+        root_.rt.loop.cancel(pollId_);
+        pollId_ = 0;
+        then();
+    });
 }
 
 void FigureLoader::onPlayerReady() {

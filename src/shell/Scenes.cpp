@@ -15,8 +15,8 @@ bool Scenes::Holds(const platform::DisplayObject& screen, int token) const {
 }
 
 void Scenes::Step(const platform::DisplayObject& screen, int token, double ms, std::function<void()> action) {
-    root_.Delay(ms, [this, target = platform::ObjectRef<const platform::DisplayObject>(screen), token,
-                     action = std::move(action)] {
+    const platform::ObjectRef<const platform::DisplayObject> target(screen);
+    root_.Delay(ms, [this, target, token, action = std::move(action)] {
         if (!target || !Holds(*target, token))
             return;
         action();

@@ -61,12 +61,11 @@ void TableCommentary::StartTapped() {
 void TableCommentary::DealShuffled(const platform::DisplayObject& screen, int firstPlayer) {
     Say("Shuffling");
     const char* lead = firstPlayer == 0 ? "You_play_first" : fourPlayers() ? "Let's_play" : "I_play_first";
-    ctx_.app.Delay(
-        kFirstPlayerRemarkMs,
-        [say = speaker_, target = platform::ObjectRef<const platform::DisplayObject>(screen), lead] {
-            if (target && target->visible())
-                speak(say, lead);
-        });
+    const platform::ObjectRef<const platform::DisplayObject> target(screen);
+    ctx_.app.Delay(kFirstPlayerRemarkMs, [say = speaker_, target, lead] {
+        if (target && target->visible())
+            speak(say, lead);
+    });
 }
 
 void TableCommentary::CommentPlayerMove(int score) {
