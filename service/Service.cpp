@@ -122,6 +122,11 @@ void Service::stop() {
     io_.stop();
     if (thread_.joinable())
         thread_.join();
+    // Handlers still queued on the logic loop (the aborted accept, the closing above when the loop stopped
+    // first) hold streams of the network loops: run them out now, while those loops still exist, rather
+    // than leave them to the logic loop's destructor after the network loops are gone.
+    io_.restart();
+    io_.poll();
     netWork_.clear();
     for (auto& net : netIos_)
         net->stop();
