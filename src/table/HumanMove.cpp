@@ -10,12 +10,11 @@
 #include "table/StepDelay.h"
 #include "table/TableCommentary.h"
 #include "table/TableContext.h"
-#include "table/TableControls.h"
 #include "table/TableLayout.h"
 #include "table/TableMode.h"
+#include "table/TableScreen.h"
 #include "table/TableState.h"
 #include "table/TableSteps.h"
-#include "table/TwoPlayerTableScreen.h"
 #include "table/rules/Card.h"
 #include "table/rules/CommentScore.h"
 
@@ -41,18 +40,17 @@ void HumanMove::BeginTurn() {
 }
 
 bool HumanMove::noChoiceShown() const {
-    return table_.controls().Ok6Button.currentFrame() == 1 &&
-           table_.context().table.MainMode == TableMode::WaitForClick;
+    return table_.play().ok.currentFrame() == 1 && table_.context().table.MainMode == TableMode::WaitForClick;
 }
 
 void HumanMove::showHint() {
-    auto& hint = table_.controls().ClickToTheCard;
+    auto& hint = table_.play().hint;
     hint.bringToFront();
     hint.gotoAndStop(2);
 }
 
 void HumanMove::hideHint() {
-    table_.controls().ClickToTheCard.gotoAndStop(1);
+    table_.play().hint.gotoAndStop(1);
 }
 
 int HumanMove::tableIndexOf(const Card& card) const {
@@ -85,8 +83,8 @@ void HumanMove::ClickOnCard(Card& card) {
     auto& t = table_.context().table;
     const std::string mode = t.MainMode;
     if ((mode == TableMode::WaitForClick || mode == TableMode::TakeCards) && card.Mode == 0) {
-        table_.controls().Ok6Button.gotoAndStop(2);
-        CancelSelect6Function(false);
+        table_.play().ok.gotoAndStop(2);
+        CancelSelect(false);
         card.Mode = 10;
         card.Mask->gotoAndStop(2);
         t.PlayerDropId = card.DropId;
@@ -110,11 +108,13 @@ void HumanMove::ClickOnCard(Card& card) {
         hideHint();
         return;
     }
-    if (mode == TableMode::WaitForClick && (card.Mode == 8 || card.Mode == 1 || card.Mode == 9))
+    // A free table card, a stock card or a card in any computer seat's hand asks for a hand card first.
+    const bool computerHand = card.Mode >= 1 && card.Mode < table_.seats();
+    if (mode == TableMode::WaitForClick && (card.Mode == 8 || card.Mode == 9 || computerHand))
         showHint();
 }
 
-void HumanMove::CancelSelect6Function(bool tapped) {
+void HumanMove::CancelSelect(bool tapped) {
     if (noChoiceShown()) {
         showHint();
         return;
@@ -124,7 +124,7 @@ void HumanMove::CancelSelect6Function(bool tapped) {
     if (blocksChoice(t.MainMode))
         return;
     if (tapped)
-        table_.controls().Ok6Button.gotoAndStop(1);
+        table_.play().ok.gotoAndStop(1);
     // Table cards first, so a table card of a completed group (Mode 30) is freed, not sent to the hand.
     for (const int pos : t.TableCards) {
         Card& c = *t.CardsImage[static_cast<std::size_t>(pos)];
@@ -142,7 +142,7 @@ void HumanMove::CancelSelect6Function(bool tapped) {
     t.MainMode = TableMode::WaitForClick;
 }
 
-void HumanMove::Ok6Function() {
+void HumanMove::Ok() {
     if (noChoiceShown()) {
         showHint();
         return;
@@ -174,14 +174,14 @@ void HumanMove::ContinuePlayerMove() {
     auto& t = ctx.table;
     if (t.MainMode != TableMode::FinishedMove)
         return;
-    table_.controls().Ok6Button.gotoAndStop(1);
+    table_.play().ok.gotoAndStop(1);
     auto& hand = t.OwnCards[0];
     const auto slot = static_cast<std::size_t>(t.PlayerDropId);
     const int position = hand[slot];
     hand[slot] = -1;
     Card& c = *t.CardsImage[static_cast<std::size_t>(position)];
     c.bringToFront();
-    TableLayout::FindTargetPositions(ctx);
+    TableLayout::FindTargetPositions(ctx, table_.seats());
     c.setRotation(0);
     const double dx = (t.TargetX - c.x()) / kSteps;
     const double dy = (t.TargetY - c.y()) / kSteps;
@@ -209,7 +209,7 @@ void HumanMove::landed(int position) {
     auto& ctx = table_.context();
     auto& t = ctx.table;
     t.TableCards.push_back(position);
-    const double pause = StepDelay::ms(ctx.app.settings, kLandBase) + kLandPauseMs;
+    const double pause = StepDelay::ms(ctx.app.settings, kLandBase) + table_.seating().humanLandPauseMs;
     table_.steps().After(pause, TableMode::FinishedMove, [this, position] {
         auto& r = table_.context();
         auto& tt = r.table;
@@ -248,30 +248,41 @@ void HumanMove::booked() {
     auto& ctx = table_.context();
     auto& t = ctx.table;
     std::vector<int> kept;
-    int score = 0;
+    std::vector<int> taken;
     for (const int pos : t.TableCards) {
-        Card& c = *t.CardsImage[static_cast<std::size_t>(pos)];
-        if (c.Mode != 90) {
+        const Card& c = *t.CardsImage[static_cast<std::size_t>(pos)];
+        if (c.Mode == 90)
+            taken.push_back(c.Id);
+        else
             kept.push_back(pos);
-            continue;
-        }
-        score += rules::CommentScore::ofCard(c.Id);
-        table_.score().AddPoints(0, rules::Card::points(c.Id));
     }
-    table_.commentary().CommentPlayerMove(score);
+    table_.score().BookCards(0, taken);
+    table_.commentary().CommentPlayerMove(rules::CommentScore::ofCapture(taken));
     t.TableCards = kept;
     for (const int pos : kept)
         t.CardsImage[static_cast<std::size_t>(pos)]->Mode = 8;
     if (kept.empty()) {
-        table_.score().AddTabla(0);
-        table_.commentary().PlayerSayTabla();
+        table_.score().BookTabla(0);
+        sayTabla();
     }
     table_.steps().After(StepDelay::ms(ctx.app.settings, kSlideBase), TableMode::FinishedMove,
                          [this] { finish(); });
 }
 
+void HumanMove::sayTabla() {
+    const double ms = table_.seating().humanTablaRemarkMs;
+    if (ms <= 0) {
+        table_.commentary().PlayerSayTabla();
+        return;
+    }
+    table_.steps().AfterInDeal(ms, [this] {
+        if (table_.isVisible())
+            table_.commentary().PlayerSayTabla();
+    });
+}
+
 void HumanMove::finish() {
-    TableLayout::FindTargetPositions(table_.context());
+    TableLayout::FindTargetPositions(table_.context(), table_.seats());
     table_.deal().EndMove(0, false);
 }
 

@@ -15,6 +15,7 @@
 #include "table/TableMode.h"
 #include "table/TableState.h"
 #include "table/TwoPlayerTableScreen.h"
+#include "table/rules/MatchTarget.h"
 
 #include <algorithm>
 
@@ -29,14 +30,12 @@ constexpr int kFramesPerBackground = 3;
 } // namespace
 
 MatchEnd::MatchEnd(TwoPlayerTableScreen& table)
-    : table_(table), deal_(std::make_unique<DealEnd>(table)),
-      board_(std::make_unique<DealResultBoard>(table)) {}
+    : table_(table), board_(std::make_unique<DealResultBoard>(table)) {}
 
 MatchEnd::~MatchEnd() = default;
 
 bool MatchEnd::left() const {
-    const auto& mode = table_.context().table.MainMode;
-    return mode == TableMode::Menu || mode == TableMode::Ready;
+    return table_.left();
 }
 
 int MatchEnd::target() const {
@@ -45,9 +44,7 @@ int MatchEnd::target() const {
 }
 
 bool MatchEnd::reached(int seat) const {
-    const auto& points = table_.context().table.MatchPoints;
-    return seat >= 0 && static_cast<std::size_t>(seat) < points.size() &&
-           points[static_cast<std::size_t>(seat)] >= target();
+    return rules::MatchTarget::reached(table_.context().table.MatchPoints, seat, target(), false);
 }
 
 int MatchEnd::panelOffset() const {
@@ -67,7 +64,7 @@ void MatchEnd::showBigTotals() {
 }
 
 void MatchEnd::AllCardsAreDroped() {
-    deal_->AllCardsAreDroped();
+    table_.dealEnd().AllCardsAreDroped();
 }
 
 void MatchEnd::WinnerInThisMatch(int seat) {

@@ -131,7 +131,7 @@ DealOutcome playDeal(int players, int level, int firstPlayer, std::uint64_t seed
             EXPECT_GE(slot, 0);
             const int played = hands[seat][slot];
             hands[seat][slot] = -1;
-            const auto result = CaptureSearch::run(played, table, limits);
+            const auto result = CaptureSearch::TryTakeCards(played, table, limits);
             if (result.takes()) {
                 std::vector<int> taken{played}, kept;
                 for (int i = 0; i < static_cast<int>(table.size()); ++i)
