@@ -9,11 +9,11 @@
 #include "platform/Runtime.h"
 #include "table/Card.h"
 #include "table/DealCycle.h"
+#include "table/MainMode.h"
 #include "table/ScoreBoard.h"
 #include "table/StepDelay.h"
 #include "table/TableContext.h"
 #include "table/TableLayout.h"
-#include "table/TableMode.h"
 #include "table/TableScreen.h"
 #include "table/TableState.h"
 #include "table/TableSteps.h"
@@ -76,7 +76,7 @@ int ComputerMove::chooseSlot(int seat) const {
 void ComputerMove::RobotMoveNow(int seat) {
     auto& ctx = table_.context();
     auto& t = ctx.table;
-    if (t.MainMode != TableMode::Robot || seat < 1 || seat >= table_.seats())
+    if (t.MainMode != MainMode::Robot || seat < 1 || seat >= table_.seats())
         return;
     const auto& own = t.OwnCards[static_cast<std::size_t>(seat)];
     const int slot = chooseSlot(seat);
@@ -87,7 +87,7 @@ void ComputerMove::RobotMoveNow(int seat) {
     move_.slot = slot;
     move_.position = own[static_cast<std::size_t>(slot)];
     Card& c = card(move_.position);
-    c.Mode = 10;
+    c.Mode = rules::CardMode::Chosen;
 
     auto& screen = table_.container();
     if (auto* h = hand(seat)) {
@@ -126,12 +126,12 @@ void ComputerMove::fly(int step) {
     if (auto* th = thumb(move_.seat))
         th->setPosition(x, y);
     if (step + 1 < kSteps) {
-        table_.steps().After(stepMs(), TableMode::Robot, [this, step] { fly(step + 1); });
+        table_.steps().After(stepMs(), MainMode::Robot, [this, step] { fly(step + 1); });
         return;
     }
     c.setPosition(t.TargetX, t.TargetY);
     c.setRotation(t.TargetRot);
-    table_.steps().After(kLandPauseMs, TableMode::Robot, [this] { handBack(0); });
+    table_.steps().After(kLandPauseMs, MainMode::Robot, [this] { handBack(0); });
 }
 
 // The hand goes back up; without hands the same ten steps pass without motion.
@@ -141,10 +141,10 @@ void ComputerMove::handBack(int step) {
     if (auto* th = thumb(move_.seat))
         th->setY(th->y() - move_.dy);
     if (step + 1 < kSteps) {
-        table_.steps().After(stepMs(), TableMode::Robot, [this, step] { handBack(step + 1); });
+        table_.steps().After(stepMs(), MainMode::Robot, [this, step] { handBack(step + 1); });
         return;
     }
-    table_.steps().After(stepMs(), TableMode::Robot, [this] { search(); });
+    table_.steps().After(stepMs(), MainMode::Robot, [this] { search(); });
 }
 
 void ComputerMove::search() {
@@ -155,7 +155,7 @@ void ComputerMove::search() {
     for (std::size_t i = 0; i < t.TableCards.size(); ++i) {
         const Card& c = card(t.TableCards[i]);
         numbers.push_back(c.Id);
-        if (c.Mode == 8 && i < 64)
+        if (c.Mode == rules::CardMode::FreeOnTable && i < 64)
             freeMask |= std::uint64_t{1} << i;
     }
     Card& played = card(move_.position);
@@ -165,17 +165,17 @@ void ComputerMove::search() {
     const auto result = rules::CaptureSearch::TryTakeCards(played.Id, numbers, limits, freeMask);
     for (std::size_t i = 0; i < t.TableCards.size() && i < 64; ++i)
         if (result.marked & (std::uint64_t{1} << i))
-            card(t.TableCards[i]).Mode = 30;
+            card(t.TableCards[i]).Mode = rules::CardMode::InGroup;
     if (result.takes())
-        played.Mode = 30;
+        played.Mode = rules::CardMode::InGroup;
 
     t.TableCards.push_back(move_.position);
     t.OwnCards[static_cast<std::size_t>(move_.seat)][static_cast<std::size_t>(move_.slot)] = -1;
 
-    if (played.Mode != 30) {
-        played.Mode = 8;
+    if (played.Mode != rules::CardMode::InGroup) {
+        played.Mode = rules::CardMode::FreeOnTable;
         table_.commentRobotMove(0);
-        table_.steps().After(stepMs(), TableMode::Robot, [this] { table_.deal().EndMove(move_.seat, true); });
+        table_.steps().After(stepMs(), MainMode::Robot, [this] { table_.deal().EndMove(move_.seat, true); });
         return;
     }
 
@@ -186,7 +186,7 @@ void ComputerMove::search() {
     bool anyRight = false;
     for (const int pos : t.TableCards) {
         Card& c = card(pos);
-        if (c.Mode != 30)
+        if (c.Mode != rules::CardMode::InGroup)
             continue;
         c.Mask->gotoAndStop(2);
         (c.x() < kHandsX ? anyLeft : anyRight) = true;
@@ -197,7 +197,7 @@ void ComputerMove::search() {
         hands->setPosition(kHandsX, kHandsTopY);
         hands->gotoAndStop(anyLeft && !anyRight ? 2 : anyRight && !anyLeft ? 3 : 1);
     }
-    table_.steps().After(kHandsPauseMs, TableMode::Robot, [this] { handsCome(0); });
+    table_.steps().After(kHandsPauseMs, MainMode::Robot, [this] { handsCome(0); });
 }
 
 // The two hands come down on the marked cards (at four players the same steps pass without them), and at
@@ -209,7 +209,7 @@ void ComputerMove::handsCome(int step) {
     if (hands)
         hands->setY(hands->y() + move_.handsDy);
     if (step + 1 < kSteps) {
-        table_.steps().After(stepMs(), TableMode::Robot, [this, step] { handsCome(step + 1); });
+        table_.steps().After(stepMs(), MainMode::Robot, [this, step] { handsCome(step + 1); });
         return;
     }
     if (hands)
@@ -217,9 +217,9 @@ void ComputerMove::handsCome(int step) {
     std::vector<int> taken;
     for (const int pos : t.TableCards) {
         Card& c = card(pos);
-        if (c.Mode != 30)
+        if (c.Mode != rules::CardMode::InGroup)
             continue;
-        c.Mode = 90 + move_.seat;
+        c.Mode = rules::takenMode(move_.seat);
         if (!hands)
             c.bringToFront();
         taken.push_back(c.Id);
@@ -229,14 +229,14 @@ void ComputerMove::handsCome(int step) {
     if (!hands)
         card(move_.position).bringToFront();
     ctx.sounds.CardSound3.play();
-    table_.steps().After(stepMs(), TableMode::Robot, [this] { handsGo(0); });
+    table_.steps().After(stepMs(), MainMode::Robot, [this] { handsGo(0); });
 }
 
 // The taken cards leave towards the seat: up in the two hands at two players, off the seat's edge at four.
 void ComputerMove::handsGo(int step) {
     auto& ctx = table_.context();
     auto& t = ctx.table;
-    const int taken = 90 + move_.seat;
+    const rules::CardMode taken = rules::takenMode(move_.seat);
     double dx = 0;
     double dy = -move_.handsDy;
     if (auto* hands = hasHands() ? t.RobotTwoHands : nullptr)
@@ -249,7 +249,7 @@ void ComputerMove::handsGo(int step) {
             c.setPosition(c.x() + dx, c.y() + dy);
     }
     if (step + 1 < kSteps) {
-        table_.steps().After(stepMs(), TableMode::Robot, [this, step] { handsGo(step + 1); });
+        table_.steps().After(stepMs(), MainMode::Robot, [this, step] { handsGo(step + 1); });
         return;
     }
     std::vector<int> kept;
@@ -262,7 +262,7 @@ void ComputerMove::handsGo(int step) {
         table_.score().BookTabla(move_.seat);
         table_.robotTabla();
     }
-    table_.steps().After(stepMs(), TableMode::Robot, [this] { table_.deal().EndMove(move_.seat, true); });
+    table_.steps().After(stepMs(), MainMode::Robot, [this] { table_.deal().EndMove(move_.seat, true); });
 }
 
 } // namespace table

@@ -15,13 +15,13 @@
 #include "table/ComputerMove.h"
 #include "table/DealEnd.h"
 #include "table/HumanMove.h"
+#include "table/MainMode.h"
 #include "table/ScoreBoard.h"
 #include "table/StepDelay.h"
 #include "table/TableCommentary.h"
 #include "table/TableContext.h"
 #include "table/TableControls.h"
 #include "table/TableLayout.h"
-#include "table/TableMode.h"
 #include "table/TableScreen.h"
 #include "table/TableState.h"
 #include "table/TableSteps.h"
@@ -72,7 +72,7 @@ void DealCycle::SetDataForNewMatch() {
     auto play = table_.play();
     ctx.app.HideBanner();
     table_.steps().NewGeneration();
-    t.MainMode = TableMode::Prepare;
+    t.MainMode = MainMode::Prepare;
     // A seat left over from a four-player match is not at a two-player table: the leftover rule says who
     // stands in for it.
     t.LastPlayerHand = table_.score().leftoverReceiver(t.LastPlayerHand);
@@ -117,7 +117,7 @@ void DealCycle::StartAfterClick() {
     overlay.setMouseEnabled(false);
     overlay.gotoAndStop(3);
     table_.commentary().StartTapped();
-    table_.steps().After(table_.seating().startTapMs, TableMode::Prepare, [this] { SetDataForNewGame(); });
+    table_.steps().After(table_.seating().startTapMs, MainMode::Prepare, [this] { SetDataForNewGame(); });
 }
 
 void DealCycle::SetDataForNewGame() {
@@ -148,7 +148,7 @@ void DealCycle::SetDataForNewGame() {
         obj.gotoAndStop(back);
         obj.Mask->gotoAndStop(1);
         obj.bringToFront();
-        obj.Mode = 9;
+        obj.Mode = rules::CardMode::InStock;
         obj.Id = i;
         obj.Value = rules::Card::value(i);
     }
@@ -168,7 +168,7 @@ void DealCycle::SetDataForNewGame() {
 
     t.TableCards.clear();
     t.CardAnimationId = 0;
-    t.MainMode = TableMode::Mixing;
+    t.MainMode = MainMode::Mixing;
     table_.commentary().DealShuffled(table_.container(), t.FirstPlayer);
 
     const int deck = ctx.app.settings.DeckId;
@@ -176,15 +176,15 @@ void DealCycle::SetDataForNewGame() {
         t.TableCards.push_back(k);
         Card& obj = card(k);
         obj.gotoAndStop(rules::Card::faceFrame(obj.Id, deck));
-        obj.Mode = 8;
+        obj.Mode = rules::CardMode::FreeOnTable;
         DropTalonCard(k);
     }
 
     auto& steps = table_.steps();
     const double wait = StepDelay::ms(ctx.app.settings, kSetUpWaitBase);
-    steps.After(wait, TableMode::Mixing, [this, wait] {
+    steps.After(wait, MainMode::Mixing, [this, wait] {
         table_.steps().WaitUntil(
-            TableMode::Mixing, wait,
+            MainMode::Mixing, wait,
             [this] { return table_.context().table.CardAnimationId == kOpeningCards; },
             [this] {
                 table_.AttachCardHandlers();
@@ -201,7 +201,7 @@ void DealCycle::SetDataForNewGame() {
 void DealCycle::DropTalonCard(int position) {
     auto& ctx = table_.context();
     table_.steps().WaitUntil(
-        TableMode::Mixing, StepDelay::ms(ctx.app.settings, kOpeningWaitBase),
+        MainMode::Mixing, StepDelay::ms(ctx.app.settings, kOpeningWaitBase),
         [this, position] { return table_.context().table.CardAnimationId == position; },
         [this, position] {
             auto& r = table_.context();
@@ -221,7 +221,7 @@ void DealCycle::DropTalonCard(int position) {
 void DealCycle::flyOpeningCard(int position, int step, double dx, double dy, double dr) {
     auto& ctx = table_.context();
     auto& t = ctx.table;
-    if (t.MainMode != TableMode::Mixing) {
+    if (t.MainMode != MainMode::Mixing) {
         t.CardAnimationId = kDeck;
         return;
     }
@@ -241,7 +241,7 @@ void DealCycle::flyOpeningCard(int position, int step, double dx, double dy, dou
     obj.setRotation(slots.openRot[slot]);
     table_.steps().AfterInDeal(StepDelay::ms(ctx.app.settings, kOpeningLandBase), [this] {
         auto& tt = table_.context().table;
-        if (tt.MainMode != TableMode::Mixing) {
+        if (tt.MainMode != MainMode::Mixing) {
             tt.CardAnimationId = kDeck;
             return;
         }
@@ -254,7 +254,7 @@ void DealCycle::Dealling(int passStart) {
     auto& ctx = table_.context();
     auto& t = ctx.table;
     const int seats = table_.seats();
-    if (t.MainMode != TableMode::Mixing || !rules::DealOrder::isPassStart(seats, passStart))
+    if (t.MainMode != MainMode::Mixing || !rules::DealOrder::isPassStart(seats, passStart))
         return;
     ctx.app.host.putOnTop(table_.play().startOverlay);
     if (table_.seating().dealingAdvantage)
@@ -270,14 +270,14 @@ void DealCycle::Dealling(int passStart) {
         hand.resize(rules::DealOrder::kHandSize, -1);
         hand[static_cast<std::size_t>(placement.slot)] = pos;
         Card& obj = card(pos);
-        obj.Mode = placement.seat;
+        obj.Mode = rules::handMode(placement.seat);
         obj.DropId = placement.slot;
         DealCard(placement.seat, pos, placement.slot);
     }
 
     const double wait = StepDelay::ms(ctx.app.settings, kPassWaitBase);
     table_.steps().WaitUntil(
-        TableMode::Mixing, wait,
+        MainMode::Mixing, wait,
         [this, passStart, passSize] {
             return table_.context().table.CardAnimationId == passStart + passSize;
         },
@@ -285,7 +285,7 @@ void DealCycle::Dealling(int passStart) {
             auto& r = table_.context();
             r.app.host.putOnTop(table_.play().startOverlay);
             r.table.MoveId = r.table.CardAnimationId - passSize;
-            table_.steps().After(StepDelay::ms(r.app.settings, kFirstTurnBase), TableMode::Mixing,
+            table_.steps().After(StepDelay::ms(r.app.settings, kFirstTurnBase), MainMode::Mixing,
                                  [this] { MoveNow(); });
         });
 }
@@ -311,7 +311,7 @@ void DealCycle::DealCard(int seat, int position, int slot) {
     table_.play().turnMarker.gotoAndStop(1);
     table_.cardDealing();
     table_.steps().WaitUntil(
-        TableMode::Mixing, StepDelay::ms(ctx.app.settings, kDealtWaitBase),
+        MainMode::Mixing, StepDelay::ms(ctx.app.settings, kDealtWaitBase),
         [this, position] { return table_.context().table.CardAnimationId == position; },
         [this, seat, position, slot] {
             auto& r = table_.context();
@@ -339,7 +339,7 @@ void DealCycle::DealCard(int seat, int position, int slot) {
 void DealCycle::riseDealtCard(int position, int step) {
     auto& ctx = table_.context();
     auto& t = ctx.table;
-    if (t.MainMode != TableMode::Mixing) {
+    if (t.MainMode != MainMode::Mixing) {
         t.CardAnimationId = kDeck;
         return;
     }
@@ -357,7 +357,7 @@ void DealCycle::riseDealtCard(int position, int step) {
 
 void DealCycle::landDealtCard() {
     auto& t = table_.context().table;
-    if (t.MainMode != TableMode::Mixing) {
+    if (t.MainMode != MainMode::Mixing) {
         t.CardAnimationId = kDeck;
         return;
     }
@@ -371,27 +371,27 @@ void DealCycle::MoveNow() {
     table_.play().turnMarker.gotoAndStop(table_.seating().turnMarkerFrame +
                                          kTurnFramesPerSeat * t.CurrentPlayer);
     if (t.CurrentPlayer == 0) {
-        t.MainMode = TableMode::Player;
+        t.MainMode = MainMode::Player;
         PlayerMove(0);
     } else {
-        t.MainMode = TableMode::Robot;
+        t.MainMode = MainMode::Robot;
         RobotMove(t.CurrentPlayer);
     }
 }
 
 void DealCycle::PlayerMove(int /*seat*/) {
     auto& ctx = table_.context();
-    if (ctx.table.MainMode != TableMode::Player)
+    if (ctx.table.MainMode != MainMode::Player)
         return;
     TableLayout::FindTargetPositions(ctx, table_.seats());
     table_.play().ok.gotoAndStop(1);
     table_.human().BeginTurn();
-    ctx.table.MainMode = TableMode::WaitForClick;
+    ctx.table.MainMode = MainMode::WaitForClick;
 }
 
 void DealCycle::RobotMove(int seat) {
     TableLayout::FindTargetPositions(table_.context(), table_.seats());
-    table_.steps().After(kRobotPauseMs, TableMode::Robot,
+    table_.steps().After(kRobotPauseMs, MainMode::Robot,
                          [this, seat] { table_.computer().RobotMoveNow(seat); });
 }
 
@@ -406,14 +406,14 @@ void DealCycle::EndMove(int seat, bool freeTable) {
         for (const int pos : t.TableCards) {
             Card& obj = card(pos);
             obj.Mask->gotoAndStop(1);
-            obj.Mode = 8;
+            obj.Mode = rules::CardMode::FreeOnTable;
         }
     ++t.MoveId;
     const int seats = table_.seats();
     if (t.MoveId == t.CardAnimationId) {
         if (t.CardAnimationId < kDeck) {
             t.CurrentPlayer = rules::DealOrder::nextSeat(t.CurrentPlayer, seats);
-            t.MainMode = TableMode::Mixing;
+            t.MainMode = MainMode::Mixing;
             Dealling(t.CardAnimationId);
         } else {
             table_.dealEnd().AllCardsAreDroped();

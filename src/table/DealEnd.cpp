@@ -20,7 +20,6 @@ namespace table {
 
 namespace {
 constexpr int kDeck = 52;
-constexpr int kTakenBase = 90;
 constexpr double kSideSweep = 40;
 constexpr double kTopSweep = 30;
 constexpr double kSidewaysPile = 90;
@@ -53,8 +52,8 @@ void DealEnd::AllCardsAreDroped() {
     const int seat = table_.score().leftoverReceiver(t.LastPlayerHand);
     for (const int pos : t.TableCards) {
         Card& card = *t.CardsImage[static_cast<std::size_t>(pos)];
-        if (card.Mode == 8)
-            card.Mode = kTakenBase + seat;
+        if (card.Mode == rules::CardMode::FreeOnTable)
+            card.Mode = rules::takenMode(seat);
     }
     if (seat == 0) {
         slideDown(0);
@@ -209,7 +208,7 @@ void DealEnd::layOutPiles() {
         card.setRotation(0);
         card.Mask->gotoAndStop(1);
         card.bringToFront();
-        const int seat = card.Mode - kTakenBase;
+        const int seat = rules::isTakenMode(card.Mode) ? rules::seatOf(card.Mode) : -1;
         if (seat < 0 || seat >= seats)
             continue;
         const std::size_t row = pileRow(seat, seats);

@@ -6,12 +6,12 @@
 #include "platform/Clip.h"
 #include "table/Card.h"
 #include "table/DealCycle.h"
+#include "table/MainMode.h"
 #include "table/ScoreBoard.h"
 #include "table/StepDelay.h"
 #include "table/TableCommentary.h"
 #include "table/TableContext.h"
 #include "table/TableLayout.h"
-#include "table/TableMode.h"
 #include "table/TableScreen.h"
 #include "table/TableState.h"
 #include "table/TableSteps.h"
@@ -25,9 +25,9 @@ namespace table {
 namespace {
 constexpr int kSteps = 10;
 
-bool blocksChoice(const std::string& mode) {
-    return mode == TableMode::Mixing || mode == TableMode::Robot || mode == TableMode::Player ||
-           mode == TableMode::FinishedMove;
+bool blocksChoice(MainMode mode) {
+    return mode == MainMode::Mixing || mode == MainMode::Robot || mode == MainMode::Player ||
+           mode == MainMode::FinishedMove;
 }
 } // namespace
 
@@ -40,7 +40,7 @@ void HumanMove::BeginTurn() {
 }
 
 bool HumanMove::noChoiceShown() const {
-    return table_.play().ok.currentFrame() == 1 && table_.context().table.MainMode == TableMode::WaitForClick;
+    return table_.play().ok.currentFrame() == 1 && table_.context().table.MainMode == MainMode::WaitForClick;
 }
 
 void HumanMove::showHint() {
@@ -66,14 +66,14 @@ void HumanMove::mirrorTable() {
     const int n = std::min(static_cast<int>(t.TableCards.size()), groups_.tableSize());
     for (int i = 0; i < n; ++i) {
         Card& c = *t.CardsImage[static_cast<std::size_t>(t.TableCards[static_cast<std::size_t>(i)])];
-        c.Mode = static_cast<int>(groups_.tableMode(i));
+        c.Mode = groups_.tableMode(i);
         c.Mask->gotoAndStop(static_cast<int>(groups_.tableHighlight(i)));
     }
     if (groups_.hasChoice()) {
         const auto& hand = t.OwnCards[0];
         const auto slot = static_cast<std::size_t>(groups_.chosenSlot());
         if (slot < hand.size() && hand[slot] >= 0 && hand[slot] < 52)
-            t.CardsImage[static_cast<std::size_t>(hand[slot])]->Mode = static_cast<int>(groups_.chosenMode());
+            t.CardsImage[static_cast<std::size_t>(hand[slot])]->Mode = groups_.chosenMode();
     }
 }
 
@@ -81,19 +81,20 @@ void HumanMove::ClickOnCard(Card& card) {
     if (!table_.isVisible())
         return;
     auto& t = table_.context().table;
-    const std::string mode = t.MainMode;
-    if ((mode == TableMode::WaitForClick || mode == TableMode::TakeCards) && card.Mode == 0) {
+    const MainMode mode = t.MainMode;
+    if ((mode == MainMode::WaitForClick || mode == MainMode::TakeCards) &&
+        card.Mode == rules::CardMode::InHand0) {
         table_.play().ok.gotoAndStop(2);
         CancelSelect(false);
-        card.Mode = 10;
+        card.Mode = rules::CardMode::Chosen;
         card.Mask->gotoAndStop(2);
         t.PlayerDropId = card.DropId;
         groups_.choose(card.DropId, card.Id);
         hideHint();
-        t.MainMode = TableMode::TakeCards;
+        t.MainMode = MainMode::TakeCards;
         return;
     }
-    if (mode == TableMode::TakeCards && card.Mode == 8) {
+    if (mode == MainMode::TakeCards && card.Mode == rules::CardMode::FreeOnTable) {
         const int index = tableIndexOf(card);
         if (index < 0)
             return;
@@ -102,15 +103,18 @@ void HumanMove::ClickOnCard(Card& card) {
         hideHint();
         return;
     }
-    if (mode == TableMode::TakeCards && card.Mode == 20 && card.Mask->currentFrame() == 2) {
+    if (mode == MainMode::TakeCards && card.Mode == rules::CardMode::Pending &&
+        card.Mask->currentFrame() == 2) {
         groups_.tapPendingHighlight(tableIndexOf(card));
         mirrorTable();
         hideHint();
         return;
     }
     // A free table card, a stock card or a card in any computer seat's hand asks for a hand card first.
-    const bool computerHand = card.Mode >= 1 && card.Mode < table_.seats();
-    if (mode == TableMode::WaitForClick && (card.Mode == 8 || card.Mode == 9 || computerHand))
+    const bool computerHand = rules::isHandMode(card.Mode) && card.Mode != rules::CardMode::InHand0 &&
+                              rules::seatOf(card.Mode) < table_.seats();
+    if (mode == MainMode::WaitForClick &&
+        (card.Mode == rules::CardMode::FreeOnTable || card.Mode == rules::CardMode::InStock || computerHand))
         showHint();
 }
 
@@ -128,18 +132,18 @@ void HumanMove::CancelSelect(bool tapped) {
     // Table cards first, so a table card of a completed group (Mode 30) is freed, not sent to the hand.
     for (const int pos : t.TableCards) {
         Card& c = *t.CardsImage[static_cast<std::size_t>(pos)];
-        if (c.Mode > 8) {
-            c.Mode = 8;
+        if (rules::toInt(c.Mode) > rules::toInt(rules::CardMode::FreeOnTable)) {
+            c.Mode = rules::CardMode::FreeOnTable;
             c.Mask->gotoAndStop(1);
         }
     }
     for (auto* c : t.CardsImage)
-        if (c->Mode == 10 || c->Mode == 30) {
-            c->Mode = 0;
+        if (c->Mode == rules::CardMode::Chosen || c->Mode == rules::CardMode::InGroup) {
+            c->Mode = rules::CardMode::InHand0;
             c->Mask->gotoAndStop(1);
         }
     groups_.cancel();
-    t.MainMode = TableMode::WaitForClick;
+    t.MainMode = MainMode::WaitForClick;
 }
 
 void HumanMove::Ok() {
@@ -155,16 +159,16 @@ void HumanMove::Ok() {
     const auto slot = static_cast<std::size_t>(t.PlayerDropId);
     if (slot >= hand.size() || hand[slot] < 0 || hand[slot] >= 52)
         return;
-    t.MainMode = TableMode::FinishedMove;
+    t.MainMode = MainMode::FinishedMove;
     groups_.confirm();
     for (const int pos : t.TableCards) {
         Card& c = *t.CardsImage[static_cast<std::size_t>(pos)];
-        c.Mode = c.Mode == 30 ? 90 : 8;
+        c.Mode = c.Mode == rules::CardMode::InGroup ? rules::CardMode::Taken0 : rules::CardMode::FreeOnTable;
         c.Mask->gotoAndStop(1);
     }
     Card& played = *t.CardsImage[static_cast<std::size_t>(hand[slot])];
-    if (played.Mode == 30)
-        played.Mode = 90;
+    if (played.Mode == rules::CardMode::InGroup)
+        played.Mode = rules::CardMode::Taken0;
     played.Mask->gotoAndStop(1);
     ContinuePlayerMove();
 }
@@ -172,7 +176,7 @@ void HumanMove::Ok() {
 void HumanMove::ContinuePlayerMove() {
     auto& ctx = table_.context();
     auto& t = ctx.table;
-    if (t.MainMode != TableMode::FinishedMove)
+    if (t.MainMode != MainMode::FinishedMove)
         return;
     table_.play().ok.gotoAndStop(1);
     auto& hand = t.OwnCards[0];
@@ -196,7 +200,7 @@ void HumanMove::fly(int position, int step, double dx, double dy, double dr) {
     c.setPosition(c.x() + dx, c.y() + dy);
     c.setRotation(c.rotation() + dr);
     if (step + 1 < kSteps) {
-        table_.steps().After(StepDelay::ms(ctx.app.settings, kFlightBase), TableMode::FinishedMove,
+        table_.steps().After(StepDelay::ms(ctx.app.settings, kFlightBase), MainMode::FinishedMove,
                              [this, position, step, dx, dy, dr] { fly(position, step + 1, dx, dy, dr); });
         return;
     }
@@ -210,20 +214,20 @@ void HumanMove::landed(int position) {
     auto& t = ctx.table;
     t.TableCards.push_back(position);
     const double pause = StepDelay::ms(ctx.app.settings, kLandBase) + table_.seating().humanLandPauseMs;
-    table_.steps().After(pause, TableMode::FinishedMove, [this, position] {
+    table_.steps().After(pause, MainMode::FinishedMove, [this, position] {
         auto& r = table_.context();
         auto& tt = r.table;
         const Card& played = *tt.CardsImage[static_cast<std::size_t>(position)];
-        if (played.Mode == 90) {
+        if (played.Mode == rules::CardMode::Taken0) {
             tt.LastPlayerHand = 0;
             r.sounds.CardSound3.play();
             slide(0);
             return;
         }
         for (const int pos : tt.TableCards)
-            tt.CardsImage[static_cast<std::size_t>(pos)]->Mode = 8;
+            tt.CardsImage[static_cast<std::size_t>(pos)]->Mode = rules::CardMode::FreeOnTable;
         table_.commentary().CommentPlayerMove(0);
-        table_.steps().After(StepDelay::ms(r.app.settings, kSlideBase), TableMode::FinishedMove,
+        table_.steps().After(StepDelay::ms(r.app.settings, kSlideBase), MainMode::FinishedMove,
                              [this] { finish(); });
     });
 }
@@ -233,11 +237,11 @@ void HumanMove::slide(int step) {
     auto& t = ctx.table;
     for (const int pos : t.TableCards) {
         Card& c = *t.CardsImage[static_cast<std::size_t>(pos)];
-        if (c.Mode == 90)
+        if (c.Mode == rules::CardMode::Taken0)
             c.setY(c.y() + kSlideStep);
     }
     if (step + 1 < kSteps) {
-        table_.steps().After(StepDelay::ms(ctx.app.settings, kSlideBase), TableMode::FinishedMove,
+        table_.steps().After(StepDelay::ms(ctx.app.settings, kSlideBase), MainMode::FinishedMove,
                              [this, step] { slide(step + 1); });
         return;
     }
@@ -251,7 +255,7 @@ void HumanMove::booked() {
     std::vector<int> taken;
     for (const int pos : t.TableCards) {
         const Card& c = *t.CardsImage[static_cast<std::size_t>(pos)];
-        if (c.Mode == 90)
+        if (c.Mode == rules::CardMode::Taken0)
             taken.push_back(c.Id);
         else
             kept.push_back(pos);
@@ -260,12 +264,12 @@ void HumanMove::booked() {
     table_.commentary().CommentPlayerMove(rules::CommentScore::ofCapture(taken));
     t.TableCards = kept;
     for (const int pos : kept)
-        t.CardsImage[static_cast<std::size_t>(pos)]->Mode = 8;
+        t.CardsImage[static_cast<std::size_t>(pos)]->Mode = rules::CardMode::FreeOnTable;
     if (kept.empty()) {
         table_.score().BookTabla(0);
         sayTabla();
     }
-    table_.steps().After(StepDelay::ms(ctx.app.settings, kSlideBase), TableMode::FinishedMove,
+    table_.steps().After(StepDelay::ms(ctx.app.settings, kSlideBase), MainMode::FinishedMove,
                          [this] { finish(); });
 }
 

@@ -10,9 +10,7 @@
 
 namespace table {
 
-namespace {
-constexpr int kTakenBase = 90;
-}
+namespace {}
 
 ScoreBoard::ScoreBoard(TableScreen& table) : table_(table), tally_(table.seats()) {}
 
@@ -59,7 +57,7 @@ int ScoreBoard::AwardBonus() {
     // The cards as they lie: every one of the 52 belongs to a seat by now.
     t.EndNumberOfCards.fill(0);
     for (const auto* card : t.CardsImage) {
-        const int seat = card->Mode - kTakenBase;
+        const int seat = rules::isTakenMode(card->Mode) ? rules::seatOf(card->Mode) : -1;
         if (tally_.validSeat(seat))
             ++t.EndNumberOfCards[static_cast<std::size_t>(seat)];
     }

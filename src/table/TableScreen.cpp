@@ -8,10 +8,10 @@
 #include "table/DealCycle.h"
 #include "table/DealEnd.h"
 #include "table/HumanMove.h"
+#include "table/MainMode.h"
 #include "table/ScoreBoard.h"
 #include "table/TableCommentary.h"
 #include "table/TableContext.h"
-#include "table/TableMode.h"
 #include "table/TableState.h"
 #include "table/TableSteps.h"
 
@@ -29,7 +29,7 @@ TableScreen::~TableScreen() = default;
 
 bool TableScreen::left() const {
     const auto& mode = ctx_.table.MainMode;
-    return mode == TableMode::Menu || mode == TableMode::Ready;
+    return mode == MainMode::Menu || mode == MainMode::Ready;
 }
 
 bool TableScreen::hasCards() const {
