@@ -30,6 +30,7 @@
 #include "shell/StatisticsScreen.h"
 #include "shell/TournamentScreen.h"
 #include "table/FourPlayerTableScreen.h"
+#include "table/TableControls.h"
 #include "table/TwoPlayerTableScreen.h"
 
 namespace shell {
@@ -94,10 +95,11 @@ void GameRoot::RunStartUp() {
 }
 
 void GameRoot::buildContexts() {
-    appContext_.reset(new base::AppContext{
-        settings, stores, *storeFolder_, rt, *this, [this] { return pcFigure(); }, [this] { return playerFigure(); },
-        [this](double ms, std::function<void()> fn) { return Delay(ms, std::move(fn)); },
-        [this] { adPacing_->HideBanner(); }, [this] { adPacing_->ShowAdMobNew(); }});
+    appContext_.reset(
+        new base::AppContext{settings, stores, *storeFolder_, rt, *this, [this] { return pcFigure(); },
+                             [this] { return playerFigure(); },
+                             [this](double ms, std::function<void()> fn) { return Delay(ms, std::move(fn)); },
+                             [this] { adPacing_->HideBanner(); }, [this] { adPacing_->ShowAdMobNew(); }});
     auto to = [this](ScreenId id) { return [this, id] { screens_->Enter(id); }; };
     tableContext_.reset(new table::TableContext{
         table,
@@ -107,14 +109,17 @@ void GameRoot::buildContexts() {
         *appContext_,
         *scenes_,
         {[this] { return controls.ShowZumbel6Button; }, [this] { return mascotSwitch_->toggleFrame(); },
-         [this] { mascotSwitch_->ZumbelShowing(); }},
+         [this] { mascotSwitch_->ZumbelShowing(); },
+         [this](platform::Clip& toggle) { mascotSwitch_->addToggle(toggle); }},
         {to(ScreenId::Screen2), to(ScreenId::Screen5), to(ScreenId::Screen6)}});
-    onlineContext_.reset(new online::OnlineContext{
-        online, *appContext_, table.MainMode,
-        {to(ScreenId::Screen2), to(ScreenId::ScreenSignIn), to(ScreenId::ScreenProfile), to(ScreenId::ScreenLobby),
-         to(ScreenId::ScreenRooms), to(ScreenId::ScreenMulti)}});
-    matchContext_.reset(new match::MatchContext{multi, online, *appContext_, table.MainMode,
-                                                 {to(ScreenId::Screen2), to(ScreenId::ScreenRooms)}});
+    onlineContext_.reset(new online::OnlineContext{online,
+                                                   *appContext_,
+                                                   table.MainMode,
+                                                   {to(ScreenId::Screen2), to(ScreenId::ScreenSignIn),
+                                                    to(ScreenId::ScreenProfile), to(ScreenId::ScreenLobby),
+                                                    to(ScreenId::ScreenRooms), to(ScreenId::ScreenMulti)}});
+    matchContext_.reset(new match::MatchContext{
+        multi, online, *appContext_, table.MainMode, {to(ScreenId::Screen2), to(ScreenId::ScreenRooms)}});
 }
 
 void GameRoot::buildSharedControls() {
@@ -150,8 +155,13 @@ void GameRoot::installScreens() {
     installOwn<StatisticsScreen>();
     installOwn<SettingsScreen>();
     installOwn<TournamentScreen>();
-    installWith<table::TwoPlayerTableScreen>(ScreenId::Screen6, *tableContext_);
-    installWith<table::FourPlayerTableScreen>(ScreenId::Screen7, *tableContext_);
+    // The two tables share the start overlay on the stage.
+    auto twoPlayer =
+        std::make_unique<table::TwoPlayerTableScreen>(*tableContext_, screenName(ScreenId::Screen6));
+    auto& startOverlay = twoPlayer->controls().StartAnimation;
+    screens_->install(ScreenId::Screen6, std::move(twoPlayer));
+    screens_->install(ScreenId::Screen7, std::make_unique<table::FourPlayerTableScreen>(
+                                             *tableContext_, screenName(ScreenId::Screen7), startOverlay));
     installOwn<MoreGamesScreen>();
     installOwn<HelpScreen>();
     installWith<online::SignInScreen>(ScreenId::ScreenSignIn, *onlineContext_);

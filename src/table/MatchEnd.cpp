@@ -148,9 +148,7 @@ void MatchEnd::ClickOnWinnerScreen6Result() {
 }
 
 void MatchEnd::Music6Function() {
-    auto& s = table_.context().app.settings;
-    s.ShowMusicId = s.ShowMusicId + 1 > 2 ? 1 : s.ShowMusicId + 1;
-    table_.controls().Music6Button.gotoAndStop(s.ShowMusicId);
+    table_.toggleSound(table_.controls().Music6Button);
 }
 
 } // namespace table

@@ -2,6 +2,7 @@
 
 #include "base/AppContext.h"
 #include "base/ScreenHost.h"
+#include "base/SettingsState.h"
 #include "platform/Clip.h"
 #include "table/Card.h"
 #include "table/ComputerMove.h"
@@ -47,6 +48,12 @@ void TableScreen::AttachCardHandlers() {
         // must not catch taps meant for a neighbour.
         c->Mask->setMouseEnabled(false);
     }
+}
+
+void TableScreen::toggleSound(platform::Clip& button) {
+    auto& s = ctx_.app.settings;
+    s.ShowMusicId = s.ShowMusicId + 1 > 2 ? 1 : s.ShowMusicId + 1;
+    button.gotoAndStop(s.ShowMusicId);
 }
 
 void TableScreen::dropStartOverlay() {

@@ -93,6 +93,9 @@ class TableScreen : public base::ScreenPage {
     void AttachHandler(platform::DisplayObject& obj, const std::string& key, std::function<void()> handler) {
         attach(obj, key, std::move(handler));
     }
+    // The sound switch (Music6Function, Music7Function): ShowMusicId 1 on, 2 off, shown on `button`;
+    // nothing is written, the next whole settings write keeps it.
+    void toggleSound(platform::Clip& button);
     // Whether start-up has made the 52 card objects (a match needs them).
     bool hasCards() const;
 
