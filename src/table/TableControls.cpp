@@ -32,8 +32,8 @@ TableControls::TableControls(shell::GameRoot& root, platform::Container& screen)
       ZumbelOpponents(make(root, screen, "ZumbelOpponents", "ZumbelOpponents", 586, 62)),
       PlayerPlus3(make(root, screen, "PlayerPlus3", "PlayerPlus3", 0, 0)),
       Screen6Result(make(root, screen, "Screen6Result", "Screen6Result", 0, 0)),
-      MatchPointsPlayer0(make(root, screen, "Numer", "MatchPointsPlayer0", 400, 168)),
-      MatchPointsPlayer1(make(root, screen, "Numer", "MatchPointsPlayer1", 400, 248)),
+      MatchPointsPlayer0(make(root, screen, "Numer", "MatchPointsPlayer0", 400, 211)),
+      MatchPointsPlayer1(make(root, screen, "Numer", "MatchPointsPlayer1", 400, 275)),
       TotalMaskPicture(make(root, screen, "TotalMaskPicture", "TotalMaskPicture", 0, 0)),
       AfterExitButton(make(root, screen, "AfterExitButton", "AfterExitButton", 200, 400)),
       AfterSaveButton(make(root, screen, "AfterSaveButton", "AfterSaveButton", 335, 400)),
@@ -45,6 +45,25 @@ TableControls::TableControls(shell::GameRoot& root, platform::Container& screen)
                           &ClickToTheCard, &CardsInSpil, &PointsToWin, &ZumbelOpponents, &PlayerPlus3,
                           &MatchPointsPlayer0, &MatchPointsPlayer1})
         picture->setMouseEnabled(false);
+    // OK's frames carry its state, so its word is a caption of its own laid over it; the other buttons'
+    // frames are their captions.
+    auto& okWord = root.makeClip("Ok6Caption");
+    Ok6Button.addChild(okWord);
+    okWord.setPosition(13, 5.5);
+    okWord.setMouseEnabled(false);
+    for (auto* captioned :
+         {&okWord, &CancelSelectButton, &AfterExitButton, &AfterSaveButton, &AfterPlayButton})
+        root.captions.add(*captioned);
+    // The words lie below the band at the panel's top centre where the mascot stands during a match.
+    Screen6ResultTexts = std::make_unique<ResultPanelTexts>(
+        root, Screen6Result,
+        std::vector<ResultPanelTexts::Placed>{{"ResultTitleDeal", 220, 172},
+                                              {"ResultTitleWon", 220, 172},
+                                              {"ResultTitleLost", 220, 172},
+                                              {"ResultTitleTraining", 220, 172}},
+        std::vector<ResultPanelTexts::Placed>{{"ResultPlayerName", 246, 235},
+                                              {"ResultTapToContinue", 250, 360}},
+        &ResultPanelTexts::TwoPlayerKind);
     StartAnimation.setMouseEnabled(false);
     StartAnimation.setPosition(0, 0);
     StartAnimation.gotoAndStop(1);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "table/ResultPanelTexts.h"
+
+#include <memory>
+
 namespace platform {
 class Clip;
 class Container;
@@ -33,6 +37,8 @@ class TableControls {
     platform::Clip& ZumbelOpponents;
     platform::Clip& PlayerPlus3;
     platform::Clip& Screen6Result;
+    // The panel's title and labels in the current language; Follow() after every change of its frame.
+    std::unique_ptr<ResultPanelTexts> Screen6ResultTexts;
     platform::Clip& MatchPointsPlayer0;
     platform::Clip& MatchPointsPlayer1;
     platform::Clip& TotalMaskPicture;

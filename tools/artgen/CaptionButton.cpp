@@ -41,9 +41,12 @@ void drawCaptionButton(cairo_t* cr, const FontSet& fonts, const std::string& tex
     st.outline = std::max(1.0, h / 30.0);
     st.outlineColour = paint::hex(0x10131a);
     st.shadow = 1.2;
-    if (style == "caption") {
+    if (style == "caption" || style == "label") {
         st.size = std::min(h * 0.62, 30.0);
-        paint::textFit(cr, fonts, st, text, w / 2.0, h / 2.0, paint::Align::Centre, w - 4.0);
+        if (style == "label")
+            paint::textFit(cr, fonts, st, text, 2.0, h / 2.0, paint::Align::Left, w - 4.0);
+        else
+            paint::textFit(cr, fonts, st, text, w / 2.0, h / 2.0, paint::Align::Centre, w - 4.0);
         return;
     }
     const Palette p = paletteFor(style);

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+namespace platform {
+class Clip;
+}
+namespace shell {
+class GameRoot;
+}
+
+namespace table {
+
+// The words of a result panel. The panel art carries none, so that a language change reaches them like
+// every other caption: a title caption per kind of result, and labels that every kind shows, all laid
+// over the panel as its children (they take no taps, so the panel's own tap rules hold). Follow shows the
+// title of the kind that the panel's current frame shows.
+class ResultPanelTexts {
+  public:
+    struct Placed {
+        const char* clip;
+        double x, y; // top-left corner in the panel's coordinates
+    };
+    // Maps a panel frame to an index into the titles, or -1 for a frame without a title.
+    using KindOf = int (*)(int frame);
+
+    ResultPanelTexts(shell::GameRoot& root, platform::Clip& panel, const std::vector<Placed>& titles,
+                     const std::vector<Placed>& labels, KindOf kindOf);
+
+    void Follow();
+    // The title shown now, or null.
+    const platform::Clip* shownTitle() const;
+    const std::vector<platform::Clip*>& titles() const { return titles_; }
+    const std::vector<platform::Clip*>& labels() const { return labels_; }
+
+    // The two-player panel: 0 deal, 1 won, 2 lost for the frames of the six backgrounds, 3 the training
+    // deal result; the unused training frames show none.
+    static int TwoPlayerKind(int frame);
+
+  private:
+    platform::Clip& panel_;
+    KindOf kindOf_;
+    std::vector<platform::Clip*> titles_;
+    std::vector<platform::Clip*> labels_;
+};
+
+} // namespace table
