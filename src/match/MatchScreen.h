@@ -17,6 +17,7 @@ class MatchScreen : public shell::ScreenPage {
 
   protected:
     int backdropFrame() const override { return 0; }
+    void placeControls() override;
     void onDetach() override;
 };
 

@@ -110,6 +110,8 @@ void GameRoot::buildSharedControls() {
     controls.ShowZumbelNew2Button->setName("ShowZumbelNew2Button");
     controls.ShowZumbel6Button = &makeClip("ShowZumbel6Button");
     controls.FirstZumbel = &makeClip("FirstZumbel");
+    // The loading cover is up while start-up applies the stored language, so it follows it too.
+    captions.add(*controls.PrepareData);
     captions.add(*controls.ExitButton);
     captions.add(*controls.QuitButton);
     mascotSwitch_->addToggle(*controls.ShowZumbelNew1Button);
