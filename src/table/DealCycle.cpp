@@ -97,6 +97,7 @@ void DealCycle::SetDataForNewMatch() {
     c.ZumbelOpponents.bringToFront();
 
     c.StartAnimation.gotoAndStop(2);
+    c.StartAnimationTexts->Follow();
     c.StartAnimation.setVisible(true);
     c.StartAnimation.setMouseEnabled(true);
     root.putOnTop(c.StartAnimation);
@@ -114,6 +115,7 @@ void DealCycle::StartAfterClick() {
     c.StartAnimation.removeClick("StartAfterClick");
     c.StartAnimation.setMouseEnabled(false);
     c.StartAnimation.gotoAndStop(3);
+    c.StartAnimationTexts->Follow();
     table_.commentary().StartTapped();
     table_.steps().After(kStartTapMs, TableMode::Prepare, [this] { SetDataForNewGame(); });
 }

@@ -55,18 +55,20 @@ TableControls::TableControls(shell::GameRoot& root, platform::Container& screen)
          {&okWord, &CancelSelectButton, &AfterExitButton, &AfterSaveButton, &AfterPlayButton})
         root.captions.add(*captioned);
     // The words lie below the band at the panel's top centre where the mascot stands during a match.
-    Screen6ResultTexts = std::make_unique<ResultPanelTexts>(
+    Screen6ResultTexts = std::make_unique<PanelTexts>(
         root, Screen6Result,
-        std::vector<ResultPanelTexts::Placed>{{"ResultTitleDeal", 220, 172},
-                                              {"ResultTitleWon", 220, 172},
-                                              {"ResultTitleLost", 220, 172},
-                                              {"ResultTitleTraining", 220, 172}},
-        std::vector<ResultPanelTexts::Placed>{{"ResultPlayerName", 246, 235},
-                                              {"ResultTapToContinue", 250, 360}},
-        &ResultPanelTexts::TwoPlayerKind);
+        std::vector<PanelTexts::Placed>{{"ResultTitleDeal", 220, 172},
+                                        {"ResultTitleWon", 220, 172},
+                                        {"ResultTitleLost", 220, 172},
+                                        {"ResultTitleTraining", 220, 172}},
+        std::vector<PanelTexts::Placed>{{"ResultPlayerName", 246, 235}, {"ResultTapToContinue", 250, 360}},
+        &PanelTexts::TwoPlayerKind);
     StartAnimation.setMouseEnabled(false);
     StartAnimation.setPosition(0, 0);
     StartAnimation.gotoAndStop(1);
+    StartAnimationTexts = std::make_unique<PanelTexts>(
+        root, StartAnimation, std::vector<PanelTexts::Placed>{{"StartTapToStart", 250, 340}},
+        std::vector<PanelTexts::Placed>{}, &PanelTexts::StartOverlayKind);
 }
 
 } // namespace table

@@ -123,6 +123,7 @@ void TwoPlayerTableScreen::onDetach() {
     overlay.setMouseEnabled(false);
     if (overlay.currentFrame() == 2)
         overlay.gotoAndStop(1);
+    controls_->StartAnimationTexts->Follow();
 }
 
 void TwoPlayerTableScreen::AttachCardHandlers() {

@@ -1,4 +1,4 @@
-#include "table/ResultPanelTexts.h"
+#include "table/PanelTexts.h"
 
 #include "platform/Clip.h"
 #include "shell/GameRoot.h"
@@ -6,7 +6,7 @@
 namespace table {
 
 namespace {
-platform::Clip& caption(shell::GameRoot& root, platform::Clip& panel, const ResultPanelTexts::Placed& p) {
+platform::Clip& caption(shell::GameRoot& root, platform::Clip& panel, const PanelTexts::Placed& p) {
     auto& clip = root.makeClip(p.clip);
     panel.addChild(clip);
     clip.setPosition(p.x, p.y);
@@ -16,9 +16,8 @@ platform::Clip& caption(shell::GameRoot& root, platform::Clip& panel, const Resu
 }
 } // namespace
 
-ResultPanelTexts::ResultPanelTexts(shell::GameRoot& root, platform::Clip& panel,
-                                   const std::vector<Placed>& titles, const std::vector<Placed>& labels,
-                                   KindOf kindOf)
+PanelTexts::PanelTexts(shell::GameRoot& root, platform::Clip& panel, const std::vector<Placed>& titles,
+                       const std::vector<Placed>& labels, KindOf kindOf)
     : panel_(panel), kindOf_(kindOf) {
     for (const auto& t : titles)
         titles_.push_back(&caption(root, panel, t));
@@ -27,7 +26,7 @@ ResultPanelTexts::ResultPanelTexts(shell::GameRoot& root, platform::Clip& panel,
     Follow();
 }
 
-void ResultPanelTexts::Follow() {
+void PanelTexts::Follow() {
     const int kind = kindOf_(panel_.currentFrame());
     for (std::size_t i = 0; i < titles_.size(); ++i)
         titles_[i]->setVisible(static_cast<int>(i) == kind);
@@ -35,14 +34,18 @@ void ResultPanelTexts::Follow() {
         label->setVisible(kind >= 0);
 }
 
-const platform::Clip* ResultPanelTexts::shownTitle() const {
+const platform::Clip* PanelTexts::shownTitle() const {
     for (const auto* t : titles_)
         if (t->visible())
             return t;
     return nullptr;
 }
 
-int ResultPanelTexts::TwoPlayerKind(int frame) {
+int PanelTexts::StartOverlayKind(int frame) {
+    return frame == 2 ? 0 : -1;
+}
+
+int PanelTexts::TwoPlayerKind(int frame) {
     constexpr int kKinds = 3, kFrames = 18, kTraining = 3;
     if (frame < 1 || frame > 2 * kFrames)
         return -1;
