@@ -58,8 +58,11 @@ TEST_P(ResultTitles, StandClearOfTheMascot) {
     EXPECT_NEAR(figure->x(), 263, 0.5);
     EXPECT_NEAR(figure->y(), -45, 0.5);
     auto& c = app.controls();
-    c.StartAnimation.setVisible(false);
     const char* dir = std::getenv("VORLIK_TABLE_SHOTS");
+    if (dir)
+        app.harness().screenshot(std::string(dir) + "/start-overlay" + (language == 1 ? "-en" : "-sr") +
+                                 ".png");
+    c.StartAnimation.setVisible(false);
     // Remarks the table plays over its results, with their bubbles and gestures.
     const char* remarks[] = {"The_game_is_over", "You_won", "Continue", "Try_again", "Point_for_you"};
     for (const auto& p : kPanels)
