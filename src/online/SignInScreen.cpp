@@ -1,17 +1,18 @@
 #include "online/SignInScreen.h"
 
+#include "base/AppContext.h"
+#include "online/OnlineContext.h"
+#include "online/OnlineState.h"
 #include "platform/Clip.h"
 #include "platform/TextField.h"
-#include "shell/AdPacing.h"
-#include "shell/GameRoot.h"
 
 namespace online {
 
-SignInScreen::SignInScreen(shell::GameRoot& root)
-    : ScreenPage(root, shell::ScreenId::ScreenSignIn), BackFromSignIn(own("BackFromSignIn", 20, 424, true)) {}
+SignInScreen::SignInScreen(OnlineContext& ctx, const std::string& name)
+    : ScreenPage(ctx.app.host, name), BackFromSignIn(own("BackFromSignIn", 20, 424, true)), ctx_(ctx) {}
 
 void SignInScreen::placeControls() {
-    auto& o = root_.online;
+    auto& o = ctx_.state;
     for (auto* field : {o.UserNameField, o.UserEmailField, o.UserPasswordField})
         if (field)
             place(*field);
@@ -25,14 +26,14 @@ void SignInScreen::attachHandlers() {
 }
 
 void SignInScreen::startScene() {
-    root_.adPacing().HideBanner();
-    root_.table.MainMode = "Multi";
+    ctx_.app.HideBanner();
+    ctx_.MainMode = "Multi";
 }
 
 void SignInScreen::BackHomeFromSignIn() {
     Detach();
-    root_.table.MainMode = "Ready";
-    root_.screens().GoToScreen2Plus();
+    ctx_.MainMode = "Ready";
+    ctx_.exits.ModeChoice();
 }
 
 } // namespace online

@@ -1,9 +1,14 @@
 #include "table/FourPlayerTableScreen.h"
 
+#include "base/AppContext.h"
+#include "base/SceneSteps.h"
+#include "base/ScreenHost.h"
+#include "base/SettingsState.h"
 #include "platform/Clip.h"
-#include "shell/AdPacing.h"
-#include "shell/GameRoot.h"
 #include "table/Card.h"
+#include "table/TableContext.h"
+#include "table/TableMode.h"
+#include "table/TableState.h"
 
 namespace table {
 
@@ -12,15 +17,11 @@ namespace {
 constexpr double kCardsAwayY = -300;
 } // namespace
 
-FourPlayerTableScreen::FourPlayerTableScreen(shell::GameRoot& root)
-    : ScreenPage(root, shell::ScreenId::Screen7), Exit7Button(own("Exit7Button", 744, 6)) {}
-
-void FourPlayerTableScreen::GoToScreen7() {
-    root_.screens().GoToScreen7();
-}
+FourPlayerTableScreen::FourPlayerTableScreen(TableContext& ctx, const std::string& name)
+    : ScreenPage(ctx.app.host, name), Exit7Button(own("Exit7Button", 744, 6)), ctx_(ctx) {}
 
 int FourPlayerTableScreen::backdropFrame() const {
-    return root_.settings.BackgroundId;
+    return ctx_.app.settings.BackgroundId;
 }
 
 void FourPlayerTableScreen::placeControls() {
@@ -36,17 +37,17 @@ void FourPlayerTableScreen::attachHandlers() {
 }
 
 void FourPlayerTableScreen::Exit7Function() {
-    auto& shell = root_.shell;
-    ++shell.WaitSecondId;
-    root_.table.MainMode = "Menu";
+    // A new scene generation silences the table's pending remarks; "Menu" stops its pending steps.
+    ctx_.scenes.Begin();
+    ctx_.table.MainMode = TableMode::Menu;
     RemoveListenersScreen7();
-    for (auto* card : root_.table.CardsImage)
+    for (auto* card : ctx_.table.CardsImage)
         if (card)
             card->setY(kCardsAwayY);
     Exit7Button.gotoAndStop(1);
     Exit7Button.setVisible(false);
-    root_.adPacing().ShowAdMobNew();
-    root_.screens().GoToScreen2();
+    ctx_.app.ShowAdMobNew();
+    ctx_.exits.MainMenu();
 }
 
 } // namespace table

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "shell/ScreenPage.h"
+#include "base/ScreenPage.h"
+
+#include <string>
 
 namespace platform {
 class Clip;
@@ -8,15 +10,16 @@ class Clip;
 
 namespace table {
 
-// The four-player table against the computer (Screen7). Its entry shows the table backdrop and places the
-// table's controls; its Exit leaves for the main menu without counting or storing anything. The deal,
-// the moves and the result boards hang on the same entry and detach operations.
-class FourPlayerTableScreen : public shell::ScreenPage {
-  public:
-    explicit FourPlayerTableScreen(shell::GameRoot& root);
+struct TableContext;
 
-    // GoToScreen7 and RemoveListenersScreen7.
-    void GoToScreen7();
+// The four-player table against the computer. Its entry shows the table backdrop and places the table's
+// controls; its Exit leaves for the main menu without counting or storing anything. The deal, the moves
+// and the result boards hang on the same entry and detach operations.
+class FourPlayerTableScreen : public base::ScreenPage {
+  public:
+    FourPlayerTableScreen(TableContext& ctx, const std::string& name);
+
+    // RemoveListenersScreen7.
     void RemoveListenersScreen7() { Detach(); }
     // The table's Exit: stops every pending step and remark of the table, clears it and returns to the
     // main menu through one ad pacing step. Nothing is written, whether a match ran or not.
@@ -29,6 +32,9 @@ class FourPlayerTableScreen : public shell::ScreenPage {
     int backdropFrame() const override;
     void placeControls() override;
     void attachHandlers() override;
+
+  private:
+    TableContext& ctx_;
 };
 
 } // namespace table

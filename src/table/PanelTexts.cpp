@@ -1,28 +1,28 @@
 #include "table/PanelTexts.h"
 
+#include "base/ScreenHost.h"
 #include "platform/Clip.h"
-#include "shell/GameRoot.h"
 
 namespace table {
 
 namespace {
-platform::Clip& caption(shell::GameRoot& root, platform::Clip& panel, const PanelTexts::Placed& p) {
-    auto& clip = root.makeClip(p.clip);
+platform::Clip& caption(base::ScreenHost& host, platform::Clip& panel, const PanelTexts::Placed& p) {
+    auto& clip = host.makeClip(p.clip);
     panel.addChild(clip);
     clip.setPosition(p.x, p.y);
     clip.setMouseEnabled(false);
-    root.captions.add(clip);
+    host.addCaption(clip);
     return clip;
 }
 } // namespace
 
-PanelTexts::PanelTexts(shell::GameRoot& root, platform::Clip& panel, const std::vector<Placed>& titles,
+PanelTexts::PanelTexts(base::ScreenHost& host, platform::Clip& panel, const std::vector<Placed>& titles,
                        const std::vector<Placed>& labels, KindOf kindOf)
     : panel_(panel), kindOf_(kindOf) {
     for (const auto& t : titles)
-        titles_.push_back(&caption(root, panel, t));
+        titles_.push_back(&caption(host, panel, t));
     for (const auto& l : labels)
-        labels_.push_back(&caption(root, panel, l));
+        labels_.push_back(&caption(host, panel, l));
     Follow();
 }
 

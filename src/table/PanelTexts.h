@@ -5,8 +5,8 @@
 namespace platform {
 class Clip;
 }
-namespace shell {
-class GameRoot;
+namespace base {
+class ScreenHost;
 }
 
 namespace table {
@@ -25,7 +25,7 @@ class PanelTexts {
     // Maps a panel frame to an index into the titles, or -1 for a frame without a title.
     using KindOf = int (*)(int frame);
 
-    PanelTexts(shell::GameRoot& root, platform::Clip& panel, const std::vector<Placed>& titles,
+    PanelTexts(base::ScreenHost& host, platform::Clip& panel, const std::vector<Placed>& titles,
                const std::vector<Placed>& labels, KindOf kindOf);
 
     void Follow();

@@ -2,7 +2,6 @@
 // the screen's Back or Exit leads. Each row reaches its screen as a player would, from the main menu.
 #include "MenuApp.h"
 
-#include "shell/ZumbelDataStore.h"
 
 #include <functional>
 #include <gtest/gtest.h>

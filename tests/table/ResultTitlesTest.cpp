@@ -6,7 +6,7 @@
 #include "platform/BitmapData.h"
 #include "platform/Rect.h"
 #include "shell/MascotSwitch.h"
-#include "shell/ZumbelDataStore.h"
+#include "base/ZumbelDataStore.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
