@@ -5,7 +5,7 @@
 //  Music6Button: 1 sound on, 2 sound off; ShowZumbel6Button: 1 mascot shown, 2 hidden (every mascot
 //  toggle of the game uses it);
 //  ZumbelOpponents: the opponent plaque, 2 to 4 the difficulty (one to three stars), 5 to 14 the
-//  tournament levels 1 to 10, frame 1 nothing.
+//  tournament levels 1 to 10 (a cup and the number), frame 1 nothing.
 #include "CaptionButton.h"
 #include "ClipBuilder.h"
 #include "FontSet.h"
@@ -222,6 +222,36 @@ void star(cairo_t* cr, double cx, double cy, double r) {
     cairo_stroke(cr);
 }
 
+// A gold cup of height s centred at (cx, cy): bowl, two handles, stem and foot.
+void trophy(cairo_t* cr, double cx, double cy, double s) {
+    const double top = cy - s / 2, bowlH = s * 0.5;
+    cairo_new_path(cr);
+    for (double side : {-1.0, 1.0}) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx + side * s * 0.3, top + bowlH * 0.35, s * 0.13, 0, 2 * M_PI);
+    }
+    cairo_set_source_rgba(cr, 0.55, 0.35, 0.05, 1);
+    cairo_set_line_width(cr, s * 0.06);
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - s * 0.3, top);
+    cairo_line_to(cr, cx + s * 0.3, top);
+    cairo_curve_to(cr, cx + s * 0.3, top + bowlH, cx + s * 0.12, top + bowlH, cx + s * 0.06, top + bowlH);
+    cairo_line_to(cr, cx + s * 0.06, top + s * 0.78);
+    cairo_line_to(cr, cx + s * 0.2, top + s * 0.86);
+    cairo_line_to(cr, cx + s * 0.2, top + s);
+    cairo_line_to(cr, cx - s * 0.2, top + s);
+    cairo_line_to(cr, cx - s * 0.2, top + s * 0.86);
+    cairo_line_to(cr, cx - s * 0.06, top + s * 0.78);
+    cairo_line_to(cr, cx - s * 0.06, top + bowlH);
+    cairo_curve_to(cr, cx - s * 0.12, top + bowlH, cx - s * 0.3, top + bowlH, cx - s * 0.3, top);
+    cairo_close_path(cr);
+    paint::fillVertical(cr, top, top + s, paint::hex(0xfff0a0), paint::hex(0xc98a12));
+    cairo_set_source_rgba(cr, 0.4, 0.25, 0.02, 1);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+}
+
 void drawOpponentPlaque(const std::string& dir) {
     FontSet fonts;
     constexpr int w = 150, h = 56;
@@ -247,15 +277,13 @@ void drawOpponentPlaque(const std::string& dir) {
                 star(cr, 72 + s * 26, h / 2.0, 11);
         } else {
             const int level = f - 4;
+            // A cup beside the level's number: the plaque carries no word of a language.
+            trophy(cr, 82, h / 2.0, 30);
             paint::TextStyle st;
-            st.size = 15;
-            st.fill = paint::hex(0xe8d8ff);
-            st.outline = 1.2;
-            paint::text(cr, fonts, st, "LEVEL", 98, 16, paint::Align::Centre);
-            st.size = 26;
+            st.size = 28;
             st.fill = paint::hex(0xffd24a);
             st.outline = 2;
-            paint::text(cr, fonts, st, std::to_string(level), 98, 37, paint::Align::Centre);
+            paint::text(cr, fonts, st, std::to_string(level), 120, h / 2.0, paint::Align::Centre);
         }
     }
     clip.write(dir + "/clips/ZumbelOpponents.vclip");
