@@ -99,8 +99,8 @@ class BenchGame {
     }
     const platform::sdl::SdlRenderer::Counters& counters() const { return renderer_->counters(); }
     bool dealing() const {
-        const std::string& mode = root_->table.MainMode;
-        return mode != "WaitForClick" && mode != "Robot";
+        const table::MainMode mode = root_->table.MainMode;
+        return mode != table::MainMode::WaitForClick && mode != table::MainMode::Robot;
     }
     // Taps the start overlay; the deal then runs on the clock.
     void tapStart() {

@@ -27,7 +27,7 @@ void SignInScreen::attachHandlers() {
 
 void SignInScreen::startScene() {
     ctx_.app.HideBanner();
-    ctx_.MainMode = "Multi";
+    ctx_.MainMode = table::MainMode::Multi;
 }
 
 void SignInScreen::BackHomeFromSignIn() {
