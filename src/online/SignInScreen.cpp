@@ -32,7 +32,7 @@ void SignInScreen::startScene() {
 
 void SignInScreen::BackHomeFromSignIn() {
     Detach();
-    ctx_.MainMode = "Ready";
+    ctx_.MainMode = table::MainMode::Ready;
     ctx_.exits.ModeChoice();
 }
 

@@ -6,8 +6,8 @@
 #include "base/SettingsState.h"
 #include "platform/Clip.h"
 #include "table/Card.h"
+#include "table/MainMode.h"
 #include "table/TableContext.h"
-#include "table/TableMode.h"
 #include "table/TableState.h"
 
 namespace table {
@@ -39,7 +39,7 @@ void FourPlayerTableScreen::attachHandlers() {
 void FourPlayerTableScreen::Exit7Function() {
     // A new scene generation silences the table's pending remarks; "Menu" stops its pending steps.
     ctx_.scenes.Begin();
-    ctx_.table.MainMode = TableMode::Menu;
+    ctx_.table.MainMode = MainMode::Menu;
     RemoveListenersScreen7();
     for (auto* card : ctx_.table.CardsImage)
         if (card)

@@ -2,6 +2,7 @@
 // the screen's Back or Exit leads. Each row reaches its screen as a player would, from the main menu.
 #include "MenuApp.h"
 
+#include "table/MainMode.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -89,7 +90,8 @@ TEST_P(WayBackFrom, EveryReachableScreen) {
     EXPECT_EQ(app.current(), static_cast<int>(way.leadsTo));
     if (way.screen == ScreenId::Screen7 || way.screen == ScreenId::ScreenSignIn) {
         EXPECT_EQ(app.allStores(), stores) << "leaving writes nothing";
-        EXPECT_EQ(app.root().table.MainMode, way.screen == ScreenId::Screen7 ? "Menu" : "Ready");
+        EXPECT_EQ(app.root().table.MainMode,
+                  way.screen == ScreenId::Screen7 ? table::MainMode::Menu : table::MainMode::Ready);
     }
 }
 
