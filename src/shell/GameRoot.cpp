@@ -61,7 +61,7 @@ GameRoot::GameRoot(platform::Runtime& runtime)
     screenLayer_ = &rt.stage.emplace<platform::Container>();
     screenLayer_->setName("GameRoot");
 
-    screens_ = std::make_unique<ScreenSwitcher>(*this);
+    screens_ = std::make_unique<ScreenSwitcher>();
     scenes_ = std::make_unique<Scenes>(*this);
     adPacing_ = std::make_unique<AdPacing>(*this);
     figures_ = std::make_unique<FigureLoader>(*this);
@@ -94,10 +94,11 @@ void GameRoot::RunStartUp() {
 }
 
 void GameRoot::buildContexts() {
-    appContext_.reset(new base::AppContext{
-        settings, stores, *storeFolder_, rt, *this, [this] { return pcFigure(); }, [this] { return playerFigure(); },
-        [this](double ms, std::function<void()> fn) { return Delay(ms, std::move(fn)); },
-        [this] { adPacing_->HideBanner(); }, [this] { adPacing_->ShowAdMobNew(); }});
+    appContext_.reset(
+        new base::AppContext{settings, stores, *storeFolder_, rt, *this, [this] { return pcFigure(); },
+                             [this] { return playerFigure(); },
+                             [this](double ms, std::function<void()> fn) { return Delay(ms, std::move(fn)); },
+                             [this] { adPacing_->HideBanner(); }, [this] { adPacing_->ShowAdMobNew(); }});
     auto to = [this](ScreenId id) { return [this, id] { screens_->Enter(id); }; };
     tableContext_.reset(new table::TableContext{
         table,
@@ -109,12 +110,14 @@ void GameRoot::buildContexts() {
         {[this] { return controls.ShowZumbel6Button; }, [this] { return mascotSwitch_->toggleFrame(); },
          [this] { mascotSwitch_->ZumbelShowing(); }},
         {to(ScreenId::Screen2), to(ScreenId::Screen5), to(ScreenId::Screen6)}});
-    onlineContext_.reset(new online::OnlineContext{
-        online, *appContext_, table.MainMode,
-        {to(ScreenId::Screen2), to(ScreenId::ScreenSignIn), to(ScreenId::ScreenProfile), to(ScreenId::ScreenLobby),
-         to(ScreenId::ScreenRooms), to(ScreenId::ScreenMulti)}});
-    matchContext_.reset(new match::MatchContext{multi, online, *appContext_, table.MainMode,
-                                                 {to(ScreenId::Screen2), to(ScreenId::ScreenRooms)}});
+    onlineContext_.reset(new online::OnlineContext{online,
+                                                   *appContext_,
+                                                   table.MainMode,
+                                                   {to(ScreenId::Screen2), to(ScreenId::ScreenSignIn),
+                                                    to(ScreenId::ScreenProfile), to(ScreenId::ScreenLobby),
+                                                    to(ScreenId::ScreenRooms), to(ScreenId::ScreenMulti)}});
+    matchContext_.reset(new match::MatchContext{
+        multi, online, *appContext_, table.MainMode, {to(ScreenId::Screen2), to(ScreenId::ScreenRooms)}});
 }
 
 void GameRoot::buildSharedControls() {
