@@ -33,6 +33,8 @@
 #include "table/TableControls.h"
 #include "table/TwoPlayerTableScreen.h"
 
+#include <algorithm>
+
 namespace shell {
 
 namespace {
@@ -62,7 +64,7 @@ GameRoot::GameRoot(platform::Runtime& runtime)
     screenLayer_ = &rt.stage.emplace<platform::Container>();
     screenLayer_->setName("GameRoot");
 
-    screens_ = std::make_unique<ScreenSwitcher>(*this);
+    screens_ = std::make_unique<ScreenSwitcher>();
     scenes_ = std::make_unique<Scenes>(*this);
     adPacing_ = std::make_unique<AdPacing>(*this);
     figures_ = std::make_unique<FigureLoader>(*this);
@@ -206,7 +208,7 @@ platform::Clip& GameRoot::makeClip(const std::string& name) {
 void GameRoot::putOnTop(platform::DisplayObject& obj) {
     rt.stage.addChild(obj);
     if (!onStageOwned(obj))
-        stageOwned_.push_back({obj.lifeToken(), &obj});
+        stageOwned_.emplace_back(obj);
 }
 
 platform::TimerId GameRoot::Delay(double ms, std::function<void()> fn) {
@@ -226,10 +228,8 @@ platform::TimerId GameRoot::Every(double ms, std::function<void()> fn) {
 }
 
 bool GameRoot::onStageOwned(const platform::DisplayObject& obj) const {
-    for (const auto& e : stageOwned_)
-        if (!e.life.expired() && e.obj == &obj)
-            return true;
-    return false;
+    return std::any_of(stageOwned_.begin(), stageOwned_.end(),
+                       [&obj](const auto& owned) { return owned.get() == &obj; });
 }
 
 } // namespace shell
