@@ -33,6 +33,8 @@
 #include "table/TableControls.h"
 #include "table/TwoPlayerTableScreen.h"
 
+#include <algorithm>
+
 namespace shell {
 
 namespace {
@@ -62,7 +64,7 @@ GameRoot::GameRoot(platform::Runtime& runtime)
     screenLayer_ = &rt.stage.emplace<platform::Container>();
     screenLayer_->setName("GameRoot");
 
-    screens_ = std::make_unique<ScreenSwitcher>(*this);
+    screens_ = std::make_unique<ScreenSwitcher>();
     scenes_ = std::make_unique<Scenes>(*this);
     adPacing_ = std::make_unique<AdPacing>(*this);
     figures_ = std::make_unique<FigureLoader>(*this);
@@ -115,11 +117,23 @@ void GameRoot::buildContexts() {
     onlineContext_.reset(new online::OnlineContext{online,
                                                    *appContext_,
                                                    table.MainMode,
-                                                   {to(ScreenId::Screen2), to(ScreenId::ScreenSignIn),
-                                                    to(ScreenId::ScreenProfile), to(ScreenId::ScreenLobby),
-                                                    to(ScreenId::ScreenRooms), to(ScreenId::ScreenMulti)}});
-    matchContext_.reset(new match::MatchContext{
-        multi, online, *appContext_, table.MainMode, {to(ScreenId::Screen2), to(ScreenId::ScreenRooms)}});
+                                                   {to(ScreenId::Screen2), to(ScreenId::Screen2Plus),
+                                                    to(ScreenId::ScreenSignIn), to(ScreenId::ScreenProfile),
+                                                    to(ScreenId::ScreenLobby), to(ScreenId::ScreenRooms),
+                                                    to(ScreenId::ScreenMulti)}});
+    matchContext_.reset(
+        new match::MatchContext{multi,
+                                online,
+                                *appContext_,
+                                table.MainMode,
+                                {to(ScreenId::Screen2), to(ScreenId::ScreenRooms)},
+                                [this]() -> platform::Clip* {
+                                    if (!screens_->has(ScreenId::Screen6))
+                                        return nullptr;
+                                    return &screens_->pageAs<table::TwoPlayerTableScreen>(ScreenId::Screen6)
+                                                .controls()
+                                                .StartAnimation;
+                                }});
 }
 
 void GameRoot::buildSharedControls() {
@@ -141,6 +155,8 @@ void GameRoot::buildSharedControls() {
     controls.ShowZumbelNew2Button->setName("ShowZumbelNew2Button");
     controls.ShowZumbel6Button = &makeClip("ShowZumbel6Button");
     controls.FirstZumbel = &makeClip("FirstZumbel");
+    // The loading cover is up while start-up applies the stored language, so it follows it too.
+    captions.add(*controls.PrepareData);
     captions.add(*controls.ExitButton);
     captions.add(*controls.QuitButton);
     mascotSwitch_->addToggle(*controls.ShowZumbelNew1Button);
@@ -159,9 +175,11 @@ void GameRoot::installScreens() {
     auto twoPlayer =
         std::make_unique<table::TwoPlayerTableScreen>(*tableContext_, screenName(ScreenId::Screen6));
     auto& startOverlay = twoPlayer->controls().StartAnimation;
+    auto& startTexts = *twoPlayer->controls().StartAnimationTexts;
     screens_->install(ScreenId::Screen6, std::move(twoPlayer));
-    screens_->install(ScreenId::Screen7, std::make_unique<table::FourPlayerTableScreen>(
-                                             *tableContext_, screenName(ScreenId::Screen7), startOverlay));
+    screens_->install(ScreenId::Screen7,
+                      std::make_unique<table::FourPlayerTableScreen>(
+                          *tableContext_, screenName(ScreenId::Screen7), startOverlay, startTexts));
     installOwn<MoreGamesScreen>();
     installOwn<HelpScreen>();
     installWith<online::SignInScreen>(ScreenId::ScreenSignIn, *onlineContext_);
@@ -198,7 +216,7 @@ platform::Clip& GameRoot::makeClip(const std::string& name) {
 void GameRoot::putOnTop(platform::DisplayObject& obj) {
     rt.stage.addChild(obj);
     if (!onStageOwned(obj))
-        stageOwned_.push_back({obj.lifeToken(), &obj});
+        stageOwned_.emplace_back(obj);
 }
 
 platform::TimerId GameRoot::Delay(double ms, std::function<void()> fn) {
@@ -218,10 +236,8 @@ platform::TimerId GameRoot::Every(double ms, std::function<void()> fn) {
 }
 
 bool GameRoot::onStageOwned(const platform::DisplayObject& obj) const {
-    for (const auto& e : stageOwned_)
-        if (!e.life.expired() && e.obj == &obj)
-            return true;
-    return false;
+    return std::any_of(stageOwned_.begin(), stageOwned_.end(),
+                       [&obj](const auto& owned) { return owned.get() == &obj; });
 }
 
 } // namespace shell

@@ -98,6 +98,8 @@ void DealCycle::SetDataForNewMatch() {
 
     auto& overlay = play.startOverlay;
     overlay.gotoAndStop(2);
+    if (play.startTexts)
+        play.startTexts->Follow();
     overlay.setVisible(true);
     overlay.setMouseEnabled(true);
     ctx.app.host.putOnTop(overlay);
@@ -116,6 +118,8 @@ void DealCycle::StartAfterClick() {
     overlay.removeClick(kStartTap);
     overlay.setMouseEnabled(false);
     overlay.gotoAndStop(3);
+    if (auto* texts = table_.play().startTexts)
+        texts->Follow();
     table_.commentary().StartTapped();
     table_.steps().After(table_.seating().startTapMs, MainMode::Prepare, [this] { SetDataForNewGame(); });
 }

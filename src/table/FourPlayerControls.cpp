@@ -27,7 +27,7 @@ void FourPlayerControls::bigTotalPlace(int seat, bool pairs, double& x, double& 
 }
 
 FourPlayerControls::FourPlayerControls(TableContext& ctx, platform::Container& screen,
-                                       platform::Clip& startOverlay)
+                                       platform::Clip& startOverlay, PanelTexts& startTexts)
     : Screen7Picture(TableControls::make(ctx, screen, "Screen7", "Screen7", 0, 0)),
       WhoIsDealerx4(TableControls::make(ctx, screen, "WhoIsDealerx4", "WhoIsDealerx4", 0, 0)),
       WhoIsFirstx4(TableControls::make(ctx, screen, "WhoIsFirstx4", "WhoIsFirstx4", 0, 0)),
@@ -44,7 +44,8 @@ FourPlayerControls::FourPlayerControls(TableContext& ctx, platform::Container& s
           TableControls::make(ctx, screen, "Screen7DoubleResult", "Screen7DoubleResult", 0, 0)),
       TotalMaskPicture(TableControls::make(ctx, screen, "TotalMaskPicture", "TotalMaskPicture", 0, 0)),
       AfterExitButton7(captioned(ctx, screen, "AfterExitButton7", 250, 410)),
-      AfterPlayButton7(captioned(ctx, screen, "AfterPlayButton7", 420, 410)), StartAnimation(startOverlay) {
+      AfterPlayButton7(captioned(ctx, screen, "AfterPlayButton7", 420, 410)), StartAnimation(startOverlay),
+      StartAnimationTexts(startTexts) {
     static const char* const kBigNames[4] = {"MatchPointsPlayer0x4", "MatchPointsPlayer1x4",
                                              "MatchPointsPlayer2x4", "MatchPointsPlayer3x4"};
     for (std::size_t s = 0; s < MatchPointsPlayerx4.size(); ++s) {

@@ -9,6 +9,7 @@ class Container;
 namespace table {
 
 struct TableContext;
+class PanelTexts;
 
 // The controls of the four-player table that live on its screen: the table picture, markers, buttons,
 // the hint, the stock counter, the tap mask, the bonus flight, both result boards with their big totals
@@ -16,7 +17,8 @@ struct TableContext;
 // screen and reused by every match. Number clips show the value v on frame v + 1.
 class FourPlayerControls {
   public:
-    FourPlayerControls(TableContext& ctx, platform::Container& screen, platform::Clip& startOverlay);
+    FourPlayerControls(TableContext& ctx, platform::Container& screen, platform::Clip& startOverlay,
+                       PanelTexts& startTexts);
 
     platform::Clip& Screen7Picture; // frame BackgroundId - 1 + 7 (PlayersModeId - 1)
     platform::Clip& WhoIsDealerx4;  // frame FirstPlayer + 2 during a deal
@@ -38,6 +40,7 @@ class FourPlayerControls {
     // The tables' shared start overlay on the stage: frame 1 nothing, 2 the tap-to-start picture, 3 its
     // closing.
     platform::Clip& StartAnimation;
+    PanelTexts& StartAnimationTexts;
 
     // Where the big totals stand on a board: individual seats 0 and 1 on the first row, 2 and 3 on the
     // second; pairs seats 0 and 2 on the first, 1 and 3 on the second.

@@ -32,9 +32,9 @@ constexpr int kPairsMode = 2;
 } // namespace
 
 FourPlayerTableScreen::FourPlayerTableScreen(TableContext& ctx, const std::string& name,
-                                             platform::Clip& startOverlay)
+                                             platform::Clip& startOverlay, PanelTexts& startTexts)
     : TableScreen(ctx, name, TableSeating::fourPlayer(), "ClickOnCardx4"),
-      controls_(std::make_unique<FourPlayerControls>(ctx, container(), startOverlay)),
+      controls_(std::make_unique<FourPlayerControls>(ctx, container(), startOverlay, startTexts)),
       matchEnd_(std::make_unique<FourPlayerMatchEnd>(*this)) {}
 
 FourPlayerTableScreen::~FourPlayerTableScreen() = default;
@@ -64,7 +64,8 @@ TableScreen::PlayControls FourPlayerTableScreen::play() {
             c.StartAnimation,
             c.TotalMaskPicture,
             c.Player7x4Plus3,
-            FourPlayerMatchEnd::kMaskHandler};
+            FourPlayerMatchEnd::kMaskHandler,
+            &c.StartAnimationTexts};
 }
 
 bool FourPlayerTableScreen::reached(int seat) const {

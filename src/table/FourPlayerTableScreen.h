@@ -5,10 +5,15 @@
 #include <memory>
 #include <string>
 
+namespace platform {
+class Clip;
+}
+
 namespace table {
 
 class FourPlayerControls;
 class FourPlayerMatchEnd;
+class PanelTexts;
 
 // The four-player table against the computer (Screen7): the human at seat 0 (bottom) and three computer
 // seats, 1 right, 2 top and 3 left, in individual play (PlayersModeId 1) or in pairs, seats 0 and 2
@@ -19,7 +24,8 @@ class FourPlayerMatchEnd;
 class FourPlayerTableScreen : public TableScreen {
   public:
     // The start overlay is the one the two-player table lies on the stage.
-    FourPlayerTableScreen(TableContext& ctx, const std::string& name, platform::Clip& startOverlay);
+    FourPlayerTableScreen(TableContext& ctx, const std::string& name, platform::Clip& startOverlay,
+                          PanelTexts& startTexts);
     ~FourPlayerTableScreen() override;
 
     FourPlayerControls& controls() { return *controls_; }

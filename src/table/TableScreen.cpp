@@ -10,6 +10,7 @@
 #include "table/DealEnd.h"
 #include "table/HumanMove.h"
 #include "table/MainMode.h"
+#include "table/PanelTexts.h"
 #include "table/ScoreBoard.h"
 #include "table/TableCommentary.h"
 #include "table/TableContext.h"
@@ -63,6 +64,8 @@ void TableScreen::dropStartOverlay() {
     overlay.setMouseEnabled(false);
     if (overlay.currentFrame() == 2)
         overlay.gotoAndStop(1);
+    if (auto* texts = play().startTexts)
+        texts->Follow();
 }
 
 } // namespace table

@@ -18,6 +18,7 @@ class ComputerMove;
 class DealCycle;
 class DealEnd;
 class HumanMove;
+class PanelTexts;
 class ScoreBoard;
 class TableCommentary;
 class TableSteps;
@@ -41,6 +42,7 @@ class TableScreen : public base::ScreenPage {
         platform::Clip& mask;         // the tap mask over a deal result
         platform::Clip& bonus;        // the most-cards bonus flight
         const char* maskTap;          // the mask's handler on the deal result
+        PanelTexts* startTexts;       // the start overlay's words, following its frame
     };
 
     // `cardTap` names this table's handler on the 52 card objects.

@@ -10,10 +10,13 @@
 #include "table/DealResultBoard.h"
 #include "table/HumanMove.h"
 #include "table/MatchEnd.h"
+#include "table/PanelTexts.h"
 #include "table/TableCommentary.h"
 #include "table/TableContext.h"
 #include "table/TableControls.h"
 #include "table/TableState.h"
+
+#include <algorithm>
 
 namespace table {
 
@@ -41,7 +44,9 @@ int TwoPlayerTableScreen::backdropFrame() const {
 }
 
 int TwoPlayerTableScreen::opponentFrame() const {
-    return ctx_.match.IsTournament ? ctx_.match.CurrentTournamentLevelId + 4
+    // Before any level was chosen the tournament plays at strength 0 in level 1's costume, so it shows
+    // level 1's picture; frame 4 would be the hard difficulty's badge.
+    return ctx_.match.IsTournament ? std::max(ctx_.match.CurrentTournamentLevelId, 1) + 4
                                    : 2 + ctx_.app.settings.DifficultyId;
 }
 
@@ -57,7 +62,8 @@ TableScreen::PlayControls TwoPlayerTableScreen::play() {
             c.StartAnimation,
             c.TotalMaskPicture,
             c.PlayerPlus3,
-            DealResultBoard::kMaskHandler};
+            DealResultBoard::kMaskHandler,
+            c.StartAnimationTexts.get()};
 }
 
 bool TwoPlayerTableScreen::reached(int seat) const {
