@@ -16,7 +16,7 @@ platform::Clip& captioned(TableContext& ctx, platform::Container& screen, const 
     return c;
 }
 constexpr double kColumnX[2] = {280, 520};
-constexpr double kRowTop[2] = {214, 299};
+constexpr double kRowTop[2] = {235, 313};
 } // namespace
 
 void FourPlayerControls::bigTotalPlace(int seat, bool pairs, double& x, double& y) {
@@ -43,8 +43,8 @@ FourPlayerControls::FourPlayerControls(TableContext& ctx, platform::Container& s
       Screen7DoubleResult(
           TableControls::make(ctx, screen, "Screen7DoubleResult", "Screen7DoubleResult", 0, 0)),
       TotalMaskPicture(TableControls::make(ctx, screen, "TotalMaskPicture", "TotalMaskPicture", 0, 0)),
-      AfterExitButton7(captioned(ctx, screen, "AfterExitButton7", 250, 410)),
-      AfterPlayButton7(captioned(ctx, screen, "AfterPlayButton7", 420, 410)), StartAnimation(startOverlay),
+      AfterExitButton7(captioned(ctx, screen, "AfterExitButton7", 250, 416)),
+      AfterPlayButton7(captioned(ctx, screen, "AfterPlayButton7", 420, 416)), StartAnimation(startOverlay),
       StartAnimationTexts(startTexts) {
     static const char* const kBigNames[4] = {"MatchPointsPlayer0x4", "MatchPointsPlayer1x4",
                                              "MatchPointsPlayer2x4", "MatchPointsPlayer3x4"};

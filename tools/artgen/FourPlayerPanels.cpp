@@ -4,9 +4,9 @@
 //  counters (x 20, tops at y 368, 397, 426, 455) or the two pair counters (tops at y 403 and 457); the
 //  stock's corner is at the top left, and each seat's edge carries its colour.
 //  Screen7x4Result (individual) and Screen7DoubleResult (pairs): 5 frames per background, the deal result
-//  on 1 + 5 (B - 2) and the match won by seat w on 2 + w + 5 (B - 2). The board lies below the mascot's
+//  on 1 + 5 (B - 2) and the match won by seat w on 2 + w + 5 (B - 2). Its title lies below the mascot's
 //  place at the top centre. Its four cells take the big totals (`Numer` at scale 0.8) centred at the cell
-//  column x (280 or 520) with their tops at y 214 and 299: individual seats 0 and 1 on the first row, 2
+//  column x (280 or 520) with their tops at y 235 and 313: individual seats 0 and 1 on the first row, 2
 //  and 3 on the second; pairs seats 0 and 2 on the first, 1 and 3 on the second.
 #include "ClipBuilder.h"
 #include "FontSet.h"
@@ -22,9 +22,11 @@ using paint::Rgb;
 
 constexpr int kBackgrounds = 6;
 constexpr int kFramesPerBackground = 5;
-constexpr double kBoardX = 150, kBoardY = 130, kBoardW = 500, kBoardH = 272;
+constexpr double kBoardX = 150, kBoardY = 120, kBoardW = 500, kBoardH = 292;
+// The mascot stands over the board's top centre (x 335 to 505, down to y 165): the title lies below it.
+constexpr double kRibbonTop = 170;
 constexpr double kColumnX[2] = {280, 520};
-constexpr double kRowY[2] = {245, 330};
+constexpr double kRowY[2] = {266, 344};
 
 const char* const kSeatNames[4] = {"You / Ti", "Right / Desno", "Top / Gore", "Left / Levo"};
 
@@ -122,7 +124,7 @@ void boardFrame(cairo_t* cr, const FontSet& fonts, int b, bool pairs, Kind kind,
         sr = "Poraz";
         ribbon = paint::hex(0xb02a2a);
     }
-    panels::ribbon(cr, fonts, 400, kBoardY + 10, 170, en, sr, ribbon);
+    panels::ribbon(cr, fonts, 400, kRibbonTop, 170, en, sr, ribbon);
 
     paint::TextStyle st;
     st.outlineColour = paint::hex(0x141414);
