@@ -460,3 +460,24 @@ TEST_P(FourPlayerMatch, ToTheTargetWritingNothing) {
 INSTANTIATE_TEST_SUITE_P(Modes, FourPlayerMatch,
                          ::testing::Values(MatchCase{"Individual", 1}, MatchCase{"Pairs", 2}),
                          [](const auto& p) { return std::string(p.param.name); });
+
+// Back during the sweep stops the table like Exit, and nothing of the table covers the quit screen's Quit.
+TEST(FourPlayerMatchEnd, BackDuringTheSweepLeavesQuitAnswering) {
+    FourPlayerApp app;
+    app.newMatch4(1, 1, 0);
+    ASSERT_TRUE(app.startDeal4());
+    auto& t = app.state();
+    for (int p = 4; p < 52; ++p)
+        app.card(p).Mode = rules::takenMode(p % 4);
+    t.LastPlayerHand = 2;
+    const auto before = t.MatchPoints;
+    app.four().dealEnd().AllCardsAreDroped();
+    app.advance(50);
+    app.harness().pressBack();
+    EXPECT_EQ(app.mode(), MainMode::Ready);
+    app.advance(5000);
+    EXPECT_EQ(t.MatchPoints, before) << "no leftover points, no bonus";
+    EXPECT_FALSE(app.c4().TotalMaskPicture.visible() && app.four().isVisible());
+    EXPECT_TRUE(app.root().screens().isVisible(shell::ScreenId::Screen9));
+    EXPECT_TRUE(app.harness().tap("QuitButton")) << "Quit takes the tap";
+}
