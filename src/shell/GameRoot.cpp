@@ -32,6 +32,8 @@
 #include "table/FourPlayerTableScreen.h"
 #include "table/TwoPlayerTableScreen.h"
 
+#include <algorithm>
+
 namespace shell {
 
 namespace {
@@ -214,7 +216,7 @@ platform::Clip& GameRoot::makeClip(const std::string& name) {
 void GameRoot::putOnTop(platform::DisplayObject& obj) {
     rt.stage.addChild(obj);
     if (!onStageOwned(obj))
-        stageOwned_.push_back({obj.lifeToken(), &obj});
+        stageOwned_.emplace_back(obj);
 }
 
 platform::TimerId GameRoot::Delay(double ms, std::function<void()> fn) {
@@ -234,10 +236,8 @@ platform::TimerId GameRoot::Every(double ms, std::function<void()> fn) {
 }
 
 bool GameRoot::onStageOwned(const platform::DisplayObject& obj) const {
-    for (const auto& e : stageOwned_)
-        if (!e.life.expired() && e.obj == &obj)
-            return true;
-    return false;
+    return std::any_of(stageOwned_.begin(), stageOwned_.end(),
+                       [&obj](const auto& owned) { return owned.get() == &obj; });
 }
 
 } // namespace shell
