@@ -30,6 +30,7 @@
 #include "shell/StatisticsScreen.h"
 #include "shell/TournamentScreen.h"
 #include "table/FourPlayerTableScreen.h"
+#include "table/TableControls.h"
 #include "table/TwoPlayerTableScreen.h"
 
 #include <algorithm>
@@ -130,6 +131,7 @@ void GameRoot::buildContexts() {
         .app = *appContext_,
         .MainMode = table.MainMode,
         .exits = {.MainMenu = to(ScreenId::Screen2),
+                  .ModeChoice = to(ScreenId::Screen2Plus),
                   .SignIn = to(ScreenId::ScreenSignIn),
                   .Profile = to(ScreenId::ScreenProfile),
                   .Lobby = to(ScreenId::ScreenLobby),
@@ -142,6 +144,13 @@ void GameRoot::buildContexts() {
         .app = *appContext_,
         .MainMode = table.MainMode,
         .exits = {.MainMenu = to(ScreenId::Screen2), .Rooms = to(ScreenId::ScreenRooms)},
+        .startOverlay = [this]() -> platform::Clip* {
+            if (!screens_->has(ScreenId::Screen6))
+                return nullptr;
+            return &screens_->pageAs<table::TwoPlayerTableScreen>(ScreenId::Screen6)
+                        .controls()
+                        .StartAnimation;
+        },
     });
 }
 
@@ -164,6 +173,8 @@ void GameRoot::buildSharedControls() {
     controls.ShowZumbelNew2Button->setName("ShowZumbelNew2Button");
     controls.ShowZumbel6Button = &makeClip("ShowZumbel6Button");
     controls.FirstZumbel = &makeClip("FirstZumbel");
+    // The loading cover is up while start-up applies the stored language, so it follows it too.
+    captions.add(*controls.PrepareData);
     captions.add(*controls.ExitButton);
     captions.add(*controls.QuitButton);
     mascotSwitch_->addToggle(*controls.ShowZumbelNew1Button);
