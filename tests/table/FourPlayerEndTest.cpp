@@ -227,6 +227,13 @@ TEST_P(FourPlayerBonus, HolderPointsAndPiles) {
     ASSERT_TRUE(app.tap(app.c4().AfterPlayButton7));
     EXPECT_EQ(t.FirstPlayer, 1);
     EXPECT_EQ(app.mode(), MainMode::Mixing);
+    // The mascot toggle and the shown Exit answer before the next deal's opening cards have landed.
+    const int toggle = app.c4().ShowZumbel7Button.currentFrame();
+    app.harness().tapDirect("ShowZumbel7Button");
+    EXPECT_NE(app.c4().ShowZumbel7Button.currentFrame(), toggle);
+    EXPECT_TRUE(app.c4().Exit7Button.visible());
+    ASSERT_TRUE(app.tap(app.c4().Exit7Button));
+    EXPECT_TRUE(app.root().screens().isVisible(shell::ScreenId::Screen2));
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, FourPlayerBonus,
