@@ -21,7 +21,6 @@
 namespace table {
 
 namespace {
-constexpr double kOffTableY = -300;
 constexpr int kFirstBackground = 2;
 constexpr int kLastBackground = 7;
 } // namespace
@@ -142,15 +141,10 @@ void FourPlayerMatchEnd::WinnerInThisMatchx4(int seat) {
     if (table_.left())
         return;
     auto& ctx = table_.context();
-    auto& t = ctx.table;
     auto& c = table_.controls();
     const int winner = std::clamp(seat, 0, 3);
     lastWinner_ = winner;
-    for (auto* card : t.CardsImage)
-        card->setY(kOffTableY);
-    c.WhoIsDealerx4.gotoAndStop(1);
-    c.WhoIsFirstx4.gotoAndStop(1);
-    c.CardsInSpilx4.gotoAndStop(TableControls::kStockIdleFrame);
+    table_.idleTable();
     for (auto* hidden : {&c.AfterExitButton7, &c.AfterPlayButton7, &c.TotalMaskPicture})
         hidden->setVisible(false);
 
@@ -188,11 +182,7 @@ void FourPlayerMatchEnd::Exit7Function() {
     ctx.scenes.Begin();
     t.MainMode = MainMode::Menu;
     table_.RemoveListenersScreen7();
-    for (auto* card : t.CardsImage)
-        card->setY(kOffTableY);
-    c.WhoIsDealerx4.gotoAndStop(1);
-    c.WhoIsFirstx4.gotoAndStop(1);
-    c.CardsInSpilx4.gotoAndStop(TableControls::kStockIdleFrame);
+    table_.idleTable();
     hideResults();
     c.Exit7Button.gotoAndStop(1);
     c.Exit7Button.setVisible(false);

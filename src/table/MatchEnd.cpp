@@ -69,15 +69,10 @@ void MatchEnd::AllCardsAreDroped() {
 
 void MatchEnd::WinnerInThisMatch(int seat) {
     auto& ctx = table_.context();
-    auto& t = ctx.table;
     auto& c = table_.controls();
     const int winner = seat == 1 ? 1 : 0;
     lastWinner_ = winner;
-    for (auto* card : t.CardsImage)
-        card->setY(kOffTableY);
-    c.WhoIsDealer.gotoAndStop(1);
-    c.WhoIsFirst.gotoAndStop(1);
-    c.CardsInSpil.gotoAndStop(TableControls::kStockIdleFrame);
+    table_.idleTable();
     c.ZumbelOpponents.gotoAndStop(table_.opponentFrame());
     c.ZumbelOpponents.bringToFront();
     // Whatever the deal result still showed has no use after the match.

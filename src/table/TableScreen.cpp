@@ -14,10 +14,15 @@
 #include "table/ScoreBoard.h"
 #include "table/TableCommentary.h"
 #include "table/TableContext.h"
+#include "table/TableControls.h"
 #include "table/TableState.h"
 #include "table/TableSteps.h"
 
 namespace table {
+
+namespace {
+constexpr double kOffTableY = -300;
+}
 
 TableScreen::TableScreen(TableContext& ctx, const std::string& name, const TableSeating& seating,
                          std::string cardTap)
@@ -49,6 +54,15 @@ void TableScreen::AttachCardHandlers() {
         // must not catch taps meant for a neighbour.
         c->Mask->setMouseEnabled(false);
     }
+}
+
+void TableScreen::idleTable() {
+    for (auto* card : ctx_.table.CardsImage)
+        card->setY(kOffTableY);
+    auto controls = play();
+    controls.dealer.gotoAndStop(1);
+    controls.turnMarker.gotoAndStop(1);
+    controls.stock.gotoAndStop(TableControls::kStockIdleFrame);
 }
 
 void TableScreen::toggleSound(platform::Clip& button) {

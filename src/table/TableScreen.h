@@ -95,6 +95,9 @@ class TableScreen : public base::ScreenPage {
     void AttachHandler(platform::DisplayObject& obj, const std::string& key, std::function<void()> handler) {
         attach(obj, key, std::move(handler));
     }
+    // After a match or on leaving: every card off the table (y -300), the markers idle and the stock
+    // counter without a number.
+    void idleTable();
     // The sound switch (Music6Function, Music7Function): ShowMusicId 1 on, 2 off, shown on `button`;
     // nothing is written, the next whole settings write keeps it.
     void toggleSound(platform::Clip& button);
