@@ -33,6 +33,9 @@ std::string lower(std::string s) {
     return s;
 }
 
+// Slow account requests one connection may have under way (the app sends one or two at a time).
+constexpr int kMaxPendingPerConnection = 4;
+
 std::string waitText(std::int64_t seconds) {
     return "too many attempts; try again in " + std::to_string(seconds) + " s";
 }
@@ -60,8 +63,8 @@ void AccountDesk::handle(const std::shared_ptr<Session>& s, const platform::net:
         s->refuse(p.id, err::kUnknownGame, "this service does not serve that game");
         return;
     }
-    if (s->accountBusy() && p.kind != proto::kResume)
-        return s->refuse(p.id, err::kRateLimited, "one account request at a time");
+    if (s->accountPending() >= kMaxPendingPerConnection && p.kind != proto::kResume)
+        return s->refuse(p.id, err::kRateLimited, "too many account requests at once");
     if (p.kind == proto::kRegister)
         registerUser(s, p.id, p.body);
     else if (p.kind == proto::kSignIn)
@@ -90,7 +93,7 @@ void AccountDesk::offload(asio::thread_pool& pool, const std::shared_ptr<Session
     const bool hashing = &pool == &context_.pool;
     if (hashing)
         ++pendingHashes_;
-    s->setAccountBusy(true);
+    s->addAccountPending(1);
     std::weak_ptr<Session> weak = s;
     asio::post(pool, [this, weak, id, hashing, slow = std::move(slow)] {
         std::function<void(const std::shared_ptr<Session>&)> done;
@@ -102,7 +105,7 @@ void AccountDesk::offload(asio::thread_pool& pool, const std::shared_ptr<Session
             auto session = weak.lock();
             if (!session)
                 return;
-            session->setAccountBusy(false);
+            session->addAccountPending(-1);
             if (done && session->isOpen())
                 guarded(session, id, [&] { done(session); });
         });

@@ -28,7 +28,7 @@ struct ServiceContext;
 // The account requests: registration, sign-in by name and password or by session token, social-network
 // sign-in, password recovery and reset. Slow steps run off the logic thread (argon2id on the hashing
 // pool; mail and the social check on the blocking pool); their results come back to the logic thread
-// before anything is stored or answered. What costs is throttled: one slow request per connection, a
+// before anything is stored or answered. What costs is throttled: a few slow requests per connection, a
 // bounded hash queue, back-off on failed sign-ins per name and address, quotas on registrations and
 // recoveries per address and e-mail. A storage failure is answered `Internal`, once.
 class AccountDesk {

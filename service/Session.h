@@ -47,9 +47,9 @@ class Session : public std::enable_shared_from_this<Session> {
     void signIn(std::string user, std::int64_t expires);
     void signOut();
     bool sessionLive() const;
-    // One slow account request (a hash, a check) at a time per connection.
-    bool accountBusy() const { return accountBusy_; }
-    void setAccountBusy(bool busy) { accountBusy_ = busy; }
+    // Slow account requests (a hash, a check) of this connection under way; a few at a time are taken.
+    int accountPending() const { return accountPending_; }
+    void addAccountPending(int delta) { accountPending_ += delta; }
 
     std::shared_ptr<Room> room() const { return room_.lock(); }
     void setRoom(const std::shared_ptr<Room>& room) { room_ = room; }
@@ -75,7 +75,7 @@ class Session : public std::enable_shared_from_this<Session> {
     std::shared_ptr<platform::net::FramedStream> stream_;
     std::uint64_t serial_;
     std::string address_;
-    bool accountBusy_ = false;
+    int accountPending_ = 0;
     bool idleRelaxed_ = false;
     RateLimiter limiter_;
     int limitStrikes_ = 0;

@@ -38,6 +38,7 @@ class ServiceFixture : public ::testing::Test {
         // (the tests of those limits set them back).
         s.maxConnectionsPerAddress = 100000;
         s.registrationsPerAddressPerHour = 100000;
+        s.registrationsPerEmailPerHour = 100000; // the hostile tests register with one address
         s.recoveriesPerAddressPerHour = 100000;
         s.signInFreeFailuresPerAddress = 100000;
         adjust(s);
