@@ -74,7 +74,8 @@ void Service::start() {
         throw std::runtime_error("cannot create the data folder " + settings_.dataDir + ": " + ec.message());
     raiseOpenFileLimit();
     storage_ =
-        std::make_unique<SqliteStorage>((std::filesystem::path(settings_.dataDir) / "vorlik.db").string());
+        std::make_unique<SqliteStorage>((std::filesystem::path(settings_.dataDir) / "vorlik.db").string(),
+                                        settings_.storageBusyMs);
     secrets_ = std::make_unique<Secrets>(settings_.passwordOpsLimit, settings_.passwordMemLimit);
     pool_ = std::make_unique<asio::thread_pool>(static_cast<std::size_t>(std::max(1, settings_.hashThreads)));
     blockingPool_ =
@@ -266,6 +267,11 @@ void Service::accept() {
             return;
         }
         std::error_code peerEc;
+        // A small kernel buffer keeps what a reader that never reads can hold back in the kernel
+        // small too, and lets the per-connection bound notice it early.
+        if (settings_.socketSendBufferBytes > 0)
+            stream->socket().set_option(asio::socket_base::send_buffer_size(settings_.socketSendBufferBytes),
+                                        peerEc);
         const auto peer = stream->socket().remote_endpoint(peerEc);
         const std::string address = peerEc ? std::string("?") : peer.address().to_string();
         if (!registry_->admits(address)) {

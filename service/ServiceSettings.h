@@ -43,6 +43,7 @@ struct ServiceSettings {
     std::size_t maxFramePayload = 64 * 1024;
     std::size_t maxQueuedBytes = 256 * 1024;          // unsent output per connection before it is cut
     std::size_t outputBudgetBytes = 64 * 1024 * 1024; // unsent output of all connections together
+    int socketSendBufferBytes = 64 * 1024; // the kernel's send buffer per connection (0: the system's)
     double rateLimitPerSecond = 40.0;                 // frames per connection, sustained
     double rateBurst = 80.0;
     int maxConnections = 20000;
@@ -72,6 +73,8 @@ struct ServiceSettings {
     std::size_t maxRoomsPerUser = 2;      // match rooms one user has made and that still exist
     std::size_t maxListBytes = 16 * 1024; // a room list answer stops before it grows past this
     std::size_t maxRoomDataBytes = 256;   // the room data of a new room, as JSON
+
+    int storageBusyMs = 2000; // how long a store call waits for a lock held by another process
 
     bool quiet = false; // no operational lines on stderr
 

@@ -41,7 +41,7 @@ class Transaction {
 
 } // namespace
 
-SqliteStorage::SqliteStorage(const std::string& path) : path_(path) {
+SqliteStorage::SqliteStorage(const std::string& path, int busyMs) : path_(path), busyMs_(busyMs) {
     std::error_code ec;
     const bool existed = std::filesystem::exists(path, ec);
     try {
@@ -61,7 +61,7 @@ SqliteStorage::SqliteStorage(const std::string& path) : path_(path) {
 }
 
 void SqliteStorage::createSchema() {
-    sqlite3_busy_timeout(db_, 2000);
+    sqlite3_busy_timeout(db_, busyMs_);
     exec("PRAGMA journal_mode=WAL");
     exec("PRAGMA synchronous=NORMAL");
     exec("PRAGMA foreign_keys=ON");

@@ -13,7 +13,7 @@ class SqliteStorage final : public Storage {
   public:
     // Opens (creating when missing) the database file; throws, naming the path, when it cannot, and then
     // leaves no new file behind.
-    explicit SqliteStorage(const std::string& path);
+    explicit SqliteStorage(const std::string& path, int busyMs = 2000);
     ~SqliteStorage() override;
     SqliteStorage(const SqliteStorage&) = delete;
     SqliteStorage& operator=(const SqliteStorage&) = delete;
@@ -46,6 +46,7 @@ class SqliteStorage final : public Storage {
     std::optional<Account> accountWhere(const char* sql, const std::string& value);
 
     std::string path_;
+    int busyMs_;
     sqlite3* db_ = nullptr;
 };
 
