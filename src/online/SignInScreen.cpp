@@ -20,7 +20,7 @@ void SignInScreen::placeControls() {
 
 void SignInScreen::startScene() {
     ctx_.app.HideBanner();
-    ctx_.MainMode = "Multi";
+    ctx_.MainMode = table::MainMode::Multi;
 }
 
 } // namespace online

@@ -26,7 +26,8 @@ class Scenes : public base::SceneSteps {
     // Whether a step of the scene with this token may act on this screen now.
     bool Holds(const platform::DisplayObject& screen, int token) const override;
     // One guarded step: after ms, runs action only while Holds(screen, token).
-    void Step(const platform::DisplayObject& screen, int token, double ms, std::function<void()> action) override;
+    void Step(const platform::DisplayObject& screen, int token, double ms,
+              std::function<void()> action) override;
     // Begin, then the scene's steps one after another; returns the token.
     int Play(const platform::DisplayObject& screen, ScriptedScene scene);
 
