@@ -4,6 +4,7 @@
 // the sign-in flood). The 5,000-client relay figure is bench_lobby_load with VORLIK_LOAD_CLIENTS=5000.
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <benchmark/benchmark.h>
@@ -158,14 +160,39 @@ void BM_IdleConnections(benchmark::State& state) {
             s.passwordMemLimit = 8192;
         });
         const long rss0 = rssMiB();
-        std::vector<std::unique_ptr<Peer>> idle;
-        for (int i = 0; i < count; ++i)
-            idle.push_back(std::make_unique<Peer>(run.svc->port()));
-        for (int wait = 0; wait < 200 && run.svc->connectionCount() < static_cast<std::size_t>(count); ++wait)
+        // The idle callers live in a child process: both ends of 10,000 connections would not fit one
+        // process's descriptor table. The child only makes system calls until it is killed.
+        int ready[2];
+        if (::pipe(ready) != 0)
+            return;
+        const std::uint16_t port = run.svc->port();
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(ready[0]);
+            int opened = 0;
+            for (int i = 0; i < count; ++i) {
+                const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+                sockaddr_in a{};
+                a.sin_family = AF_INET;
+                a.sin_port = htons(port);
+                a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+                opened += fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+            }
+            [[maybe_unused]] const auto w = ::write(ready[1], &opened, sizeof opened);
+            for (;;)
+                ::pause();
+        }
+        ::close(ready[1]);
+        int opened = 0;
+        [[maybe_unused]] const auto r = ::read(ready[0], &opened, sizeof opened);
+        ::close(ready[0]);
+        for (int wait = 0; wait < 200 && run.svc->connectionCount() < static_cast<std::size_t>(opened); ++wait)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         const auto held = run.svc->connectionCount();
         const long rss1 = rssMiB();
         const double signInMs = freshSignIn(run.svc->port());
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
         state.counters["held"] = static_cast<double>(held);
         state.counters["rss_mib_added"] = static_cast<double>(rss1 - rss0);
         state.counters["sign_in_ms"] = signInMs;

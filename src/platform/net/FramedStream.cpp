@@ -5,13 +5,15 @@
 namespace platform::net {
 
 namespace {
+// The read buffer starts small (an idle connection costs little) and grows for a peer that fills it.
+constexpr std::size_t kFirstReadChunk = 1024;
 constexpr std::size_t kReadChunk = 16 * 1024;
 constexpr std::size_t kMaxFramesPerWrite = 64;
 } // namespace
 
 FramedStream::FramedStream(asio::io_context& io, asio::ssl::context* tls, std::size_t maxPayload,
                            std::size_t maxQueuedBytes)
-    : io_(io), codec_(maxPayload), maxQueued_(maxQueuedBytes), readBuffer_(kReadChunk) {
+    : io_(io), codec_(maxPayload), maxQueued_(maxQueuedBytes), readBuffer_(kFirstReadChunk) {
     if (tls)
         tls_ = std::make_unique<asio::ssl::stream<Tcp::socket>>(io, *tls);
     else
@@ -103,6 +105,8 @@ void FramedStream::read() {
             }
         } else {
             self->handleBytes(n);
+            if (n == self->readBuffer_.size() && n < kReadChunk)
+                self->readBuffer_.resize(n * 2);
         }
         self->read();
     };
@@ -149,8 +153,24 @@ void FramedStream::watch() {
 
 void FramedStream::release(std::size_t bytes) {
     queuedBytes_ -= bytes;
-    if (guard_.sharedQueued)
-        *guard_.sharedQueued -= bytes;
+    charge();
+}
+
+// Only a backlog past a few frames is charged to the shared budget: a stream that keeps up never
+// touches the shared counter, so a million frames a second do not all meet on one cache line.
+std::size_t FramedStream::charge() {
+    if (!guard_.sharedQueued)
+        return 0;
+    const std::size_t due = queuedBytes_ > kUncharged ? queuedBytes_ : 0;
+    if (due == charged_)
+        return due == 0 ? 0 : guard_.sharedQueued->load(std::memory_order_relaxed);
+    std::size_t total = 0;
+    if (due > charged_)
+        total = (*guard_.sharedQueued += due - charged_);
+    else
+        total = (*guard_.sharedQueued -= charged_ - due);
+    charged_ = due;
+    return total;
 }
 
 void FramedStream::handleBytes(std::size_t n) {
@@ -189,7 +209,7 @@ void FramedStream::send(std::shared_ptr<const std::string> frame) {
     if (closing_ || !frame || frame->empty())
         return;
     queuedBytes_ += frame->size();
-    const std::size_t shared = guard_.sharedQueued ? (*guard_.sharedQueued += frame->size()) : 0;
+    const std::size_t shared = charge();
     queue_.push_back(std::move(frame));
     if (queuedBytes_ > maxQueued_) {
         finish("peer too slow");
@@ -296,9 +316,11 @@ void FramedStream::finish(const std::string& reason) {
     std::error_code ec;
     socket().shutdown(Tcp::socket::shutdown_both, ec);
     socket().close(ec);
-    for (const auto& f : queue_)
-        release(f->size());
     queue_.clear();
+    queuedBytes_ = 0; // frames in flight are given back by their write handler
+    for (const auto& f : inflight_)
+        queuedBytes_ += f->size();
+    charge();
     queue_.shrink_to_fit();
     auto onClosed = std::move(handlers_.onClosed);
     handlers_ = {};

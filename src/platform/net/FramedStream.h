@@ -77,6 +77,7 @@ class FramedStream : public std::enable_shared_from_this<FramedStream> {
     void linger();
     void watch();
     void release(std::size_t bytes);
+    std::size_t charge();
 
     // After a refusal: how long, and how many bytes, the stream keeps reading and dropping what the peer
     // still sends before it closes (closing with unread bytes would reset the connection and could
@@ -103,7 +104,9 @@ class FramedStream : public std::enable_shared_from_this<FramedStream> {
     std::string closingReason_;
     std::unique_ptr<asio::steady_timer> lingerTimer_;
     std::size_t lingeredBytes_ = 0;
+    static constexpr std::size_t kUncharged = 16 * 1024;
     Guard guard_;
+    std::size_t charged_ = 0;
     std::unique_ptr<asio::steady_timer> watchTimer_;
     std::chrono::steady_clock::time_point lastFrame_;
     std::chrono::steady_clock::time_point partialSince_;
