@@ -123,7 +123,8 @@ struct Running {
         getrlimit(RLIMIT_NOFILE, &lim);
         lim.rlim_cur = lim.rlim_max;
         setrlimit(RLIMIT_NOFILE, &lim);
-        dir = std::filesystem::temp_directory_path() / ("vorlik-attack-" + service::Secrets::randomToken().substr(0, 8));
+        dir = std::filesystem::temp_directory_path() /
+              ("vorlik-attack-" + service::Secrets::randomToken().substr(0, 8));
         service::ServiceSettings s;
         s.port = 0;
         s.dataDir = dir.string();
@@ -139,7 +140,12 @@ struct Running {
         svc = std::make_unique<service::Service>(s);
         svc->start();
         Peer p(svc->port());
-        p.send({"register", 1, {{"gameId", kGame}, {"name", "Probe"}, {"password", "probe-pass"}, {"email", "probe@example.org"}}});
+        p.send({"register",
+                1,
+                {{"gameId", kGame},
+                 {"name", "Probe"},
+                 {"password", "probe-pass"},
+                 {"email", "probe@example.org"}}});
         p.answer(1, 30000);
     }
     ~Running() {
@@ -186,7 +192,8 @@ void BM_IdleConnections(benchmark::State& state) {
         int opened = 0;
         [[maybe_unused]] const auto r = ::read(ready[0], &opened, sizeof opened);
         ::close(ready[0]);
-        for (int wait = 0; wait < 200 && run.svc->connectionCount() < static_cast<std::size_t>(opened); ++wait)
+        for (int wait = 0; wait < 200 && run.svc->connectionCount() < static_cast<std::size_t>(opened);
+             ++wait)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         const auto held = run.svc->connectionCount();
         const long rss1 = rssMiB();
@@ -196,8 +203,8 @@ void BM_IdleConnections(benchmark::State& state) {
         state.counters["held"] = static_cast<double>(held);
         state.counters["rss_mib_added"] = static_cast<double>(rss1 - rss0);
         state.counters["sign_in_ms"] = signInMs;
-        std::printf("idle: %d connections, %zu held, RSS %ld -> %ld MiB (+%ld), fresh sign-in %.1f ms\n", count,
-                    held, rss0, rss1, rss1 - rss0, signInMs);
+        std::printf("idle: %d connections, %zu held, RSS %ld -> %ld MiB (+%ld), fresh sign-in %.1f ms\n",
+                    count, held, rss0, rss1, rss1 - rss0, signInMs);
     }
 }
 
@@ -214,7 +221,11 @@ void BM_SlowReaders(benchmark::State& state) {
             Peer p(run.svc->port());
             p.send(signIn(1, "Probe", "probe-pass"));
             p.answer(1, 5000);
-            p.send({"save", 2, {{"table", "PlayerObjects"}, {"key", "Probe"}, {"data", {{"Notes", std::string(16000, 'n')}}}}});
+            p.send({"save",
+                    2,
+                    {{"table", "PlayerObjects"},
+                     {"key", "Probe"},
+                     {"data", {{"Notes", std::string(16000, 'n')}}}}});
             p.answer(2, 5000);
         }
         const long rss0 = rssMiB();
@@ -243,9 +254,10 @@ void BM_SlowReaders(benchmark::State& state) {
         state.counters["peak_rss_mib_added"] = static_cast<double>(peak - rss0);
         state.counters["rss_mib_added_after"] = static_cast<double>(after - rss0);
         state.counters["worst_sign_in_ms"] = worstSignIn;
-        std::printf("slow readers: %d, still held at the end %zu, RSS %ld MiB, peak +%ld, after +%ld, worst fresh "
-                    "sign-in %.1f ms\n",
-                    count, held, rss0, peak - rss0, after - rss0, worstSignIn);
+        std::printf(
+            "slow readers: %d, still held at the end %zu, RSS %ld MiB, peak +%ld, after +%ld, worst fresh "
+            "sign-in %.1f ms\n",
+            count, held, rss0, peak - rss0, after - rss0, worstSignIn);
     }
 }
 
@@ -282,8 +294,9 @@ void BM_SignInFlood(benchmark::State& state) {
         const double after = freshSignIn(run.svc->port());
         state.counters["worst_sign_in_during_ms"] = worstDuring;
         state.counters["sign_in_after_ms"] = after;
-        std::printf("sign-in flood: 10 x 38/s for %d s, worst fresh sign-in during %.1f ms, right after %.1f ms\n",
-                    seconds, worstDuring, after);
+        std::printf(
+            "sign-in flood: 10 x 38/s for %d s, worst fresh sign-in during %.1f ms, right after %.1f ms\n",
+            seconds, worstDuring, after);
     }
 }
 

@@ -2,8 +2,8 @@
 // rooms chat for a fixed time; reports connections held, messages relayed, messages lost and the relay
 // latency. It stops by itself. Size and length: VORLIK_LOAD_CLIENTS (2000), VORLIK_LOAD_SECONDS (30),
 // VORLIK_LOAD_INTERVAL_MS (2000, per client between two chat lines), VORLIK_LOAD_THREADS (8, client
-// network threads), VORLIK_LOAD_SERVICE_THREADS (the service's network threads; default one per core). The lobby cap is
-// raised to fit.
+// network threads), VORLIK_LOAD_SERVICE_THREADS (the service's network threads; default one per core). The
+// lobby cap is raised to fit.
 #include <algorithm>
 #include <atomic>
 #include <chrono>

@@ -47,7 +47,8 @@ AccountDesk::AccountDesk(ServiceContext& context, std::unique_ptr<Mailer> mailer
     : context_(context), mailer_(std::move(mailer)), social_(std::move(social)),
       dummyHash_(context.secrets.hashPassword(Secrets::randomToken())),
       nameFailures_(context.settings.signInFreeFailuresPerName, context.settings.signInLockoutSeconds),
-      addressFailures_(context.settings.signInFreeFailuresPerAddress, context.settings.signInLockoutSeconds) {}
+      addressFailures_(context.settings.signInFreeFailuresPerAddress, context.settings.signInLockoutSeconds) {
+}
 
 AccountDesk::~AccountDesk() = default;
 
@@ -255,7 +256,8 @@ void AccountDesk::recover(const std::shared_ptr<Session>& s, std::uint32_t id, c
     if (!AccountRules::emailAcceptable(email))
         return s->refuse(id, err::kInvalidEmail, "the e-mail address is not valid");
     const auto now = context_.settings.now();
-    if (!hourly_.take("recover-address:" + s->address(), context_.settings.recoveriesPerAddressPerHour, now) ||
+    if (!hourly_.take("recover-address:" + s->address(), context_.settings.recoveriesPerAddressPerHour,
+                      now) ||
         !hourly_.take("recover-email:" + lower(email), context_.settings.recoveriesPerEmailPerHour, now))
         return s->refuse(id, err::kRateLimited, "too many recovery requests; try again later");
     // The answer leaves at a fixed time after the request, whether the address is known or not, so
@@ -298,7 +300,8 @@ void AccountDesk::resetPassword(const std::shared_ptr<Session>& s, std::uint32_t
         return std::function<void(const std::shared_ptr<Session>&)>(
             [this, id, user, hash = std::move(hash)](const std::shared_ptr<Session>& session) {
                 if (hash.empty())
-                    return session->refuse(id, err::kInternal, "the password could not be changed; try again");
+                    return session->refuse(id, err::kInternal,
+                                           "the password could not be changed; try again");
                 context_.storage.changePassword(user, hash);
                 context_.sessions.endAllOf(user, session.get());
                 session->answer(id, {{"changed", true}});

@@ -30,12 +30,18 @@ struct ProfileKey {
     Shape shape;
 };
 constexpr ProfileKey kProfileKeys[] = {
-    {"RegisterId", Shape::Integer},       {"UserId", Shape::Text},
-    {"InstalledAppVersion", Shape::Integer}, {"Flag", Shape::Integer},
-    {"Rating", Shape::Number},            {"Won", Shape::Integer},
-    {"Lost", Shape::Integer},             {"CreatedRoom", Shape::Integer},
-    {"CurrentStatus", Shape::Integer},    {"CurrentRoomId", Shape::Integer},
-    {"Avatar", Shape::Integer},           {"AchievementSingle", Shape::Integer},
+    {"RegisterId", Shape::Integer},
+    {"UserId", Shape::Text},
+    {"InstalledAppVersion", Shape::Integer},
+    {"Flag", Shape::Integer},
+    {"Rating", Shape::Number},
+    {"Won", Shape::Integer},
+    {"Lost", Shape::Integer},
+    {"CreatedRoom", Shape::Integer},
+    {"CurrentStatus", Shape::Integer},
+    {"CurrentRoomId", Shape::Integer},
+    {"Avatar", Shape::Integer},
+    {"AchievementSingle", Shape::Integer},
     {"AchievementMulti", Shape::Integer},
 };
 constexpr int kAvatarParts = 12;
@@ -44,9 +50,8 @@ bool fits(const nlohmann::json& v, Shape shape) {
     switch (shape) {
     case Shape::Integer:
         // A whole number written as 3.0 is still a whole number to its readers.
-        return v.is_number_integer() ||
-               (v.is_number_float() && std::isfinite(v.get<double>()) &&
-                std::trunc(v.get<double>()) == v.get<double>());
+        return v.is_number_integer() || (v.is_number_float() && std::isfinite(v.get<double>()) &&
+                                         std::trunc(v.get<double>()) == v.get<double>());
     case Shape::Number:
         return v.is_number();
     case Shape::Text:

@@ -73,18 +73,17 @@ void Service::start() {
     if (ec)
         throw std::runtime_error("cannot create the data folder " + settings_.dataDir + ": " + ec.message());
     raiseOpenFileLimit();
-    storage_ =
-        std::make_unique<SqliteStorage>((std::filesystem::path(settings_.dataDir) / "vorlik.db").string(),
-                                        settings_.storageBusyMs);
+    storage_ = std::make_unique<SqliteStorage>(
+        (std::filesystem::path(settings_.dataDir) / "vorlik.db").string(), settings_.storageBusyMs);
     secrets_ = std::make_unique<Secrets>(settings_.passwordOpsLimit, settings_.passwordMemLimit);
     pool_ = std::make_unique<asio::thread_pool>(static_cast<std::size_t>(std::max(1, settings_.hashThreads)));
     blockingPool_ =
         std::make_unique<asio::thread_pool>(static_cast<std::size_t>(std::max(1, settings_.mailThreads)));
-    registry_ =
-        std::make_unique<SessionRegistry>(static_cast<std::size_t>(std::max(1, settings_.maxConnections)),
-                                          static_cast<std::size_t>(std::max(1, settings_.maxConnectionsPerAddress)));
-    context_ = std::make_unique<ServiceContext>(ServiceContext{io_, *pool_, *blockingPool_, *registry_, settings_,
-                                                               *storage_, *secrets_,
+    registry_ = std::make_unique<SessionRegistry>(
+        static_cast<std::size_t>(std::max(1, settings_.maxConnections)),
+        static_cast<std::size_t>(std::max(1, settings_.maxConnectionsPerAddress)));
+    context_ = std::make_unique<ServiceContext>(ServiceContext{io_, *pool_, *blockingPool_, *registry_,
+                                                               settings_, *storage_, *secrets_,
                                                                [this](const std::string& l) { log(l); }});
 
     std::unique_ptr<Mailer> mailer;
@@ -94,8 +93,8 @@ void Service::start() {
         if (!SmtpMailer::parseRelay(settings_.smtpRelay, host, port))
             throw std::runtime_error("the SMTP relay must be given as host:port");
         mailer = std::make_unique<SmtpMailer>(SmtpMailer::Options{
-            host, port, settings_.mailFrom, settings_.smtpUser, settings_.smtpPassword, settings_.smtpStartTls,
-            settings_.smtpConnectTimeoutSeconds, settings_.smtpTimeoutSeconds});
+            host, port, settings_.mailFrom, settings_.smtpUser, settings_.smtpPassword,
+            settings_.smtpStartTls, settings_.smtpConnectTimeoutSeconds, settings_.smtpTimeoutSeconds});
     } else {
         mailer = std::make_unique<OutboxMailer>(outboxFolder(), settings_.mailFrom);
     }

@@ -27,8 +27,8 @@ struct ServiceSettings {
     int mailThreads = 2;         // the pool for blocking outside calls (mail, the social verifier)
     int maxQueuedMails = 200;    // mails waiting beyond this are dropped and logged
     int socialTimeoutMs = 5000;  // the verifier is killed when it has not answered and exited by then
-    std::string socialVerifier; // program that checks a social-network token; empty: social sign-in refused
-    int minAppVersion = 5;      // written into the registration counter when the service provisions it
+    std::string socialVerifier;  // program that checks a social-network token; empty: social sign-in refused
+    int minAppVersion = 5;       // written into the registration counter when the service provisions it
 
     // Password hashing cost (argon2id). Tests lower these; the defaults are libsodium's interactive level.
     unsigned long long passwordOpsLimit = 2;
@@ -44,7 +44,7 @@ struct ServiceSettings {
     std::size_t maxQueuedBytes = 256 * 1024;          // unsent output per connection before it is cut
     std::size_t outputBudgetBytes = 64 * 1024 * 1024; // unsent output of all connections together
     int socketSendBufferBytes = 64 * 1024; // the kernel's send buffer per connection (0: the system's)
-    double rateLimitPerSecond = 40.0;                 // frames per connection, sustained
+    double rateLimitPerSecond = 40.0;      // frames per connection, sustained
     double rateBurst = 80.0;
     int maxConnections = 20000;
     int maxConnectionsPerAddress = 64;

@@ -22,7 +22,8 @@ std::string envName(const std::string& flag) {
 }
 
 // Declares a flag once: its name, its environment name, its help and, for numbers, its range.
-template <class T> CLI::Option* flag(CLI::App& app, const std::string& name, T& value, const std::string& help) {
+template <class T>
+CLI::Option* flag(CLI::App& app, const std::string& name, T& value, const std::string& help) {
     return app.add_option(name, value, help)->envname(envName(name))->capture_default_str();
 }
 template <class T>
@@ -62,8 +63,8 @@ int main(int argc, char** argv) {
     flag(app, "--max-queued-hashes", s.maxQueuedHashes, "password hashes waiting before RateLimited", 1,
          100000);
     flag(app, "--max-connections", s.maxConnections, "connections held at once", 1, 1000000);
-    flag(app, "--max-connections-per-address", s.maxConnectionsPerAddress, "connections from one address",
-         1, 1000000);
+    flag(app, "--max-connections-per-address", s.maxConnectionsPerAddress, "connections from one address", 1,
+         1000000);
     flag(app, "--idle-seconds", s.unauthenticatedIdleSeconds,
          "a connection not signed in and silent this long is closed (0: never)", 0, 86400);
     flag(app, "--signed-in-idle-seconds", s.idleSeconds, "the same for signed-in connections (0: never)", 0,

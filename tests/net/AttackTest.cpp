@@ -8,9 +8,9 @@
 #include <fstream>
 #include <regex>
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
-#include <fcntl.h>
 
 #include "RawPeer.h"
 #include "RoomRecorder.h"
@@ -97,7 +97,8 @@ class AttackTest : public ServiceFixture {
     void lobbyStillJoinable(const std::string& lobby, const char* after) {
         auto c = player("Late" + std::to_string(++late_));
         RoomRecorder r;
-        r.createJoin(*c, lobby, "Lobby", {{"LobbyId", lobby.substr(5)}}, RoomRecorder::lobbyJoinData(c->userId()));
+        r.createJoin(*c, lobby, "Lobby", {{"LobbyId", lobby.substr(5)}},
+                     RoomRecorder::lobbyJoinData(c->userId()));
         ASSERT_TRUE(pump([&] { return r.answered(); })) << after;
         EXPECT_TRUE(r.connection) << after << ": " << r.error.code;
     }
@@ -138,7 +139,10 @@ TEST_F(AttackTest, StorageFailureIsAnAnswer) {
         WriteLock lock(dir_ / "vorlik.db");
         RawPeer p(service_->port());
         p.send(request("register", 1,
-                       {{"gameId", kGame}, {"name", "Blocked"}, {"password", "pass"}, {"email", "blocked@example.org"}}));
+                       {{"gameId", kGame},
+                        {"name", "Blocked"},
+                        {"password", "pass"},
+                        {"email", "blocked@example.org"}}));
         p.send(request("signIn", 2, {{"gameId", kGame}, {"name", "Probe"}, {"password", "secret-Probe"}}));
         int answers1 = 0;
         int answers2 = 0;
@@ -175,7 +179,8 @@ TEST_F(HashFloodTest, SignInFloodIsBoundedAndDropped) {
     for (int c = 0; c < 10; ++c) {
         flood.push_back(std::make_unique<RawPeer>(service_->port()));
         for (std::uint32_t i = 0; i < 38; ++i)
-            flood.back()->send(request("signIn", i + 1, {{"gameId", kGame}, {"name", "Probe"}, {"password", "x"}}));
+            flood.back()->send(
+                request("signIn", i + 1, {{"gameId", kGame}, {"name", "Probe"}, {"password", "x"}}));
     }
     for (auto& p : flood)
         while (auto a = p->next(300)) {
@@ -191,7 +196,8 @@ TEST_F(AttackTest, PasswordGuessingBacksOff) {
     RawPeer p(service_->port());
     std::vector<std::string> codes;
     for (std::uint32_t i = 1; i <= 8; ++i) {
-        p.send(request("signIn", i, {{"gameId", kGame}, {"name", "Probe"}, {"password", "guess" + std::to_string(i)}}));
+        p.send(request("signIn", i,
+                       {{"gameId", kGame}, {"name", "Probe"}, {"password", "guess" + std::to_string(i)}}));
         const auto a = p.answerTo(i);
         ASSERT_TRUE(a);
         codes.push_back(a->body.value("code", ""));
@@ -255,7 +261,8 @@ TEST_F(AttackTest, FullDescriptorTableBacksOff) {
     rusage after{};
     getrusage(RUSAGE_SELF, &after);
     const auto cpuMs = [](const rusage& r) {
-        return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1000L + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1000L;
+        return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1000L +
+               (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1000L;
     };
     const long wallMs = elapsedMs(t0);
     for (int fd : filler)
@@ -304,7 +311,11 @@ TEST_F(AttackTest, RoomListAnswersStaySmall) {
         big["k" + std::to_string(k)] = std::string(60, 'x');
     RawPeer room(service_->port());
     room.send(request("createJoinRoom", 1,
-                      {{"token", token}, {"id", "Big"}, {"type", "Match"}, {"roomData", big}, {"joinData", nlohmann::json::object()}}));
+                      {{"token", token},
+                       {"id", "Big"},
+                       {"type", "Match"},
+                       {"roomData", big},
+                       {"joinData", nlohmann::json::object()}}));
     EXPECT_EQ(room.answerTo(1)->body.value("code", ""), err::kProtocol);
     std::vector<std::unique_ptr<RawPeer>> listers;
     for (int c = 0; c < 20; ++c) {
@@ -333,11 +344,13 @@ TEST_F(AttackTest, ChallengeFloodLeavesOthersAlone) {
             rooms.back()->createJoin(*who, lobby, "Lobby", {{"LobbyId", lobby.substr(5)}},
                                      RoomRecorder::lobbyJoinData(who->userId()));
         }
-    ASSERT_TRUE(pump([&] { return std::all_of(rooms.begin(), rooms.end(), [](auto& r) { return r->answered(); }); }));
+    ASSERT_TRUE(
+        pump([&] { return std::all_of(rooms.begin(), rooms.end(), [](auto& r) { return r->answered(); }); }));
     for (int burst = 0; burst < 80; ++burst)
         for (std::size_t r = 0; r < rooms.size(); r += 2)
             if (rooms[r]->connection)
-                rooms[r]->connection->send("Challenge", "Accomplice", "flood-" + std::to_string(r) + "-" + std::to_string(burst));
+                rooms[r]->connection->send("Challenge", "Accomplice",
+                                           "flood-" + std::to_string(r) + "-" + std::to_string(burst));
     RoomRecorder rc;
     RoomRecorder rd;
     rc.createJoin(*c, "Lobby11", "Lobby", {{"LobbyId", "11"}}, RoomRecorder::lobbyJoinData("Cleo"));
@@ -362,7 +375,11 @@ TEST_F(AttackTest, LobbyNamesAndTypeAreTheServices) {
              {"Lobby7", "Match"}, {"A00", "Lobby"}, {"Lobby13", "Lobby"}}) {
         RawPeer r(service_->port());
         r.send(request("createJoinRoom", id,
-                       {{"token", token}, {"id", roomId}, {"type", type}, {"roomData", {{"LobbyId", "7"}}}, {"joinData", jd}}));
+                       {{"token", token},
+                        {"id", roomId},
+                        {"type", type},
+                        {"roomData", {{"LobbyId", "7"}}},
+                        {"joinData", jd}}));
         const auto a = r.answerTo(id++);
         ASSERT_TRUE(a) << roomId;
         EXPECT_EQ(a->kind, "err") << roomId;
@@ -410,8 +427,10 @@ TEST_F(AttackTest, RecoveryLoopSendsFewMails) {
     }
     EXPECT_EQ(limited, 12 - service_->settings().recoveriesPerEmailPerHour);
     std::vector<std::string> sent;
-    ASSERT_TRUE(pump([&] { return (sent = mails(service_->outboxFolder())).size() ==
-                                  static_cast<std::size_t>(service_->settings().recoveriesPerEmailPerHour); }));
+    ASSERT_TRUE(pump([&] {
+        return (sent = mails(service_->outboxFolder())).size() ==
+               static_cast<std::size_t>(service_->settings().recoveriesPerEmailPerHour);
+    }));
     std::sort(sent.begin(), sent.end());
     // Only one code is live: of all that were sent, exactly one changes the password.
     int worked = 0;
@@ -434,16 +453,19 @@ TEST_F(AttackTest, ResetEndsOpenSessions) {
     ASSERT_TRUE(pump([&] { return lobby.connection != nullptr; }));
     auto other = newClient();
     bool sent = false;
-    other->recoverPassword(kGame, "probe@example.org", [&] { sent = true; }, [](const ServiceError&) {});
+    other->recoverPassword(
+        kGame, "probe@example.org", [&] { sent = true; }, [](const ServiceError&) {});
     ASSERT_TRUE(pump([&] { return sent && mails(service_->outboxFolder()).size() == 1; }));
     bool changed = false;
-    other->resetPassword(kGame, codeIn(mails(service_->outboxFolder())[0]), "brand-new", [&] { changed = true; },
-                         [](const ServiceError&) {});
+    other->resetPassword(
+        kGame, codeIn(mails(service_->outboxFolder())[0]), "brand-new", [&] { changed = true; },
+        [](const ServiceError&) {});
     ASSERT_TRUE(pump([&] { return changed; }));
     ASSERT_TRUE(pump([&] { return lobby.lost; }));
     std::string code;
-    probe_->save(platform::net::DatabaseObject{"PlayerObjects", "Probe", {}}, [] {},
-                 [&](const ServiceError& e) { code = e.code; });
+    probe_->save(
+        platform::net::DatabaseObject{"PlayerObjects", "Probe", {}}, [] {},
+        [&](const ServiceError& e) { code = e.code; });
     ASSERT_TRUE(pump([&] { return !code.empty(); }));
 }
 
@@ -463,20 +485,32 @@ TEST_F(AttackTest, ResumeKeepsTheStoredExpiry) {
 
 // 13. A player object whose fields others read has to have their types.
 TEST_F(AttackTest, SavedProfilesHaveTheirShapes) {
-    const std::vector<nlohmann::json> bad = {"x", nlohmann::json::array({1, 2}), nullptr, 5,
-                                             {{"Flag", "x"}}, {{"Rating", "high"}}, {{"Avatar3", {1}}}, {{"UserId", 7}}};
+    const std::vector<nlohmann::json> bad = {"x",
+                                             nlohmann::json::array({1, 2}),
+                                             nullptr,
+                                             5,
+                                             {{"Flag", "x"}},
+                                             {{"Rating", "high"}},
+                                             {{"Avatar3", {1}}},
+                                             {{"UserId", 7}}};
     for (const auto& profile : bad) {
         std::string code;
-        probe_->save(platform::net::DatabaseObject{"PlayerObjects", "Probe", {{"Profile", profile}}}, [] {},
-                     [&](const ServiceError& e) { code = e.code; });
+        probe_->save(
+            platform::net::DatabaseObject{"PlayerObjects", "Probe", {{"Profile", profile}}}, [] {},
+            [&](const ServiceError& e) { code = e.code; });
         ASSERT_TRUE(pump([&] { return !code.empty(); })) << profile.dump();
         EXPECT_EQ(code, err::kProtocol) << profile.dump();
     }
     auto reader = player("Reader");
     bool loaded = false;
     nlohmann::json seen;
-    reader->load("PlayerObjects", "Probe", [&](platform::net::DatabaseObject o) { seen = o.data; loaded = true; },
-                 [&](const ServiceError&) { loaded = true; });
+    reader->load(
+        "PlayerObjects", "Probe",
+        [&](platform::net::DatabaseObject o) {
+            seen = o.data;
+            loaded = true;
+        },
+        [&](const ServiceError&) { loaded = true; });
     ASSERT_TRUE(pump([&] { return loaded; }));
     EXPECT_FALSE(seen.contains("Profile"));
 }
@@ -501,7 +535,10 @@ TEST_F(AttackTest, RecoveryTimingTellsNothing) {
         for (bool k : {true, false}) {
             const auto t0 = Clock::now();
             const std::uint32_t id = i * 2 + (k ? 1 : 2);
-            p.send(request("recover", id, {{"gameId", kGame}, {"email", k ? "probe@example.org" : "nobody" + std::to_string(i) + "@example.org"}}));
+            p.send(request(
+                "recover", id,
+                {{"gameId", kGame},
+                 {"email", k ? "probe@example.org" : "nobody" + std::to_string(i) + "@example.org"}}));
             ASSERT_EQ(p.answerTo(id)->kind, "ok");
             (k ? known : unknown).push_back(elapsedMs(t0));
         }
@@ -520,7 +557,9 @@ TEST_F(AttackTest, ChatLosesControlCharacters) {
     a.createJoin(*probe_, "Lobby3", "Lobby", {{"LobbyId", "3"}}, RoomRecorder::lobbyJoinData("Probe"));
     b.createJoin(*other, "Lobby3", "Lobby", {{"LobbyId", "3"}}, RoomRecorder::lobbyJoinData("Other"));
     ASSERT_TRUE(pump([&] { return a.connection && b.connection; }));
-    a.connection->send("ChatLobby", std::string("evil\0\x1b[31m\xe2\x80\xae\xc2\x85" "text", 19));
+    a.connection->send("ChatLobby", std::string("evil\0\x1b[31m\xe2\x80\xae\xc2\x85"
+                                                "text",
+                                                19));
     ASSERT_TRUE(pump([&] { return b.count("ChatLobby") == 1; }));
     EXPECT_EQ(b.of("ChatLobby")[0].getString(1), "evil[31mtext");
     lobbyStillJoinable("Lobby3", "chat");

@@ -243,7 +243,8 @@ TEST_F(MatchTest, RelaysOnlyWellShapedCommands) {
     ma.connection->send("Command", "Move", 0, huge, 3, "|1|2", "MOveOk");
     ma.connection->send("Command", "Move", "0", "16", "3", "|1|2", "MOveOk");
     ma.connection->send("Command", "Mo\x1bve", 0, 16, 3, "|1|2", "MOveOk");
-    ma.connection->send("MatchChat", std::string("hi\x1b[2J\xe2\x80\xae" "there\x01"));
+    ma.connection->send("MatchChat", std::string("hi\x1b[2J\xe2\x80\xae"
+                                                 "there\x01"));
     command(ma, "Move", 0, 16, 3, "|1|2");
     ASSERT_TRUE(pump([&] { return mb.count("Command") == 1 && mb.count("MatchChat") == 1; }));
     settle();

@@ -67,8 +67,8 @@ class RawPeer {
             }
             if (auto payload = codec_.next())
                 return platform::net::Packet::parse(*payload);
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                until - std::chrono::steady_clock::now());
             if (left.count() <= 0 || hungUp_)
                 return std::nullopt;
             pollfd p{fd_, POLLIN, 0};

@@ -37,8 +37,8 @@ class FramedStream : public std::enable_shared_from_this<FramedStream> {
 
     // Limits a server puts on a peer it does not trust. Zero durations are off.
     struct Guard {
-        std::chrono::milliseconds idle{0};      // no complete frame for this long closes the stream
-        std::chrono::milliseconds frameTime{0}; // a frame begun and not complete for this long, too
+        std::chrono::milliseconds idle{0};                // no complete frame for this long closes the stream
+        std::chrono::milliseconds frameTime{0};           // a frame begun and not complete for this long, too
         std::atomic<std::size_t>* sharedQueued = nullptr; // unsent bytes of every guarded stream
         std::size_t sharedBudget = 0; // past it, a stream holding more than a little unsent output is cut
     };
