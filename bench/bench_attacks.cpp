@@ -48,10 +48,18 @@ long rssMiB() {
 
 // A blocking loopback socket speaking frames.
 struct Peer {
-    explicit Peer(std::uint16_t port, int receiveBuffer = 0) {
+    // from: the loopback source address (127.0.0.x), so a bystander can come from elsewhere than the
+    // attackers.
+    explicit Peer(std::uint16_t port, int receiveBuffer = 0, int from = 1) {
         fd = ::socket(AF_INET, SOCK_STREAM, 0);
         if (receiveBuffer > 0)
             ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+        if (from != 1) {
+            sockaddr_in src{};
+            src.sin_family = AF_INET;
+            src.sin_addr.s_addr = htonl(INADDR_LOOPBACK - 1 + static_cast<std::uint32_t>(from));
+            ::bind(fd, reinterpret_cast<sockaddr*>(&src), sizeof src);
+        }
         sockaddr_in a{};
         a.sin_family = AF_INET;
         a.sin_port = htons(port);
@@ -104,9 +112,10 @@ platform::net::Packet signIn(std::uint32_t id, const std::string& name, const st
     return {"signIn", id, {{"gameId", kGame}, {"name", name}, {"password", password}}};
 }
 
-// How long a fresh sign-in takes (ms; -1: no answer within 30 s, -2: refused).
+// How long a fresh sign-in takes (ms; -1: no answer within 30 s, -2: refused), from another address
+// than the attackers'.
 double freshSignIn(std::uint16_t port) {
-    Peer p(port);
+    Peer p(port, 0, 2);
     const auto t0 = Clock::now();
     p.send(signIn(1, "Probe", "probe-pass"));
     const auto a = p.answer(1, 30000);
@@ -272,10 +281,13 @@ void BM_SignInFlood(benchmark::State& state) {
         const auto until = Clock::now() + std::chrono::seconds(seconds);
         std::uint32_t id = 1;
         double worstDuring = 0;
+        int refusedDuring = 0;
         std::thread probe([&] {
             while (Clock::now() < until) {
                 const double ms = freshSignIn(run.svc->port());
-                worstDuring = ms < 0 ? 30000 : std::max(worstDuring, ms);
+                if (ms == -2)
+                    ++refusedDuring;
+                worstDuring = ms == -1 ? 30000 : std::max(worstDuring, ms);
                 std::this_thread::sleep_for(std::chrono::milliseconds(500));
             }
         });

@@ -199,6 +199,7 @@ void BM_LobbyLoad(benchmark::State& state) {
         s.maxConnectionsPerAddress = 1000000;
         s.registrationsPerAddressPerHour = 1000000;
         s.maxQueuedHashes = clients; // the whole crowd registers at once
+        s.maxQueuedHashesPerAddress = clients;
         // 2000 players do not fit twelve rooms of 45: the cap is a setting, raised here so every client
         // is in a lobby and the relay carries the whole load.
         s.lobbyCapacity = static_cast<std::size_t>(clients / 12 + 1);

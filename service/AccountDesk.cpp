@@ -92,17 +92,24 @@ void AccountDesk::guarded(const std::shared_ptr<Session>& s, std::uint32_t id, c
 void AccountDesk::offload(asio::thread_pool& pool, const std::shared_ptr<Session>& s, std::uint32_t id,
                           std::function<std::function<void(const std::shared_ptr<Session>&)>()> slow) {
     const bool hashing = &pool == &context_.pool;
-    if (hashing)
+    const std::string address = s->address();
+    if (hashing) {
         ++pendingHashes_;
+        ++pendingHashesOf_[address];
+    }
     s->addAccountPending(1);
     std::weak_ptr<Session> weak = s;
-    asio::post(pool, [this, weak, id, hashing, slow = std::move(slow)] {
+    asio::post(pool, [this, weak, id, hashing, address, slow = std::move(slow)] {
         std::function<void(const std::shared_ptr<Session>&)> done;
         if (auto live = weak.lock(); live && live->isOpen())
             done = slow();
-        asio::post(context_.io, [this, weak, id, hashing, done = std::move(done)] {
-            if (hashing)
+        asio::post(context_.io, [this, weak, id, hashing, address, done = std::move(done)] {
+            if (hashing) {
                 --pendingHashes_;
+                if (const auto it = pendingHashesOf_.find(address);
+                    it != pendingHashesOf_.end() && --it->second <= 0)
+                    pendingHashesOf_.erase(it);
+            }
             auto session = weak.lock();
             if (!session)
                 return;
@@ -114,7 +121,9 @@ void AccountDesk::offload(asio::thread_pool& pool, const std::shared_ptr<Session
 }
 
 bool AccountDesk::hashQueueFull(const std::shared_ptr<Session>& s, std::uint32_t id) {
-    if (pendingHashes_ < static_cast<std::size_t>(std::max(1, context_.settings.maxQueuedHashes)))
+    const auto mine = pendingHashesOf_.find(s->address());
+    if (pendingHashes_ < static_cast<std::size_t>(std::max(1, context_.settings.maxQueuedHashes)) &&
+        (mine == pendingHashesOf_.end() || mine->second < context_.settings.maxQueuedHashesPerAddress))
         return false;
     s->refuse(id, err::kRateLimited, "the service is busy; try again in a moment");
     return true;

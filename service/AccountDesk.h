@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include <asio.hpp>
 #include <nlohmann/json.hpp>
@@ -69,6 +70,7 @@ class AccountDesk {
     std::shared_ptr<SocialVerifier> social_;
     std::string dummyHash_; // verified against for unknown names, so timing tells nothing
     std::size_t pendingHashes_ = 0;
+    std::unordered_map<std::string, int> pendingHashesOf_; // by address
     std::shared_ptr<std::atomic<int>> pendingMails_ = std::make_shared<std::atomic<int>>(0);
     KeyedBackoff nameFailures_;
     KeyedBackoff addressFailures_;

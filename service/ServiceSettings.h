@@ -34,8 +34,9 @@ struct ServiceSettings {
     unsigned long long passwordOpsLimit = 2;
     std::size_t passwordMemLimit = 64u * 1024u * 1024u;
     int hashThreads = 2;
-    int maxQueuedHashes = 32; // password hashes waiting for a thread; beyond this, RateLimited
-    int networkThreads = 0;   // threads doing the socket system calls (0: one per core, at most 16)
+    int maxQueuedHashes = 32;          // password hashes waiting for a thread; beyond this, RateLimited
+    int maxQueuedHashesPerAddress = 8; // of those, from one address (so one address cannot fill them)
+    int networkThreads = 0;            // threads doing the socket system calls (0: one per core, at most 16)
 
     std::int64_t sessionTtlSeconds = 30 * 24 * 3600;
     std::int64_t resetTtlSeconds = 3600;

@@ -62,6 +62,8 @@ int main(int argc, char** argv) {
     flag(app, "--hash-threads", s.hashThreads, "password hashing threads", 1, 64);
     flag(app, "--max-queued-hashes", s.maxQueuedHashes, "password hashes waiting before RateLimited", 1,
          100000);
+    flag(app, "--max-queued-hashes-per-address", s.maxQueuedHashesPerAddress, "of those, from one address", 1,
+         100000);
     flag(app, "--max-connections", s.maxConnections, "connections held at once", 1, 1000000);
     flag(app, "--max-connections-per-address", s.maxConnectionsPerAddress, "connections from one address", 1,
          1000000);

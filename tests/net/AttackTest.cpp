@@ -67,6 +67,7 @@ class AttackTest : public ServiceFixture {
         s.registrationsPerAddressPerHour = defaults.registrationsPerAddressPerHour;
         s.recoveriesPerAddressPerHour = defaults.recoveriesPerAddressPerHour;
         s.signInFreeFailuresPerAddress = defaults.signInFreeFailuresPerAddress;
+        s.maxQueuedHashesPerAddress = defaults.maxQueuedHashesPerAddress;
         s.unauthenticatedIdleSeconds = 1;
         s.frameTimeoutMs = 500;
         s.storageBusyMs = 100;

@@ -41,6 +41,7 @@ class ServiceFixture : public ::testing::Test {
         s.registrationsPerEmailPerHour = 100000; // the hostile tests register with one address
         s.recoveriesPerAddressPerHour = 100000;
         s.signInFreeFailuresPerAddress = 100000;
+        s.maxQueuedHashesPerAddress = 100000;
         adjust(s);
         service_ = std::make_unique<service::Service>(s);
         service_->start();
