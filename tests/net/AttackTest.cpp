@@ -46,6 +46,19 @@ std::string codeIn(const std::string& mail) {
     return std::regex_search(mail, m, std::regex("[0-9a-f]{64}")) ? m.str() : std::string();
 }
 
+// AddressSanitizer keeps freed memory in quarantine, so resident memory says nothing under it.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kMemoryMeasurable = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kMemoryMeasurable = false;
+#else
+constexpr bool kMemoryMeasurable = true;
+#endif
+#else
+constexpr bool kMemoryMeasurable = true;
+#endif
+
 // Resident memory of this process in MiB.
 long rssMiB() {
     std::ifstream in("/proc/self/statm");
@@ -298,7 +311,9 @@ TEST_F(SlowReaderTest, ReadersThatNeverReadAreCut) {
     // Nothing is read on these sockets; the service's count of connections shows them go.
     EXPECT_TRUE(pump([&] { return service_->connectionCount() == before; }, 5000))
         << service_->connectionCount() - before << " slow readers still held";
-    EXPECT_LT(rssMiB() - rss0, 64);
+    if (kMemoryMeasurable) {
+        EXPECT_LT(rssMiB() - rss0, 64);
+    }
     EXPECT_TRUE(pump([&] { return service_->queuedOutputBytes() == 0; }, 2000));
     freshSignInWorks("slow readers");
 }
