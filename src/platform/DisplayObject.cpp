@@ -115,6 +115,11 @@ void DisplayObject::bringToFront() {
 
 void DisplayObject::advance(double) {}
 
+void DisplayObject::addLive(int delta) {
+    for (DisplayObject* o = this; o; o = o->parent_)
+        o->liveCount_ += delta;
+}
+
 std::size_t DisplayObject::appearanceHash() const {
     std::size_t h = static_cast<std::size_t>(kind_);
     hashMix(h, x_);
@@ -124,6 +129,9 @@ std::size_t DisplayObject::appearanceHash() const {
     hashMix(h, rotation_);
     hashMix(h, alpha_);
     hashMix(h, static_cast<std::size_t>(visible_));
+    if (!visible_)
+        return h; // nothing of a hidden subtree shows
+    hashMix(h, static_cast<std::size_t>(filtersVersion_));
     hashMix(h, contentHash());
     return h;
 }

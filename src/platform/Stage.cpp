@@ -148,6 +148,11 @@ void Stage::setFocus(TextField* field) {
     focusToken_ = field ? field->lifeToken() : std::weak_ptr<void>();
 }
 
+void Stage::prefetch(const DisplayObject& obj) {
+    if (renderer_)
+        renderer_->prefetch(obj);
+}
+
 TextMetrics& Stage::textMetrics() {
     return renderer_ ? renderer_->textMetrics() : approx_;
 }
