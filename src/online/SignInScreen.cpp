@@ -1,23 +1,26 @@
 #include "online/SignInScreen.h"
 
+#include "base/AppContext.h"
+#include "online/OnlineContext.h"
+#include "online/OnlineState.h"
+
 #include "platform/TextField.h"
-#include "shell/AdPacing.h"
-#include "shell/GameRoot.h"
 
 namespace online {
 
-SignInScreen::SignInScreen(shell::GameRoot& root) : ScreenPage(root, shell::ScreenId::ScreenSignIn) {}
+SignInScreen::SignInScreen(OnlineContext& ctx, const std::string& name)
+    : ScreenPage(ctx.app.host, name), ctx_(ctx) {}
 
 void SignInScreen::placeControls() {
-    auto& o = root_.online;
+    auto& o = ctx_.state;
     for (auto* field : {o.UserNameField, o.UserEmailField, o.UserPasswordField})
         if (field)
             place(*field);
 }
 
 void SignInScreen::startScene() {
-    root_.adPacing().HideBanner();
-    root_.table.MainMode = "Multi";
+    ctx_.HideBanner();
+    ctx_.MainMode = "Multi";
 }
 
 } // namespace online

@@ -1,5 +1,6 @@
 #include "shell/GameRoot.h"
 
+#include "base/AppContext.h"
 #include "match/MatchScreen.h"
 #include "match/MoveClock.h"
 #include "online/LobbyPoll.h"
@@ -60,14 +61,15 @@ GameRoot::GameRoot(platform::Runtime& runtime)
     screenLayer_ = &rt.stage.emplace<platform::Container>();
     screenLayer_->setName("GameRoot");
 
+    buildContexts();
     screens_ = std::make_unique<ScreenSwitcher>(*this);
     scenes_ = std::make_unique<Scenes>(*this);
     adPacing_ = std::make_unique<AdPacing>(*this);
     figures_ = std::make_unique<FigureLoader>(*this);
     mascotSwitch_ = std::make_unique<MascotSwitch>(*this);
     quitFlow_ = std::make_unique<QuitFlow>(*this);
-    lobbyPoll_ = std::make_unique<online::LobbyPoll>(*this);
-    moveClock_ = std::make_unique<match::MoveClock>(*this);
+    lobbyPoll_ = std::make_unique<online::LobbyPoll>(*onlineContext_);
+    moveClock_ = std::make_unique<match::MoveClock>(*matchContext_);
     startUp_ = std::make_unique<StartUp>(*this);
 
     buildSharedControls();
@@ -89,6 +91,22 @@ GameRoot::~GameRoot() {
 
 void GameRoot::RunStartUp() {
     startUp_->Run();
+}
+
+void GameRoot::buildContexts() {
+    appContext_.reset(new base::AppContext{
+        settings, stores, rt, *this, [this] { return pcFigure(); }, [this] { return playerFigure(); },
+        [this](double ms, std::function<void()> fn) { return Delay(ms, std::move(fn)); }});
+    auto to = [this](ScreenId id) { return [this, id] { screens_->Enter(id); }; };
+    onlineContext_.reset(new online::OnlineContext{online,
+                                                   *appContext_,
+                                                   table.MainMode,
+                                                   [this] { adPacing_->HideBanner(); },
+                                                   {to(ScreenId::Screen2), to(ScreenId::ScreenSignIn),
+                                                    to(ScreenId::ScreenProfile), to(ScreenId::ScreenLobby),
+                                                    to(ScreenId::ScreenRooms), to(ScreenId::ScreenMulti)}});
+    matchContext_.reset(new match::MatchContext{
+        multi, online, *appContext_, table.MainMode, {to(ScreenId::Screen2), to(ScreenId::ScreenRooms)}});
 }
 
 void GameRoot::buildSharedControls() {
@@ -118,22 +136,35 @@ void GameRoot::buildSharedControls() {
 }
 
 void GameRoot::installScreens() {
-    auto& s = *screens_;
-    s.install(std::make_unique<StartScreen>(*this));
-    s.install(std::make_unique<ModeChoiceScreen>(*this));
-    s.install(std::make_unique<MainMenuScreen>(*this));
-    s.install(std::make_unique<StatisticsScreen>(*this));
-    s.install(std::make_unique<SettingsScreen>(*this));
-    s.install(std::make_unique<TournamentScreen>(*this));
-    s.install(std::make_unique<table::TwoPlayerTableScreen>(*this));
-    s.install(std::make_unique<table::FourPlayerTableScreen>(*this));
-    s.install(std::make_unique<MoreGamesScreen>(*this));
-    s.install(std::make_unique<HelpScreen>(*this));
-    s.install(std::make_unique<online::SignInScreen>(*this));
-    s.install(std::make_unique<online::ProfileScreen>(*this));
-    s.install(std::make_unique<online::LobbyScreen>(*this));
-    s.install(std::make_unique<online::RoomsScreen>(*this));
-    s.install(std::make_unique<match::MatchScreen>(*this));
+    installOwn<StartScreen>();
+    installOwn<ModeChoiceScreen>();
+    installOwn<MainMenuScreen>();
+    installOwn<StatisticsScreen>();
+    installOwn<SettingsScreen>();
+    installOwn<TournamentScreen>();
+    installOwn<table::TwoPlayerTableScreen>();
+    installOwn<table::FourPlayerTableScreen>();
+    installOwn<MoreGamesScreen>();
+    installOwn<HelpScreen>();
+    installWith<online::SignInScreen>(ScreenId::ScreenSignIn, *onlineContext_);
+    installWith<online::ProfileScreen>(ScreenId::ScreenProfile, *onlineContext_);
+    installWith<online::LobbyScreen>(ScreenId::ScreenLobby, *onlineContext_);
+    installWith<online::RoomsScreen>(ScreenId::ScreenRooms, *onlineContext_);
+    installWith<match::MatchScreen>(ScreenId::ScreenMulti, *matchContext_);
+}
+
+template <class Page> void GameRoot::installOwn() {
+    auto page = std::make_unique<Page>(*this);
+    const ScreenId id = page->id();
+    screens_->install(id, std::move(page));
+}
+
+template <class Page, class Context> void GameRoot::installWith(ScreenId id, Context& context) {
+    screens_->install(id, std::make_unique<Page>(context, screenName(id)));
+}
+
+void GameRoot::hideAllScreens() {
+    screens_->TurnOfAllScreens();
 }
 
 void GameRoot::park(platform::DisplayObject& obj) {

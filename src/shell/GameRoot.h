@@ -1,21 +1,24 @@
 #pragma once
 
+#include "base/LayoutTables.h"
+#include "base/MatchSettings.h"
+#include "base/ScreenHost.h"
+#include "base/SettingsState.h"
+#include "base/Sounds.h"
+#include "base/Stores.h"
+#include "match/MatchContext.h"
+#include "match/MatchState.h"
+#include "online/OnlineContext.h"
+#include "online/OnlineState.h"
 #include "platform/EventLoop.h"
 #include "platform/GuardedAds.h"
 #include "platform/Runtime.h"
 #include "shell/Captions.h"
 #include "shell/Figure.h"
-#include "shell/LayoutTables.h"
-#include "shell/MatchSettings.h"
-#include "shell/MatchState.h"
-#include "shell/OnlineState.h"
 #include "shell/ScreenSwitcher.h"
-#include "shell/SettingsState.h"
 #include "shell/SharedControls.h"
 #include "shell/ShellState.h"
-#include "shell/Sounds.h"
 #include "shell/StatisticsDisplay.h"
-#include "shell/Stores.h"
 #include "shell/TableState.h"
 #include "shell/Variables.h"
 
@@ -33,6 +36,9 @@ class StoreFolder;
 class TextField;
 } // namespace platform
 
+namespace base {
+struct AppContext;
+}
 namespace online {
 class LobbyPoll;
 }
@@ -49,14 +55,19 @@ class QuitFlow;
 class Scenes;
 class StartUp;
 
+// The shell names the shared types it holds by their short names.
+using MatchSettings = base::MatchSettings;
+using SavedMatch = base::SavedMatch;
+
 // The single application object. It holds all shared state (grouped by subsystem into plain structs),
-// the fifteen screens with their controls, the covers and the run-time registry, and it is handed by
-// reference to every screen and subsystem. Construction builds the display tree and the screens;
-// RunStartUp() then runs the start-up script once, before any event is handled.
-class GameRoot {
+// the fifteen screens with their controls, the covers and the run-time registry. The shell's own screens
+// see it whole; the other subsystems see only the narrow context it builds for each. Construction builds
+// the display tree, the contexts and the screens; RunStartUp() then runs the start-up script once, before
+// any event is handled.
+class GameRoot : public base::ScreenHost {
   public:
     explicit GameRoot(platform::Runtime& runtime);
-    ~GameRoot();
+    ~GameRoot() override;
     GameRoot(const GameRoot&) = delete;
     GameRoot& operator=(const GameRoot&) = delete;
 
@@ -67,19 +78,19 @@ class GameRoot {
 
     // Shared state.
     ShellState shell;
-    SettingsState settings;
+    base::SettingsState settings;
     StatisticsDisplay statistics;
-    MatchSettings match;
+    base::MatchSettings match;
     TableState table;
-    LayoutTables layout;
-    OnlineState online;
-    MatchState multi;
+    base::LayoutTables layout;
+    online::OnlineState online;
+    match::MatchState multi;
 
     SharedControls controls;
     shell::Variables Variables;
     Captions captions;
-    Stores stores;
-    Sounds sounds;
+    base::Stores stores;
+    base::Sounds sounds;
     platform::GuardedAds ads;
     platform::TextField* HelpText = nullptr;
 
@@ -106,14 +117,18 @@ class GameRoot {
     }
 
     // The container of the backdrop and the fifteen screens (on the stage, below every overlay).
-    platform::Container& screenLayer() { return *screenLayer_; }
+    platform::Container& screenLayer() override { return *screenLayer_; }
+    void hideAllScreens() override;
+    platform::Clip* backdrop() override { return controls.Background; }
+    bool constructing() const override { return shell.IsFirstInitialization; }
+    void addCaption(platform::Clip& clip) override { captions.add(clip); }
     // Off-stage holder of objects not shown anywhere yet (covers off the stage, controls before a screen
     // first takes them). Objects in it have a parent, so screens can re-parent them by reference.
     platform::Container& storage() { return *storage_; }
     // Moves an object into the off-stage holder.
     void park(platform::DisplayObject& obj);
     // A new clip of clips/<name>.vclip, parked until a screen places it.
-    platform::Clip& makeClip(const std::string& name);
+    platform::Clip& makeClip(const std::string& name) override;
     // Puts an object on top of the stage (re-parenting it).
     void putOnTop(platform::DisplayObject& obj);
 
@@ -121,9 +136,18 @@ class GameRoot {
     platform::TimerId Delay(double ms, std::function<void()> fn);
     platform::TimerId Every(double ms, std::function<void()> fn);
 
+    // What the online screens and the online match see of the app.
+    online::OnlineContext& onlineContext() { return *onlineContext_; }
+    match::MatchContext& matchContext() { return *matchContext_; }
+
   private:
+    void buildContexts();
     void buildSharedControls();
     void installScreens();
+    // A shell screen, which knows its own id and sees the whole GameRoot.
+    template <class Page> void installOwn();
+    // A screen of another subsystem, which sees only its context and is told its container's name.
+    template <class Page, class Context> void installWith(ScreenId id, Context& context);
     bool onStageOwned(const platform::DisplayObject& obj) const;
 
     struct StageEntry {
@@ -141,6 +165,9 @@ class GameRoot {
     platform::Container* screenLayer_ = nullptr;
     std::unique_ptr<platform::Container> storage_;
 
+    std::unique_ptr<base::AppContext> appContext_;
+    std::unique_ptr<online::OnlineContext> onlineContext_;
+    std::unique_ptr<match::MatchContext> matchContext_;
     std::unique_ptr<ScreenSwitcher> screens_;
     std::unique_ptr<Scenes> scenes_;
     std::unique_ptr<AdPacing> adPacing_;

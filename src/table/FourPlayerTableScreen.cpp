@@ -5,7 +5,7 @@
 namespace table {
 
 FourPlayerTableScreen::FourPlayerTableScreen(shell::GameRoot& root)
-    : ScreenPage(root, shell::ScreenId::Screen7) {}
+    : ShellPage(root, shell::ScreenId::Screen7) {}
 
 int FourPlayerTableScreen::backdropFrame() const {
     return root_.settings.BackgroundId;

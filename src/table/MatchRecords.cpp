@@ -73,7 +73,7 @@ void MatchRecords::writeSavedMatch(int seat0Points, int seat1Points) {
     auto* store = root_.stores.SharedContinueData.get();
     if (!store)
         return;
-    shell::SavedMatch saved;
+    base::SavedMatch saved;
     saved.DifficultyId = root_.settings.DifficultyId;
     saved.CurrentTournamentLevelId = root_.match.CurrentTournamentLevelId;
     saved.IsTournament = root_.match.IsTournament;
@@ -116,11 +116,11 @@ void MatchRecords::Saved() {
 void MatchRecords::Continue() {
     auto& stores = root_.stores;
     if (!stores.SharedContinueData)
-        stores.SharedContinueData = std::make_unique<shell::ContinueDataStore>(root_.storeFolder());
+        stores.SharedContinueData = std::make_unique<base::ContinueDataStore>(root_.storeFolder());
     else
         stores.SharedContinueData->store().reload();
     stores.SharedContinueData->Check();
-    const shell::SavedMatch saved = stores.SharedContinueData->Read();
+    const base::SavedMatch saved = stores.SharedContinueData->Read();
 
     auto& m = root_.match;
     m.IsTournament = saved.IsTournament;

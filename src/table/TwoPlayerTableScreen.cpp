@@ -16,7 +16,7 @@
 namespace table {
 
 TwoPlayerTableScreen::TwoPlayerTableScreen(shell::GameRoot& root)
-    : ScreenPage(root, shell::ScreenId::Screen6),
+    : ShellPage(root, shell::ScreenId::Screen6),
       controls_(std::make_unique<TableControls>(root, container())),
       steps_(std::make_unique<TableSteps>(root)), score_(std::make_unique<ScoreBoard>(root)),
       commentary_(std::make_unique<TableCommentary>(root)), deal_(std::make_unique<DealCycle>(*this)),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ScreenPage.h"
+#include "shell/ShellPage.h"
 
 #include <functional>
 #include <memory>
@@ -23,7 +23,7 @@ class TableSteps;
 // handlers it attached (the 52 cards keep theirs). The table's work is split into parts that it owns and
 // that reach each other through it: the deal cycle, the human's and the computer's moves, the match end,
 // the score board, the commentary and the guarded steps.
-class TwoPlayerTableScreen : public shell::ScreenPage {
+class TwoPlayerTableScreen : public shell::ShellPage {
   public:
     explicit TwoPlayerTableScreen(shell::GameRoot& root);
     ~TwoPlayerTableScreen() override;

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-namespace shell {
+namespace base {
 
 // Slot positions of the tables in the fixed layout: table slots by layout (scattered, two rows, 52) and hand
 // slots by row or seat. Built once at start-up and read by both tables and the online match.
@@ -29,4 +29,4 @@ class LayoutTables {
     void buildHands();
 };
 
-} // namespace shell
+} // namespace base

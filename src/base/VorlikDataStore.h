@@ -1,9 +1,9 @@
 #pragma once
 
-#include "shell/CheckedStore.h"
-#include "shell/SettingsState.h"
+#include "base/CheckedStore.h"
+#include "base/SettingsState.h"
 
-namespace shell {
+namespace base {
 
 // "SharedVorlikData": the settings record (settings, statistics, rank, tournament progress) in 19 entries.
 // Older records of 11 and 18 entries are extended to 19.
@@ -25,4 +25,4 @@ class VorlikDataStore : public CheckedStore {
     void SetEntryInMemory(int index, int value);
 };
 
-} // namespace shell
+} // namespace base

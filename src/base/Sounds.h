@@ -1,8 +1,8 @@
 #pragma once
 
-#include "shell/GameSound.h"
+#include "base/GameSound.h"
 
-namespace shell {
+namespace base {
 
 // The seven sounds of the game.
 struct Sounds {
@@ -21,4 +21,4 @@ struct Sounds {
     GameSound Message2Sound; // another user's chat line
 };
 
-} // namespace shell
+} // namespace base

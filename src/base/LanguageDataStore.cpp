@@ -1,6 +1,6 @@
-#include "shell/LanguageDataStore.h"
+#include "base/LanguageDataStore.h"
 
-namespace shell {
+namespace base {
 
 LanguageDataStore::LanguageDataStore(const platform::StoreFolder& folder)
     : CheckedStore(folder, "SharedLanguageData", {EntryRule::range(1, 2, 1)}) {}
@@ -15,4 +15,4 @@ void LanguageDataStore::Write(int languageId) {
     store().flush();
 }
 
-} // namespace shell
+} // namespace base

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "shell/CheckedStore.h"
-#include "shell/SavedMatch.h"
+#include "base/CheckedStore.h"
+#include "base/SavedMatch.h"
 
-namespace shell {
+namespace base {
 
 // "SharedVorlikContinueData": the saved two-player match in 7 entries.
 class ContinueDataStore : public CheckedStore {
@@ -18,4 +18,4 @@ class ContinueDataStore : public CheckedStore {
     void Write(const SavedMatch& m);
 };
 
-} // namespace shell
+} // namespace base

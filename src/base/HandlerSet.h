@@ -9,7 +9,7 @@ namespace platform {
 class DisplayObject;
 }
 
-namespace shell {
+namespace base {
 
 // The click handlers one screen attaches, so its detach operation removes exactly those. Attaching is
 // keyed (a key attached twice stays one handler) and removing skips objects that are gone.
@@ -30,4 +30,4 @@ class HandlerSet {
     std::vector<Entry> attached_;
 };
 
-} // namespace shell
+} // namespace base

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "shell/CheckedStore.h"
+#include "base/CheckedStore.h"
 
 namespace platform {
 class ProtectedStorage;
 }
 
-namespace shell {
+namespace base {
 
 // "SharedPlayerData": the account's name, e-mail and a password entry that only ever holds its default
 // text. The saved password itself lives in protected storage.
@@ -30,4 +30,4 @@ class PlayerDataStore : public CheckedStore {
                       platform::ProtectedStorage& secrets);
 };
 
-} // namespace shell
+} // namespace base

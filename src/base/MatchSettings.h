@@ -1,6 +1,6 @@
 #pragma once
 
-namespace shell {
+namespace base {
 
 // What the menus fill in before a table is entered: which match, against which strength level.
 struct MatchSettings {
@@ -14,4 +14,4 @@ struct MatchSettings {
     int ZumbelOnlineId = 10;
 };
 
-} // namespace shell
+} // namespace base

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace shell {
+namespace base {
 
 // The saved two-player match that Continue resumes.
 struct SavedMatch {
@@ -13,4 +13,4 @@ struct SavedMatch {
     int FirstPlayer = 0;
 };
 
-} // namespace shell
+} // namespace base

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "shell/HandlerSet.h"
-#include "shell/ScreenId.h"
+#include "base/HandlerSet.h"
 
 #include <functional>
 #include <string>
@@ -12,9 +11,9 @@ class Container;
 class DisplayObject;
 } // namespace platform
 
-namespace shell {
+namespace base {
 
-class GameRoot;
+class ScreenHost;
 
 // One screen: its container and the enter and detach operations every screen follows. Enter hides every
 // screen, detaches this one, shows its backdrop, places its controls, shows itself and attaches its
@@ -22,12 +21,12 @@ class GameRoot;
 // A screen fills in the hooks; the pattern itself stays here.
 class ScreenPage {
   public:
-    ScreenPage(GameRoot& root, ScreenId id);
+    // name: the container's name, the screen's name in the display tree.
+    ScreenPage(ScreenHost& host, const std::string& name);
     virtual ~ScreenPage() = default;
     ScreenPage(const ScreenPage&) = delete;
     ScreenPage& operator=(const ScreenPage&) = delete;
 
-    ScreenId id() const { return id_; }
     platform::Container& container() { return container_; }
     const platform::Container& container() const { return container_; }
     // A screen is current while its container is visible; no field names the current screen.
@@ -64,12 +63,12 @@ class ScreenPage {
     // one follows the language.
     platform::Clip& own(const std::string& name, double x, double y, bool captioned = false);
 
-    GameRoot& root_;
+    ScreenHost& host() { return host_; }
 
   private:
-    ScreenId id_;
+    ScreenHost& host_;
     platform::Container& container_;
     HandlerSet handlers_;
 };
 
-} // namespace shell
+} // namespace base

@@ -16,7 +16,7 @@ class BitmapData;
 class DisplayObject;
 } // namespace platform
 
-namespace shell {
+namespace online {
 
 // Account, lobby choice, lobby room and challenge state of the online part. The service client and the
 // connections are added by the online code itself; start-up only gives the plain fields their start values.
@@ -62,4 +62,4 @@ struct OnlineState {
     std::array<std::array<int, 12>, 10> ZumbelPartsOnline{};
 };
 
-} // namespace shell
+} // namespace online

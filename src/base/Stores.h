@@ -1,14 +1,14 @@
 #pragma once
 
-#include "shell/ContinueDataStore.h"
-#include "shell/LanguageDataStore.h"
-#include "shell/PlayerDataStore.h"
-#include "shell/VorlikDataStore.h"
-#include "shell/ZumbelDataStore.h"
+#include "base/ContinueDataStore.h"
+#include "base/LanguageDataStore.h"
+#include "base/PlayerDataStore.h"
+#include "base/VorlikDataStore.h"
+#include "base/ZumbelDataStore.h"
 
 #include <memory>
 
-namespace shell {
+namespace base {
 
 // The five local stores, opened by start-up and kept for the whole run.
 struct Stores {
@@ -19,4 +19,4 @@ struct Stores {
     std::unique_ptr<LanguageDataStore> SharedLanguageData;
 };
 
-} // namespace shell
+} // namespace base

@@ -1,6 +1,6 @@
-#include "shell/LayoutTables.h"
+#include "base/LayoutTables.h"
 
-namespace shell {
+namespace base {
 
 LayoutTables::LayoutTables() {
     buildTwoPlayer();
@@ -78,4 +78,4 @@ void LayoutTables::buildHands() {
     CardOwnPlaceY[3] = {262, 0, 0, 0, 0, 112};
 }
 
-} // namespace shell
+} // namespace base

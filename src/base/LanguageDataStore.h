@@ -1,8 +1,8 @@
 #pragma once
 
-#include "shell/CheckedStore.h"
+#include "base/CheckedStore.h"
 
-namespace shell {
+namespace base {
 
 // "SharedLanguageData": the language, 1 English or 2 Serbian.
 class LanguageDataStore : public CheckedStore {
@@ -16,4 +16,4 @@ class LanguageDataStore : public CheckedStore {
     void Write(int languageId);
 };
 
-} // namespace shell
+} // namespace base

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/EntryRule.h"
 #include "platform/LocalStore.h"
-#include "shell/EntryRule.h"
 
 #include <memory>
 #include <string>
@@ -11,7 +11,7 @@ namespace platform {
 class StoreFolder;
 }
 
-namespace shell {
+namespace base {
 
 // A local store of a fixed layout: opened by name, reset to its defaults, and read entry by entry
 // through the rules of its layout. The five stores of the app build on it.
@@ -44,4 +44,4 @@ class CheckedStore {
     std::vector<EntryRule> rules_;
 };
 
-} // namespace shell
+} // namespace base

@@ -1,6 +1,6 @@
-#include "shell/VorlikDataStore.h"
+#include "base/VorlikDataStore.h"
 
-namespace shell {
+namespace base {
 
 namespace {
 std::vector<EntryRule> vorlikRules() {
@@ -85,4 +85,4 @@ void VorlikDataStore::SetEntryInMemory(int index, int value) {
     store().setEntry(static_cast<std::size_t>(index), value);
 }
 
-} // namespace shell
+} // namespace base

@@ -1,6 +1,6 @@
-#include "shell/ContinueDataStore.h"
+#include "base/ContinueDataStore.h"
 
-namespace shell {
+namespace base {
 
 ContinueDataStore::ContinueDataStore(const platform::StoreFolder& folder)
     : CheckedStore(folder, "SharedVorlikContinueData",
@@ -41,4 +41,4 @@ void ContinueDataStore::Write(const SavedMatch& m) {
     store().flush();
 }
 
-} // namespace shell
+} // namespace base

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "base/SettingsState.h"
 #include "platform/Audio.h"
-#include "shell/SettingsState.h"
 
 #include <string>
 
-namespace shell {
+namespace base {
 
 // One packed sound of the game; it plays only while the sound setting is on.
 class GameSound {
@@ -24,4 +24,4 @@ class GameSound {
     std::string name_;
 };
 
-} // namespace shell
+} // namespace base

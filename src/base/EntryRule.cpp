@@ -1,10 +1,10 @@
-#include "shell/EntryRule.h"
+#include "base/EntryRule.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-namespace shell {
+namespace base {
 
 EntryRule EntryRule::range(int lo, int hi, int def) {
     EntryRule r(Kind::IntRange, def);
@@ -82,4 +82,4 @@ nlohmann::json EntryRule::decode(const nlohmann::json& value) const {
     return value;
 }
 
-} // namespace shell
+} // namespace base

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "shell/CheckedStore.h"
+#include "base/CheckedStore.h"
 
-namespace shell {
+namespace base {
 
 // "SharedZumbelData": whether the computer figure is shown and speaking, and a spare text.
 class ZumbelDataStore : public CheckedStore {
@@ -18,4 +18,4 @@ class ZumbelDataStore : public CheckedStore {
     void WriteSwitch(bool shown);
 };
 
-} // namespace shell
+} // namespace base

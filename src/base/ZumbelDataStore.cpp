@@ -1,6 +1,6 @@
-#include "shell/ZumbelDataStore.h"
+#include "base/ZumbelDataStore.h"
 
-namespace shell {
+namespace base {
 
 ZumbelDataStore::ZumbelDataStore(const platform::StoreFolder& folder)
     : CheckedStore(folder, "SharedZumbelData",
@@ -23,4 +23,4 @@ void ZumbelDataStore::WriteSwitch(bool shown) {
     store().flush();
 }
 
-} // namespace shell
+} // namespace base

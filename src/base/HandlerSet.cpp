@@ -1,8 +1,8 @@
-#include "shell/HandlerSet.h"
+#include "base/HandlerSet.h"
 
 #include "platform/DisplayObject.h"
 
-namespace shell {
+namespace base {
 
 void HandlerSet::attach(platform::DisplayObject& obj, const std::string& key, std::function<void()> handler) {
     if (!obj.addClick(key, std::move(handler)))
@@ -17,4 +17,4 @@ void HandlerSet::detachAll() {
     attached_.clear();
 }
 
-} // namespace shell
+} // namespace base

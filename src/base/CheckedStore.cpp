@@ -1,8 +1,8 @@
-#include "shell/CheckedStore.h"
+#include "base/CheckedStore.h"
 
 #include "platform/StoreFolder.h"
 
-namespace shell {
+namespace base {
 
 CheckedStore::CheckedStore(const platform::StoreFolder& folder, const std::string& name,
                            std::vector<EntryRule> rules)
@@ -48,4 +48,4 @@ void CheckedStore::resetToDefaults() {
     store_->flush();
 }
 
-} // namespace shell
+} // namespace base

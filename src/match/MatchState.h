@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace shell {
+namespace match {
 
 // State of the online match: lock-step, move clock and match chat. The match connection is added by the
 // online match code itself.
@@ -37,4 +37,4 @@ struct MatchState {
     std::string SendCardsMessage;
 };
 
-} // namespace shell
+} // namespace match

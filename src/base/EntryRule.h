@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace shell {
+namespace base {
 
 // What one entry of a local store may hold, and its default. A stored value of the wrong type or outside
 // its range decodes to the default, so nothing read from the device can index out of range.
@@ -34,4 +34,4 @@ class EntryRule {
     std::size_t maxLength_ = 0;
 };
 
-} // namespace shell
+} // namespace base

@@ -1,13 +1,14 @@
-#include "shell/ScreenPage.h"
+#include "base/ScreenPage.h"
 
+#include "base/ScreenHost.h"
 #include "platform/Clip.h"
-#include "shell/GameRoot.h"
+#include "platform/Container.h"
 
-namespace shell {
+namespace base {
 
-ScreenPage::ScreenPage(GameRoot& root, ScreenId id)
-    : root_(root), id_(id), container_(root.screenLayer().emplace<platform::Container>()) {
-    container_.setName(screenName(id));
+ScreenPage::ScreenPage(ScreenHost& host, const std::string& name)
+    : host_(host), container_(host.screenLayer().emplace<platform::Container>()) {
+    container_.setName(name);
     container_.setVisible(false);
 }
 
@@ -16,16 +17,16 @@ bool ScreenPage::isVisible() const {
 }
 
 void ScreenPage::Enter() {
-    root_.screens().TurnOfAllScreens();
+    host_.hideAllScreens();
     Detach();
     beforePlacing();
-    if (const int frame = backdropFrame(); frame > 0 && root_.controls.Background)
-        root_.controls.Background->gotoAndStop(frame);
+    if (const int frame = backdropFrame(); frame > 0 && host_.backdrop())
+        host_.backdrop()->gotoAndStop(frame);
     placeControls();
     container_.setVisible(true);
     attachHandlers();
     afterAttaching();
-    if (!root_.shell.IsFirstInitialization)
+    if (!host_.constructing())
         startScene();
 }
 
@@ -39,12 +40,12 @@ void ScreenPage::place(platform::DisplayObject& control) {
 }
 
 platform::Clip& ScreenPage::own(const std::string& name, double x, double y, bool captioned) {
-    auto& clip = root_.makeClip(name);
+    auto& clip = host_.makeClip(name);
     place(clip);
     clip.setPosition(x, y);
     if (captioned)
-        root_.captions.add(clip);
+        host_.addCaption(clip);
     return clip;
 }
 
-} // namespace shell
+} // namespace base

@@ -1,8 +1,8 @@
-#include "shell/PlayerDataStore.h"
+#include "base/PlayerDataStore.h"
 
 #include "platform/ProtectedStorage.h"
 
-namespace shell {
+namespace base {
 
 PlayerDataStore::PlayerDataStore(const platform::StoreFolder& folder)
     : CheckedStore(folder, "SharedPlayerData",
@@ -36,4 +36,4 @@ void PlayerDataStore::WriteAccount(const std::string& name, const std::string& e
     store().flush();
 }
 
-} // namespace shell
+} // namespace base

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace shell {
+namespace base {
 
 // The settings record as fields: settings, statistics, rank and tournament progress. Between whole writes of
 // the settings store these fields hold the truth; the store is only their copy.
@@ -76,4 +76,4 @@ struct SettingsState {
     }
 };
 
-} // namespace shell
+} // namespace base

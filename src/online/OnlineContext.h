@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace base {
+struct AppContext;
+}
+
+namespace online {
+
+struct OnlineState;
+
+// What the online screens and timers see of the app: their own state, what every subsystem shares
+// (settings, stores, runtime, figures, timers) and the ways out to other screens. GameRoot builds it once
+// and owns everything it refers to; a new need of the online part gets a field here, never a way back to
+// GameRoot.
+struct OnlineContext {
+    OnlineState& state;
+    base::AppContext& app;
+    // The app's main mode; entering the sign-in switches it to online.
+    std::string& MainMode;
+
+    // Hides the bottom banner; a failure of the ad back end is ignored.
+    std::function<void()> HideBanner;
+
+    // Leaving to another screen.
+    struct Exits {
+        std::function<void()> MainMenu;
+        std::function<void()> SignIn;
+        std::function<void()> Profile;
+        std::function<void()> Lobby;
+        std::function<void()> Rooms;
+        std::function<void()> Match;
+    } exits;
+};
+
+} // namespace online
