@@ -18,6 +18,7 @@
 #include "platform/Stage.h"
 #include "platform/StoreFolder.h"
 #include "platform/sdl/SdlApp.h"
+#include "platform/sdl/SdlRenderer.h"
 #include "shell/GameRoot.h"
 #include "shell/ScreenId.h"
 #include "shell/ScreenSwitcher.h"
@@ -145,6 +146,17 @@ class Road {
     std::unique_ptr<shell::GameRoot> root_;
 };
 
+// What the renderer keeps of the art, for reading the memory figures.
+std::string residentArt(platform::sdl::SdlApp& app) {
+    auto* r = dynamic_cast<platform::sdl::SdlRenderer*>(app.stage().renderer());
+    if (!r)
+        return {};
+    char line[96];
+    std::snprintf(line, sizeof line, "  atlas pages %zu, %.1f MB", r->atlases().residentPages(),
+                  static_cast<double>(r->atlases().residentBytes()) / (1 << 20));
+    return line;
+}
+
 int bare() {
     platform::sdl::SdlApp app("Vorlik", 800, 480, platform::EventLoop::TimeMode::Virtual);
     if (!app.ok())
@@ -198,8 +210,8 @@ int roadRun(int target) {
         return 1;
     const double cpu0 = cpuMs();
     auto mark = [&](const char* where) {
-        std::printf("%-22s RSS %6.1f MB  peak %6.1f MB  frames drawn %zu\n", where, statusMb("VmRSS"),
-                    statusMb("VmHWM"), road.app().frameStats().frames());
+        std::printf("%-22s RSS %6.1f MB  peak %6.1f MB  frames drawn %zu%s\n", where, statusMb("VmRSS"),
+                    statusMb("VmHWM"), road.app().frameStats().frames(), residentArt(road.app()).c_str());
     };
     if (!toReadyStart(road))
         return 1;

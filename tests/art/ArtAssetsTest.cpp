@@ -201,8 +201,8 @@ TEST_F(ArtAssets, AtlasPagesHoldTheirCellsWithLittleEmptySpace) {
                 const long long area = static_cast<long long>(clip.pages[p].w) * clip.pages[p].h;
                 usedAll += used[p];
                 areaAll += area;
-                EXPECT_LE(clip.pages[p].w, 1024 * 2) << rel << " page " << p;
-                if (area >= 512 * 512) {
+                EXPECT_LE(clip.pages[p].w, 1024) << rel << " page " << p;
+                if (area >= 256 * 256) {
                     EXPECT_GE(static_cast<double>(used[p]) / static_cast<double>(area), 0.6)
                         << rel << " page " << p << " (" << clip.pages[p].w << " x " << clip.pages[p].h
                         << ") is mostly empty";

@@ -12,7 +12,7 @@ namespace artgen {
 // of mixed sizes.
 class AtlasPacker {
   public:
-    static constexpr int kPageSide = 1024;
+    static constexpr int kPageSide = 512;
 
     struct Placement {
         int page = 0, x = 0, y = 0;

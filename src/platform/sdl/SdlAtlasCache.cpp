@@ -76,6 +76,7 @@ std::vector<SDL_Texture*> SdlAtlasCache::sweep() {
     }
     if (decoder_)
         decoder_->dropExpired();
+    freed_ = true; // the decodes since the last sweep left freed blocks behind too
     return gone;
 }
 

@@ -41,7 +41,7 @@ class SdlAtlasCache {
     SdlAtlasCache(const SdlAtlasCache&) = delete;
     SdlAtlasCache& operator=(const SdlAtlasCache&) = delete;
 
-    static constexpr std::size_t kDefaultBudget = 24u << 20;
+    static constexpr std::size_t kDefaultBudget = 16u << 20;
 
     // Starts a frame; wait: the frame waits for every page it draws (the first frame, captures).
     void beginFrame(std::uint64_t frame, bool wait);

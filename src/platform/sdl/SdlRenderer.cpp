@@ -600,7 +600,8 @@ bool SdlRenderer::drawTurned(SDL_Texture* tex, const SDL_Rect* src, const SDL_FR
         turnedNow_.insert(key);
         if (!turnedBefore_.count(key))
             return false;
-        if (turned_.size() >= 512) {
+        // Bounded: a table shows 52 cards at most, each at a few angles.
+        if (turned_.size() >= 160) {
             for (auto& [k, e] : turned_)
                 if (e.tex)
                     SDL_DestroyTexture(e.tex);
