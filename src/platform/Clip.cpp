@@ -46,7 +46,7 @@ void Clip::updateLive() {
     bool live = timeMatters();
     if (live != live_) {
         live_ = live;
-        addLive(live ? 1 : -1);
+        addLive(live ? 1 : -1, true);
     }
 }
 

@@ -116,10 +116,15 @@ Rect Container::localBounds() const {
 
 void Container::advance(double ms) {
     // Index loop: a clip's frame sound cannot change the tree, but stay safe if anything does. Subtrees
-    // where time changes nothing cost no visit.
-    for (std::size_t i = 0; i < children_.size(); ++i)
-        if (children_[i]->liveCount() > 0)
-            children_[i]->advance(ms);
+    // where time changes nothing cost no visit, and the walk ends once every live child had its turn.
+    int remaining = liveCount() - selfLive();
+    for (std::size_t i = 0; i < children_.size() && remaining > 0; ++i) {
+        DisplayObject& child = *children_[i];
+        if (child.liveCount() > 0) {
+            remaining -= child.liveCount();
+            child.advance(ms);
+        }
+    }
 }
 
 std::size_t Container::contentHash() const {

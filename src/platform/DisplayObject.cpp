@@ -115,7 +115,9 @@ void DisplayObject::bringToFront() {
 
 void DisplayObject::advance(double) {}
 
-void DisplayObject::addLive(int delta) {
+void DisplayObject::addLive(int delta, bool self) {
+    if (self)
+        selfLive_ += delta;
     for (DisplayObject* o = this; o; o = o->parent_)
         o->liveCount_ += delta;
 }

@@ -122,8 +122,11 @@ class DisplayObject {
     virtual std::size_t contentHash() const { return 0; }
 
   protected:
-    // Adds delta to the live count of this object and of every ancestor.
-    void addLive(int delta);
+    // Adds delta to the live count of this object and of every ancestor; self: the change is this
+    // object's own liveness (not a child's).
+    void addLive(int delta, bool self = false);
+    // 1 when this object itself (not a child) counts in liveCount.
+    int selfLive() const { return selfLive_; }
 
   private:
     friend class Container;
@@ -140,6 +143,7 @@ class DisplayObject {
     std::uint64_t filtersVersion_ = 0;
     Container* parent_ = nullptr;
     int liveCount_ = 0;
+    int selfLive_ = 0;
     std::vector<std::pair<std::string, std::shared_ptr<std::function<void()>>>> clicks_;
     std::shared_ptr<int> life_;
 };

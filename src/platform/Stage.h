@@ -84,7 +84,7 @@ class Stage : public Container {
         bool hit = false;
         DisplayObject* target = nullptr;
     };
-    HitResult hitObject(DisplayObject& obj, Point global);
+    HitResult hitObject(DisplayObject& obj, Point global, const Matrix& parentWorld);
 
     EventLoop& loop_;
     TimerId frameId_ = 0;

@@ -170,6 +170,11 @@ bool SdlRenderer::prepare(const DisplayObject& o, double alpha, bool root) {
 }
 
 void SdlRenderer::prefetch(const DisplayObject& o) {
+    if (counters_.frames == 0) {
+        // The first frame decodes only what it draws; what comes after it waits until it is up.
+        deferred_.emplace_back(&o, o.lifeToken());
+        return;
+    }
     // The object as it will show: its own visibility aside, since a screen is prefetched while hidden.
     auto walk = [&](auto& self, const DisplayObject& at, bool root) -> void {
         if (!root && !at.visible())
@@ -245,6 +250,12 @@ void SdlRenderer::render(Stage& stage) {
     forgetTurned(atlases_->endFrame());
     if (++counters_.frames % 600 == 0)
         sweep();
+    if (counters_.frames == 1) {
+        auto later = std::move(deferred_);
+        for (const auto& [obj, alive] : later)
+            if (!alive.expired())
+                prefetch(*obj);
+    }
     turnedBefore_.swap(turnedNow_);
     turnedNow_.clear();
 }

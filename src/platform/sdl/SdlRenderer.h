@@ -176,6 +176,7 @@ class SdlRenderer final : public Renderer {
     bool complete_ = true; // the last frame drew all its art
     std::size_t drawnSignature_ = 0;
     int waitedFrames_ = 0; // frames kept on screen while the next one's art arrives
+    std::vector<std::pair<const DisplayObject*, std::weak_ptr<void>>> deferred_; // prefetched before frame 1
 };
 
 } // namespace platform::sdl
