@@ -5,12 +5,14 @@
 namespace platform {
 class Clip;
 class Container;
+class DisplayObject;
 } // namespace platform
 
 namespace base {
 
 // What a screen needs of the application around it: the layer its container lives in, a way to hide every
-// screen, the shared backdrop, whether the construction pass is running, new clips and the caption list.
+// screen, the shared backdrop, whether the construction pass is running, new clips, the caption list and
+// the top of the stage.
 // The shell implements it; screens see only this.
 class ScreenHost {
   public:
@@ -28,6 +30,8 @@ class ScreenHost {
     virtual platform::Clip& makeClip(const std::string& name) = 0;
     // Registers a control whose frames follow the language.
     virtual void addCaption(platform::Clip& clip) = 0;
+    // Puts an object on top of the stage, above every screen (re-parenting it).
+    virtual void putOnTop(platform::DisplayObject& obj) = 0;
 };
 
 } // namespace base

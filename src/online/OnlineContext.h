@@ -1,7 +1,8 @@
 #pragma once
 
+#include "table/MainMode.h"
+
 #include <functional>
-#include <string>
 
 namespace base {
 struct AppContext;
@@ -19,10 +20,7 @@ struct OnlineContext {
     OnlineState& state;
     base::AppContext& app;
     // The app's main mode; entering the sign-in switches it to online.
-    std::string& MainMode;
-
-    // Hides the bottom banner; a failure of the ad back end is ignored.
-    std::function<void()> HideBanner;
+    table::MainMode& MainMode;
 
     // Leaving to another screen.
     struct Exits {

@@ -15,7 +15,7 @@ ProfileScreen::ProfileScreen(OnlineContext& ctx, const std::string& name)
 }
 
 void ProfileScreen::startScene() {
-    ctx_.HideBanner();
+    ctx_.app.HideBanner();
 }
 
 } // namespace online

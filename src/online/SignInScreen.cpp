@@ -19,8 +19,8 @@ void SignInScreen::placeControls() {
 }
 
 void SignInScreen::startScene() {
-    ctx_.HideBanner();
-    ctx_.MainMode = "Multi";
+    ctx_.app.HideBanner();
+    ctx_.MainMode = table::MainMode::Multi;
 }
 
 } // namespace online

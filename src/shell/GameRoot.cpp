@@ -61,13 +61,13 @@ GameRoot::GameRoot(platform::Runtime& runtime)
     screenLayer_ = &rt.stage.emplace<platform::Container>();
     screenLayer_->setName("GameRoot");
 
-    buildContexts();
     screens_ = std::make_unique<ScreenSwitcher>(*this);
     scenes_ = std::make_unique<Scenes>(*this);
     adPacing_ = std::make_unique<AdPacing>(*this);
     figures_ = std::make_unique<FigureLoader>(*this);
     mascotSwitch_ = std::make_unique<MascotSwitch>(*this);
     quitFlow_ = std::make_unique<QuitFlow>(*this);
+    buildContexts();
     lobbyPoll_ = std::make_unique<online::LobbyPoll>(*onlineContext_);
     moveClock_ = std::make_unique<match::MoveClock>(*matchContext_);
     startUp_ = std::make_unique<StartUp>(*this);
@@ -95,18 +95,26 @@ void GameRoot::RunStartUp() {
 
 void GameRoot::buildContexts() {
     appContext_.reset(new base::AppContext{
-        settings, stores, rt, *this, [this] { return pcFigure(); }, [this] { return playerFigure(); },
-        [this](double ms, std::function<void()> fn) { return Delay(ms, std::move(fn)); }});
+        settings, stores, *storeFolder_, rt, *this, [this] { return pcFigure(); }, [this] { return playerFigure(); },
+        [this](double ms, std::function<void()> fn) { return Delay(ms, std::move(fn)); },
+        [this] { adPacing_->HideBanner(); }, [this] { adPacing_->ShowAdMobNew(); }});
     auto to = [this](ScreenId id) { return [this, id] { screens_->Enter(id); }; };
-    onlineContext_.reset(new online::OnlineContext{online,
-                                                   *appContext_,
-                                                   table.MainMode,
-                                                   [this] { adPacing_->HideBanner(); },
-                                                   {to(ScreenId::Screen2), to(ScreenId::ScreenSignIn),
-                                                    to(ScreenId::ScreenProfile), to(ScreenId::ScreenLobby),
-                                                    to(ScreenId::ScreenRooms), to(ScreenId::ScreenMulti)}});
-    matchContext_.reset(new match::MatchContext{
-        multi, online, *appContext_, table.MainMode, {to(ScreenId::Screen2), to(ScreenId::ScreenRooms)}});
+    tableContext_.reset(new table::TableContext{
+        table,
+        match,
+        layout,
+        sounds,
+        *appContext_,
+        *scenes_,
+        {[this] { return controls.ShowZumbel6Button; }, [this] { return mascotSwitch_->toggleFrame(); },
+         [this] { mascotSwitch_->ZumbelShowing(); }},
+        {to(ScreenId::Screen2), to(ScreenId::Screen5), to(ScreenId::Screen6)}});
+    onlineContext_.reset(new online::OnlineContext{
+        online, *appContext_, table.MainMode,
+        {to(ScreenId::Screen2), to(ScreenId::ScreenSignIn), to(ScreenId::ScreenProfile), to(ScreenId::ScreenLobby),
+         to(ScreenId::ScreenRooms), to(ScreenId::ScreenMulti)}});
+    matchContext_.reset(new match::MatchContext{multi, online, *appContext_, table.MainMode,
+                                                 {to(ScreenId::Screen2), to(ScreenId::ScreenRooms)}});
 }
 
 void GameRoot::buildSharedControls() {
@@ -142,8 +150,8 @@ void GameRoot::installScreens() {
     installOwn<StatisticsScreen>();
     installOwn<SettingsScreen>();
     installOwn<TournamentScreen>();
-    installOwn<table::TwoPlayerTableScreen>();
-    installOwn<table::FourPlayerTableScreen>();
+    installWith<table::TwoPlayerTableScreen>(ScreenId::Screen6, *tableContext_);
+    installWith<table::FourPlayerTableScreen>(ScreenId::Screen7, *tableContext_);
     installOwn<MoreGamesScreen>();
     installOwn<HelpScreen>();
     installWith<online::SignInScreen>(ScreenId::ScreenSignIn, *onlineContext_);

@@ -19,8 +19,9 @@
 #include "shell/SharedControls.h"
 #include "shell/ShellState.h"
 #include "shell/StatisticsDisplay.h"
-#include "shell/TableState.h"
 #include "shell/Variables.h"
+#include "table/TableContext.h"
+#include "table/TableState.h"
 
 #include <functional>
 #include <memory>
@@ -58,6 +59,7 @@ class StartUp;
 // The shell names the shared types it holds by their short names.
 using MatchSettings = base::MatchSettings;
 using SavedMatch = base::SavedMatch;
+using TableState = table::TableState;
 
 // The single application object. It holds all shared state (grouped by subsystem into plain structs),
 // the fifteen screens with their controls, the covers and the run-time registry. The shell's own screens
@@ -130,15 +132,18 @@ class GameRoot : public base::ScreenHost {
     // A new clip of clips/<name>.vclip, parked until a screen places it.
     platform::Clip& makeClip(const std::string& name) override;
     // Puts an object on top of the stage (re-parenting it).
-    void putOnTop(platform::DisplayObject& obj);
+    void putOnTop(platform::DisplayObject& obj) override;
 
     // One-shot delay that does nothing once this GameRoot is gone.
     platform::TimerId Delay(double ms, std::function<void()> fn);
     platform::TimerId Every(double ms, std::function<void()> fn);
 
-    // What the online screens and the online match see of the app.
+    // What the tables, the online screens and the online match see of the app.
+    table::TableContext& tableContext() { return *tableContext_; }
     online::OnlineContext& onlineContext() { return *onlineContext_; }
     match::MatchContext& matchContext() { return *matchContext_; }
+    // The app seen from the tables, where a table part is handed the whole app (its tests do).
+    operator table::TableContext&() { return *tableContext_; }
 
   private:
     void buildContexts();
@@ -166,6 +171,7 @@ class GameRoot : public base::ScreenHost {
     std::unique_ptr<platform::Container> storage_;
 
     std::unique_ptr<base::AppContext> appContext_;
+    std::unique_ptr<table::TableContext> tableContext_;
     std::unique_ptr<online::OnlineContext> onlineContext_;
     std::unique_ptr<match::MatchContext> matchContext_;
     std::unique_ptr<ScreenSwitcher> screens_;

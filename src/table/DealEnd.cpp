@@ -1,13 +1,17 @@
 #include "table/DealEnd.h"
 
+#include "base/AppContext.h"
+#include "base/LayoutTables.h"
+#include "base/SettingsState.h"
 #include "platform/Clip.h"
-#include "shell/GameRoot.h"
 #include "table/Card.h"
 #include "table/DealResultBoard.h"
 #include "table/MatchEnd.h"
 #include "table/ScoreBoard.h"
 #include "table/StepDelay.h"
+#include "table/TableContext.h"
 #include "table/TableControls.h"
+#include "table/TableState.h"
 #include "table/TableSteps.h"
 #include "table/TwoPlayerTableScreen.h"
 #include "table/rules/Card.h"
@@ -20,25 +24,24 @@ namespace table {
 
 namespace {
 constexpr int kDeck = 52;
-constexpr int kTakenBase = 90;
 constexpr int kSeats = 2;
 constexpr int kBonusFrameNobody = 75;
 constexpr int kBonusFramesPerSeat = 36;
 } // namespace
 
 double DealEnd::stepMs() const {
-    return StepDelay::ms(table_.root().settings, kSweepBase);
+    return StepDelay::ms(table_.context().app.settings, kSweepBase);
 }
 
 int DealEnd::receiver() const {
-    const int last = table_.root().table.LastPlayerHand;
+    const int last = table_.context().table.LastPlayerHand;
     return last >= 0 && last < kSeats ? last : 0;
 }
 
 void DealEnd::AllCardsAreDroped() {
     if (table_.matchEnd().left())
         return;
-    auto& t = table_.root().table;
+    auto& t = table_.context().table;
     if (t.TableCards.empty()) {
         ThisIsEndOfThisGame();
         return;
@@ -46,8 +49,8 @@ void DealEnd::AllCardsAreDroped() {
     const int seat = receiver();
     for (const int pos : t.TableCards) {
         Card& card = *t.CardsImage[static_cast<std::size_t>(pos)];
-        if (card.Mode == 8)
-            card.Mode = kTakenBase + seat;
+        if (card.Mode == rules::CardMode::FreeOnTable)
+            card.Mode = rules::takenMode(seat);
     }
     if (seat == 0) {
         slideDown(0);
@@ -60,7 +63,7 @@ void DealEnd::AllCardsAreDroped() {
 }
 
 void DealEnd::slideDown(int step) {
-    auto& t = table_.root().table;
+    auto& t = table_.context().table;
     for (const int pos : t.TableCards) {
         Card& card = *t.CardsImage[static_cast<std::size_t>(pos)];
         card.setY(card.y() + kSlideStep);
@@ -76,7 +79,7 @@ void DealEnd::slideDown(int step) {
 }
 
 void DealEnd::handsDown(int step, double dy) {
-    auto& t = table_.root().table;
+    auto& t = table_.context().table;
     if (auto* hands = t.RobotTwoHands) {
         if (step == 0) {
             table_.container().addChild(*hands);
@@ -99,7 +102,7 @@ void DealEnd::handsDown(int step, double dy) {
 }
 
 void DealEnd::handsUp(int step, double dy) {
-    auto& t = table_.root().table;
+    auto& t = table_.context().table;
     if (auto* hands = t.RobotTwoHands) {
         hands->setY(hands->y() - dy);
         hands->bringToFront();
@@ -119,8 +122,8 @@ void DealEnd::handsUp(int step, double dy) {
 }
 
 void DealEnd::ThisIsEndOfThisGame() {
-    auto& root = table_.root();
-    auto& t = root.table;
+    auto& ctx = table_.context();
+    auto& t = ctx.table;
     auto& c = table_.controls();
     // The counters go idle even when the table has been left meanwhile.
     c.CardsInSpil.gotoAndStop(TableControls::kStockIdleFrame);
@@ -139,8 +142,8 @@ void DealEnd::ThisIsEndOfThisGame() {
 }
 
 void DealEnd::Add3xPointsForCards() {
-    auto& root = table_.root();
-    auto& t = root.table;
+    auto& ctx = table_.context();
+    auto& t = ctx.table;
     auto& c = table_.controls();
     c.Exit6Button.setVisible(false);
     // Until the deal result is up, the mask swallows every tap.
@@ -150,7 +153,7 @@ void DealEnd::Add3xPointsForCards() {
 
     t.EndNumberOfCards.fill(0);
     for (const auto* card : t.CardsImage) {
-        const int seat = card->Mode - kTakenBase;
+        const int seat = rules::takenSeatOf(card->Mode);
         if (seat >= 0 && seat < static_cast<int>(t.EndNumberOfCards.size()))
             ++t.EndNumberOfCards[static_cast<std::size_t>(seat)];
     }
@@ -175,9 +178,9 @@ void DealEnd::Add3xPointsForCards() {
 // Each pile is a row across the hand slots: the human's from the left, the computer's from the right, so
 // the later deck positions lie on top in both.
 void DealEnd::layOutPiles() {
-    auto& root = table_.root();
-    auto& t = root.table;
-    const auto& l = root.layout;
+    auto& ctx = table_.context();
+    auto& t = ctx.table;
+    const auto& l = ctx.layout;
     const double left = l.CardOwnPlaceX[0][0];
     const double right = l.CardOwnPlaceX[0][5];
     int placed[kSeats] = {0, 0};
@@ -186,7 +189,7 @@ void DealEnd::layOutPiles() {
         card.setRotation(0);
         card.Mask->gotoAndStop(1);
         card.bringToFront();
-        const int seat = card.Mode - kTakenBase;
+        const int seat = rules::takenSeatOf(card.Mode);
         if (seat < 0 || seat >= kSeats)
             continue;
         const auto row = static_cast<std::size_t>(seat);

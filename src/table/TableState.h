@@ -1,22 +1,22 @@
 #pragma once
 
+#include "table/MainMode.h"
+
 #include <array>
-#include <string>
 #include <vector>
 
 namespace platform {
 class Clip;
 }
-namespace table {
-class Card;
-}
 
-namespace shell {
+namespace table {
+
+class Card;
 
 // State shared by the two tables and the online match: the mode, seats and turns, scores, card lists,
 // animation counters, and the display objects start-up makes once for them (owned by the display tree).
 struct TableState {
-    std::string MainMode = "Ready";
+    table::MainMode MainMode = table::MainMode::Ready;
     int FirstPlayer = 0;
     int CurrentPlayer = 0;
     int NextPlayer = 0;
@@ -42,7 +42,7 @@ struct TableState {
     int TakeCards = 0;
 
     // The 52 card objects by deck position.
-    std::array<table::Card*, 52> CardsImage{};
+    std::array<Card*, 52> CardsImage{};
     // Score, tally and hand display objects.
     std::array<platform::Clip*, 4> MatchPointsPicture{};
     std::array<platform::Clip*, 2> PairPointsPicture{};
@@ -54,4 +54,4 @@ struct TableState {
     platform::Clip* RobotTwoHands = nullptr;
 };
 
-} // namespace shell
+} // namespace table
