@@ -12,6 +12,7 @@
 // Run it under the display to measure (Xvfb or a desktop); SDL_VIDEODRIVER=offscreen gives the software
 // renderer.
 
+#include "TableDriver.h"
 #include "platform/Clip.h"
 #include "platform/Container.h"
 #include "platform/MemoryProtectedStorage.h"
@@ -58,7 +59,9 @@ double statusMb(const char* key) {
 double cpuMs() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
-    auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+    auto ms = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_usec) / 1000.0;
+    };
     return ms(u.ru_utime) + ms(u.ru_stime);
 }
 
@@ -227,25 +230,13 @@ int roadRun(int target) {
     auto& c = road.table().controls();
     if (!road.onScreen(shell::ScreenId::Screen6) || !road.tap(c.StartAnimation))
         return 1;
-    auto& t = road.root().table;
     int moves = 0;
     const bool ended = road.runUntil(
         [&] {
             if (road.table().matchEnd().lastWinner() >= 0)
                 return true;
-            if (c.AfterPlayButton.visible()) {
-                road.tap(c.AfterPlayButton);
-            } else if (t.MainMode == "WaitForClick") {
-                for (int slot = 0; slot < 6; ++slot) {
-                    const int pos = t.OwnCards[0][static_cast<std::size_t>(slot)];
-                    if (pos >= 0) {
-                        road.tap(*t.CardsImage[static_cast<std::size_t>(pos)]);
-                        road.tap(c.Ok6Button);
-                        ++moves;
-                        break;
-                    }
-                }
-            }
+            if (bench::humanStep(road.root(), c, [&](platform::DisplayObject& obj) { road.tap(obj); }))
+                ++moves;
             return false;
         },
         3'600'000);
@@ -257,7 +248,7 @@ int roadRun(int target) {
     road.run(3000);
     mark("back at the menu");
     const auto s = road.app().frameStats().summary(platform::FrameStats::Total);
-    std::printf("road to %d (%s): %d moves, %.1f s of game time, CPU %.0f ms, peak RSS %.1f MB, "
+    std::printf("road to %d (%s): %d human taps, %.1f s of game time, CPU %.0f ms, peak RSS %.1f MB, "
                 "frames drawn %zu (p99 %.2f ms, max %.2f ms)\n",
                 target, road.app().rendererName().c_str(), moves, road.app().loop().now() / 1000,
                 cpuMs() - cpu0, statusMb("VmHWM"), s.frames, s.p99, s.max);
