@@ -19,8 +19,8 @@ struct SettingsState;
 struct Stores;
 
 // What every subsystem's context shares: the settings record, the local stores and their folder, the
-// runtime, the host of the screens, the two figures, the app's timers and its ad steps. GameRoot builds it once and owns everything it refers
-// to; a subsystem's own context adds its state and its ways out on top.
+// runtime, the host of the screens, the two figures, the app's timers and its ad steps. GameRoot builds it
+// once and owns everything it refers to; a subsystem's own context adds its state and its ways out on top.
 struct AppContext {
     SettingsState& settings;
     Stores& stores;

@@ -25,6 +25,8 @@ struct OnlineContext {
     // Leaving to another screen.
     struct Exits {
         std::function<void()> MainMenu;
+        // The mode choice, where the online part's Back buttons lead.
+        std::function<void()> ModeChoice;
         std::function<void()> SignIn;
         std::function<void()> Profile;
         std::function<void()> Lobby;

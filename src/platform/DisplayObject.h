@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Filter.h"
+#include "platform/KeyedHandlers.h"
 #include "platform/Matrix.h"
 #include "platform/Point.h"
 #include "platform/Rect.h"
@@ -144,7 +145,7 @@ class DisplayObject {
     Container* parent_ = nullptr;
     int liveCount_ = 0;
     int selfLive_ = 0;
-    std::vector<std::pair<std::string, std::shared_ptr<std::function<void()>>>> clicks_;
+    KeyedHandlers<void()> clicks_;
     std::shared_ptr<int> life_;
 };
 

@@ -30,7 +30,10 @@
 #include "shell/StatisticsScreen.h"
 #include "shell/TournamentScreen.h"
 #include "table/FourPlayerTableScreen.h"
+#include "table/TableControls.h"
 #include "table/TwoPlayerTableScreen.h"
+
+#include <algorithm>
 
 namespace shell {
 
@@ -61,7 +64,7 @@ GameRoot::GameRoot(platform::Runtime& runtime)
     screenLayer_ = &rt.stage.emplace<platform::Container>();
     screenLayer_->setName("GameRoot");
 
-    screens_ = std::make_unique<ScreenSwitcher>(*this);
+    screens_ = std::make_unique<ScreenSwitcher>();
     scenes_ = std::make_unique<Scenes>(*this);
     adPacing_ = std::make_unique<AdPacing>(*this);
     figures_ = std::make_unique<FigureLoader>(*this);
@@ -94,10 +97,11 @@ void GameRoot::RunStartUp() {
 }
 
 void GameRoot::buildContexts() {
-    appContext_.reset(new base::AppContext{
-        settings, stores, *storeFolder_, rt, *this, [this] { return pcFigure(); }, [this] { return playerFigure(); },
-        [this](double ms, std::function<void()> fn) { return Delay(ms, std::move(fn)); },
-        [this] { adPacing_->HideBanner(); }, [this] { adPacing_->ShowAdMobNew(); }});
+    appContext_.reset(
+        new base::AppContext{settings, stores, *storeFolder_, rt, *this, [this] { return pcFigure(); },
+                             [this] { return playerFigure(); },
+                             [this](double ms, std::function<void()> fn) { return Delay(ms, std::move(fn)); },
+                             [this] { adPacing_->HideBanner(); }, [this] { adPacing_->ShowAdMobNew(); }});
     auto to = [this](ScreenId id) { return [this, id] { screens_->Enter(id); }; };
     tableContext_.reset(new table::TableContext{
         table,
@@ -109,12 +113,26 @@ void GameRoot::buildContexts() {
         {[this] { return controls.ShowZumbel6Button; }, [this] { return mascotSwitch_->toggleFrame(); },
          [this] { mascotSwitch_->ZumbelShowing(); }},
         {to(ScreenId::Screen2), to(ScreenId::Screen5), to(ScreenId::Screen6)}});
-    onlineContext_.reset(new online::OnlineContext{
-        online, *appContext_, table.MainMode,
-        {to(ScreenId::Screen2), to(ScreenId::ScreenSignIn), to(ScreenId::ScreenProfile), to(ScreenId::ScreenLobby),
-         to(ScreenId::ScreenRooms), to(ScreenId::ScreenMulti)}});
-    matchContext_.reset(new match::MatchContext{multi, online, *appContext_, table.MainMode,
-                                                 {to(ScreenId::Screen2), to(ScreenId::ScreenRooms)}});
+    onlineContext_.reset(new online::OnlineContext{online,
+                                                   *appContext_,
+                                                   table.MainMode,
+                                                   {to(ScreenId::Screen2), to(ScreenId::Screen2Plus),
+                                                    to(ScreenId::ScreenSignIn), to(ScreenId::ScreenProfile),
+                                                    to(ScreenId::ScreenLobby), to(ScreenId::ScreenRooms),
+                                                    to(ScreenId::ScreenMulti)}});
+    matchContext_.reset(
+        new match::MatchContext{multi,
+                                online,
+                                *appContext_,
+                                table.MainMode,
+                                {to(ScreenId::Screen2), to(ScreenId::ScreenRooms)},
+                                [this]() -> platform::Clip* {
+                                    if (!screens_->has(ScreenId::Screen6))
+                                        return nullptr;
+                                    return &screens_->pageAs<table::TwoPlayerTableScreen>(ScreenId::Screen6)
+                                                .controls()
+                                                .StartAnimation;
+                                }});
 }
 
 void GameRoot::buildSharedControls() {
@@ -136,6 +154,8 @@ void GameRoot::buildSharedControls() {
     controls.ShowZumbelNew2Button->setName("ShowZumbelNew2Button");
     controls.ShowZumbel6Button = &makeClip("ShowZumbel6Button");
     controls.FirstZumbel = &makeClip("FirstZumbel");
+    // The loading cover is up while start-up applies the stored language, so it follows it too.
+    captions.add(*controls.PrepareData);
     captions.add(*controls.ExitButton);
     captions.add(*controls.QuitButton);
     mascotSwitch_->addToggle(*controls.ShowZumbelNew1Button);
@@ -188,7 +208,7 @@ platform::Clip& GameRoot::makeClip(const std::string& name) {
 void GameRoot::putOnTop(platform::DisplayObject& obj) {
     rt.stage.addChild(obj);
     if (!onStageOwned(obj))
-        stageOwned_.push_back({obj.lifeToken(), &obj});
+        stageOwned_.emplace_back(obj);
 }
 
 platform::TimerId GameRoot::Delay(double ms, std::function<void()> fn) {
@@ -208,10 +228,8 @@ platform::TimerId GameRoot::Every(double ms, std::function<void()> fn) {
 }
 
 bool GameRoot::onStageOwned(const platform::DisplayObject& obj) const {
-    for (const auto& e : stageOwned_)
-        if (!e.life.expired() && e.obj == &obj)
-            return true;
-    return false;
+    return std::any_of(stageOwned_.begin(), stageOwned_.end(),
+                       [&obj](const auto& owned) { return owned.get() == &obj; });
 }
 
 } // namespace shell

@@ -172,7 +172,7 @@ bool SdlRenderer::prepare(const DisplayObject& o, double alpha, bool root) {
 void SdlRenderer::prefetch(const DisplayObject& o) {
     if (counters_.frames == 0) {
         // The first frame decodes only what it draws; what comes after it waits until it is up.
-        deferred_.emplace_back(&o, o.lifeToken());
+        deferred_.emplace_back(o);
         return;
     }
     // The object as it will show: its own visibility aside, since a screen is prefetched while hidden.
@@ -252,8 +252,8 @@ void SdlRenderer::render(Stage& stage) {
         sweep();
     if (counters_.frames == 1) {
         auto later = std::move(deferred_);
-        for (const auto& [obj, alive] : later)
-            if (!alive.expired())
+        for (const auto& ref : later)
+            if (const DisplayObject* obj = ref.get())
                 prefetch(*obj);
     }
     turnedBefore_.swap(turnedNow_);
@@ -514,7 +514,7 @@ void SdlRenderer::drawFilters(const DisplayObject& o, const Matrix& world, doubl
             SDL_UpdateTexture(e.tex, nullptr, px.data(), tw * 4);
             SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(e.tex, SDL_ScaleModeLinear);
-            e.owner = o.lifeToken();
+            e.owner = o;
             e.key = key;
             e.offX = -padX;
             e.offY = -padY;
@@ -720,13 +720,13 @@ SdlRenderer::TextEntry* SdlRenderer::textTexture(const TextField& field, double 
     if (!renderer_)
         return nullptr;
     TextEntry& e = texts_[&field];
-    bool sameOwner = !e.owner.expired() && e.owner.lock() == field.lifeToken().lock();
+    bool sameOwner = e.owner.get() == &field;
     if (sameOwner && e.version == field.version() && e.scale == scale)
         return e.tex ? &e : nullptr;
     if (e.tex)
         SDL_DestroyTexture(e.tex);
     e = TextEntry{};
-    e.owner = field.lifeToken();
+    e.owner = field;
     e.version = field.version();
     e.scale = scale;
     ++counters_.textsPainted;
