@@ -75,9 +75,10 @@ class BenchGame {
         std::filesystem::remove_all(dir_, ec);
     }
 
-    // Starts a match against the computer and runs the deal until the first turn.
-    bool dealTable() {
-        tapStart();
+    // Starts a match against the computer (the four-player one in a players mode 1 or 2) and runs the deal
+    // until the first turn.
+    bool dealTable(int playersMode = 0) {
+        tapStart(playersMode);
         for (int i = 0; i < 20000 && dealing(); ++i)
             loop_.advance(1);
         return !dealing();
@@ -103,8 +104,18 @@ class BenchGame {
         return mode != table::MainMode::WaitForClick && mode != table::MainMode::Robot;
     }
     // Taps the start overlay; the deal then runs on the clock.
-    void tapStart() {
-        table::TwoPlayerLauncher::NewGame(*root_);
+    void tapStart(int playersMode = 0) {
+        if (playersMode > 0) {
+            root_->settings.PlayersModeId = playersMode;
+            auto& m = root_->match;
+            m.IsTournament = m.IsContinue = m.IsTraining = false;
+            m.IsNewMatch = true;
+            m.NumberOfPlayers = 4;
+            m.CurrentTournamentLevelId = root_->settings.DifficultyId * 4;
+            root_->screens().GoToScreen7();
+        } else {
+            table::TwoPlayerLauncher::NewGame(*root_);
+        }
         loop_.advance(2000);
         auto& table = root_->screens().pageAs<table::TwoPlayerTableScreen>(shell::ScreenId::Screen6);
         auto& start = table.controls().StartAnimation;

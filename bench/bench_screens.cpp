@@ -56,6 +56,17 @@ void BM_DealtTableFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DealtTableFrame)->Unit(benchmark::kMillisecond);
 
+// A four-player table just dealt (individual play): 24 hand cards, four on the table, the side fans turned.
+void BM_DealtFourPlayerTableFrame(benchmark::State& state) {
+    BenchGame game;
+    if (!game.dealTable(1)) {
+        state.SkipWithError("the deal did not reach the first turn");
+        return;
+    }
+    runFrames(state, game, "VORLIK_BENCH_TABLE4_SHOT");
+}
+BENCHMARK(BM_DealtFourPlayerTableFrame)->Unit(benchmark::kMillisecond);
+
 // The frames of a whole deal, from the tap on the start overlay to the first turn: cards fly and turn,
 // so this is where caches keyed by look could miss. Reports the frames' average, p99 and worst time.
 void BM_DealAnimation(benchmark::State& state) {
