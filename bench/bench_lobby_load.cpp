@@ -181,6 +181,7 @@ void BM_LobbyLoad(benchmark::State& state) {
         s.passwordOpsLimit = 1;
         s.passwordMemLimit = 8192;
         s.hashThreads = 4;
+        s.resetPagePort = -1; // no recovery mail in this load
         s.networkThreads = envInt("VORLIK_LOAD_SERVICE_THREADS", 4);
         s.quiet = true;
         // 2000 players do not fit twelve rooms of 45: the cap is a setting, raised here so every client

@@ -166,10 +166,14 @@ void AccountDesk::recover(const std::shared_ptr<Session>& s, std::uint32_t id, c
     const std::string token = Secrets::randomToken();
     context_.storage.addResetToken(Secrets::digest(token), account->name,
                                    context_.settings.now() + context_.settings.resetTtlSeconds);
+    const std::string how = resetLink_.empty()
+                                ? "Your one-time reset code (valid for one hour):\n\n    " + token + "\n"
+                                : "Click the following link and change your password (it works once, "
+                                  "within one hour):\n\n    " +
+                                      resetLink_ + "?code=" + token + "\n";
     const std::string body = "Hello " + account->name +
-                             ",\n\nsomeone asked to reset the password of your Vorlik account.\n"
-                             "Your one-time reset code (valid for one hour):\n\n    " +
-                             token + "\n\nIf it was not you, ignore this mail.\n";
+                             ",\n\nsomeone asked to reset the password of your Vorlik account.\n" + how +
+                             "\nIf it was not you, ignore this mail.\n";
     auto mailer = mailer_;
     auto log = context_.log;
     asio::post(context_.pool, [mailer, log, to = account->email, body] {
@@ -180,31 +184,52 @@ void AccountDesk::recover(const std::shared_ptr<Session>& s, std::uint32_t id, c
 
 void AccountDesk::resetPassword(const std::shared_ptr<Session>& s, std::uint32_t id,
                                 const nlohmann::json& b) {
-    const std::string token = text(b, "resetToken", 128);
-    const std::string password = text(b, "password", 1024);
-    if (const auto why = AccountRules::checkPassword(password); !why.empty())
-        return s->refuse(id, err::kInvalidPassword, why);
-    const auto user = token.empty()
-                          ? std::nullopt
-                          : context_.storage.takeResetToken(Secrets::digest(token), context_.settings.now());
-    if (!user)
-        return s->refuse(id, err::kInvalidToken, "the reset code is not valid");
     std::weak_ptr<Session> weak = s;
-    asio::post(context_.pool, [this, weak, id, user = *user, password] {
+    resetWithCode(text(b, "resetToken", 128), text(b, "password", 1024), [weak, id](const std::string& code) {
+        auto session = weak.lock();
+        if (!session)
+            return;
+        if (code.empty())
+            session->answer(id, {{"changed", true}});
+        else if (code == err::kInvalidPassword)
+            session->refuse(id, code, "a password has 4 to 128 characters");
+        else if (code == err::kInvalidToken)
+            session->refuse(id, code, "the reset code is not valid");
+        else
+            session->refuse(id, code, "the password could not be changed; try again");
+    });
+}
+
+void AccountDesk::resetWithCode(const std::string& code, const std::string& password, ResetDone done) {
+    if (!AccountRules::checkPassword(password).empty())
+        return done(err::kInvalidPassword);
+    const auto user = code.empty() || code.size() > 128
+                          ? std::nullopt
+                          : context_.storage.takeResetToken(Secrets::digest(code), context_.settings.now());
+    if (!user)
+        return done(err::kInvalidToken);
+    asio::post(context_.pool, [this, user = *user, password, done = std::move(done)]() mutable {
         std::string hash = context_.secrets.hashPassword(password);
-        asio::post(context_.io, [this, weak, id, user, hash = std::move(hash)] {
-            auto session = weak.lock();
-            if (hash.empty()) {
-                if (session)
-                    session->refuse(id, err::kInternal, "the password could not be changed; try again");
-                return;
-            }
+        asio::post(context_.io, [this, user, hash = std::move(hash), done = std::move(done)] {
+            if (hash.empty())
+                return done(err::kInternal);
             context_.storage.setPasswordHash(user, hash);
             context_.storage.dropSessionsOf(user);
-            if (session)
-                session->answer(id, {{"changed", true}});
+            if (onReset_)
+                onReset_(user);
+            context_.log("password reset: " + user);
+            done({});
         });
     });
+}
+
+void AccountDesk::signOut(const std::shared_ptr<Session>& s, const platform::net::Packet& p) {
+    const std::string token = text(p.body, "token", 128);
+    if (!token.empty())
+        context_.storage.dropSession(Secrets::digest(token));
+    // The connection that asked is signed out whatever the token was.
+    s->signIn({}, 0);
+    s->answer(p.id, {{"signedOut", true}});
 }
 
 } // namespace service

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +31,16 @@ class AccountDesk {
     void handle(const std::shared_ptr<Session>& session, const platform::net::Packet& packet);
     // The signed-in user of a session token, when the token is live.
     std::optional<std::string> userOfToken(const std::string& token);
+    // Ends the session of the token carried and signs this connection out; needs no game id.
+    void signOut(const std::shared_ptr<Session>& session, const platform::net::Packet& packet);
+    // Sets a new password with a one-time reset code and ends every session of the account. done gets
+    // an empty text on success, else the refusal's code. Runs on the logic thread, as does done.
+    using ResetDone = std::function<void(const std::string& errorCode)>;
+    void resetWithCode(const std::string& code, const std::string& password, ResetDone done);
+    // Where the recovery mail's link points; set by the service once its reset page is up.
+    void setResetLink(std::string base) { resetLink_ = std::move(base); }
+    // Runs after a reset with the account's name (the service closes its open connections).
+    void setOnPasswordReset(std::function<void(const std::string&)> hook) { onReset_ = std::move(hook); }
 
   private:
     void registerUser(const std::shared_ptr<Session>& s, std::uint32_t id, const nlohmann::json& b);
@@ -44,6 +55,8 @@ class AccountDesk {
     ServiceContext& context_;
     std::shared_ptr<Mailer> mailer_;
     std::shared_ptr<SocialVerifier> social_;
+    std::string resetLink_; // empty: the mail carries the bare code
+    std::function<void(const std::string&)> onReset_;
     std::string dummyHash_; // verified against for unknown names, so timing tells nothing
 };
 

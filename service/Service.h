@@ -22,6 +22,7 @@ namespace service {
 
 class AccountDesk;
 class ObjectDesk;
+class ResetPage;
 class RoomDesk;
 class Secrets;
 class Session;
@@ -47,9 +48,12 @@ class Service {
     std::string outboxFolder() const;
     // Connections open now (read from any thread).
     std::size_t connectionCount() const { return connections_.load(); }
+    // The link the recovery mail carries (empty when the reset page is off or could not start).
+    std::string resetLink() const;
 
   private:
     void accept();
+    void startResetPage();
     void dispatch(const std::shared_ptr<Session>& session, platform::net::Packet&& packet);
     void closed(const std::shared_ptr<Session>& session);
     void log(const std::string& line) const;
@@ -65,6 +69,7 @@ class Service {
     std::unique_ptr<AccountDesk> accounts_;
     std::unique_ptr<ObjectDesk> objects_;
     std::unique_ptr<RoomDesk> rooms_;
+    std::unique_ptr<ResetPage> resetPage_;
     std::map<std::uint64_t, std::shared_ptr<Session>> sessions_;
     std::uint64_t nextSerial_ = 1;
     std::atomic<std::size_t> connections_{0};

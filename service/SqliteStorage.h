@@ -25,6 +25,7 @@ class SqliteStorage final : public Storage {
     void addSession(const std::string& tokenHash, const std::string& name, std::int64_t expires) override;
     std::optional<std::string> sessionUser(const std::string& tokenHash, std::int64_t now) override;
     void dropSessionsOf(const std::string& name) override;
+    void dropSession(const std::string& tokenHash) override;
     void addResetToken(const std::string& tokenHash, const std::string& name, std::int64_t expires) override;
     std::optional<std::string> takeResetToken(const std::string& tokenHash, std::int64_t now) override;
     std::optional<nlohmann::json> loadObject(const std::string& table, const std::string& key) override;

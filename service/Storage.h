@@ -40,6 +40,7 @@ class Storage {
     // The account name of a live session.
     virtual std::optional<std::string> sessionUser(const std::string& tokenHash, std::int64_t now) = 0;
     virtual void dropSessionsOf(const std::string& name) = 0;
+    virtual void dropSession(const std::string& tokenHash) = 0;
 
     virtual void addResetToken(const std::string& tokenHash, const std::string& name,
                                std::int64_t expires) = 0;

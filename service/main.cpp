@@ -16,6 +16,7 @@ void usage() {
                  "                      [--tls-cert FILE --tls-key FILE] [--smtp-relay HOST:PORT] "
                  "[--mail-from ADDR]\n"
                  "                      [--social-verifier PROGRAM] [--min-app-version N] [--quiet]\n"
+                 "                      [--reset-port N (-1: off)] [--reset-base URL]\n"
                  "Each flag can also be set as VORLIK_SERVICE_<FLAG> (e.g. VORLIK_SERVICE_PORT).\n";
 }
 
@@ -47,6 +48,8 @@ int main(int argc, char** argv) {
     s.mailFrom = env("VORLIK_SERVICE_MAIL_FROM", s.mailFrom);
     s.socialVerifier = env("VORLIK_SERVICE_SOCIAL_VERIFIER", "");
     std::string minVersion = env("VORLIK_SERVICE_MIN_APP_VERSION", std::to_string(s.minAppVersion));
+    std::string resetPort = env("VORLIK_SERVICE_RESET_PORT", std::to_string(s.resetPagePort));
+    s.resetPageBase = env("VORLIK_SERVICE_RESET_BASE", "");
 
     for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
@@ -84,6 +87,10 @@ int main(int argc, char** argv) {
             s.socialVerifier = value;
         else if (flag == "--min-app-version")
             minVersion = value;
+        else if (flag == "--reset-port")
+            resetPort = value;
+        else if (flag == "--reset-base")
+            s.resetPageBase = value;
         else {
             std::cerr << "vorlik_service: unknown flag " << flag << "\n";
             usage();
@@ -101,6 +108,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     s.minAppVersion = static_cast<int>(n);
+    if (!toInt(resetPort, -1, 65535, n)) {
+        std::cerr << "vorlik_service: the reset page port must be -1 to 65535\n";
+        return 2;
+    }
+    s.resetPagePort = static_cast<int>(n);
 
     try {
         service::Service svc(s);

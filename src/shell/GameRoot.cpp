@@ -6,6 +6,7 @@
 #include "online/LobbyScreen.h"
 #include "online/ProfileScreen.h"
 #include "online/RoomsScreen.h"
+#include "online/ServiceAccess.h"
 #include "online/SignInScreen.h"
 #include "platform/AssetLibrary.h"
 #include "platform/Clip.h"
@@ -67,6 +68,7 @@ GameRoot::GameRoot(platform::Runtime& runtime)
     mascotSwitch_ = std::make_unique<MascotSwitch>(*this);
     quitFlow_ = std::make_unique<QuitFlow>(*this);
     lobbyPoll_ = std::make_unique<online::LobbyPoll>(*this);
+    serviceAccess_ = std::make_unique<online::ServiceAccess>(rt.loop);
     moveClock_ = std::make_unique<match::MoveClock>(*this);
     startUp_ = std::make_unique<StartUp>(*this);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "online/AccountState.h"
 #include "platform/EventLoop.h"
 #include "platform/GuardedAds.h"
 #include "platform/Runtime.h"
@@ -35,7 +36,8 @@ class TextField;
 
 namespace online {
 class LobbyPoll;
-}
+class ServiceAccess;
+} // namespace online
 namespace match {
 class MoveClock;
 }
@@ -73,6 +75,7 @@ class GameRoot {
     TableState table;
     LayoutTables layout;
     OnlineState online;
+    online::AccountState account;
     MatchState multi;
 
     SharedControls controls;
@@ -91,6 +94,8 @@ class GameRoot {
     MascotSwitch& mascotSwitch() { return *mascotSwitch_; }
     QuitFlow& quitFlow() { return *quitFlow_; }
     online::LobbyPoll& lobbyPoll() { return *lobbyPoll_; }
+    // The way to the multiplayer service and the player's one client (made on first use).
+    online::ServiceAccess& serviceAccess() { return *serviceAccess_; }
     match::MoveClock& moveClock() { return *moveClock_; }
 
     platform::StoreFolder& storeFolder() { return *storeFolder_; }
@@ -148,6 +153,7 @@ class GameRoot {
     std::unique_ptr<MascotSwitch> mascotSwitch_;
     std::unique_ptr<QuitFlow> quitFlow_;
     std::unique_ptr<online::LobbyPoll> lobbyPoll_;
+    std::unique_ptr<online::ServiceAccess> serviceAccess_;
     std::unique_ptr<match::MoveClock> moveClock_;
     std::unique_ptr<StartUp> startUp_;
 };

@@ -7,7 +7,11 @@
 //   --measure-startup    print the time from entry to the first drawn frame and quit;
 //   --frame-stats        on leaving, print how long the frames' work took (min, avg, p99, max);
 //                        each frame then waits for its drawing to finish, so the figures are whole.
+// The multiplayer service: --service HOST:PORT (else VORLIK_SERVICE, else 127.0.0.1:7350),
+// --service-tls, --service-ca FILE. The social sign-in's launch parameters come from the environment
+// (VORLIK_SITEBOX_GAMEID, VORLIK_FB_ACCESS_TOKEN), so a token never shows in the process list.
 
+#include "online/ServiceAccess.h"
 #include "platform/Renderer.h"
 #include "platform/Stage.h"
 #include "platform/sdl/SdlApp.h"
@@ -18,6 +22,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -57,12 +63,27 @@ int main(int argc, char** argv) {
     const auto t0 = std::chrono::steady_clock::now();
     const Options options = parse(argc, argv);
 
+    std::string serviceError;
+    const auto service = online::ServiceAccess::settingsFrom(std::vector<std::string>(argv + 1, argv + argc),
+                                                             std::getenv("VORLIK_SERVICE"), serviceError);
+    if (!service) {
+        std::fprintf(stderr, "vorlik: %s\n", serviceError.c_str());
+        return 2;
+    }
+    online::ServiceAccess::Parameters launch;
+    for (const auto& [name, variable] : {std::pair{"sitebox_gameid", "VORLIK_SITEBOX_GAMEID"},
+                                         std::pair{"fb_access_token", "VORLIK_FB_ACCESS_TOKEN"}})
+        if (const char* v = std::getenv(variable); v && *v)
+            launch[name] = v;
+
     platform::sdl::SdlApp app("Vorlik", 800, 480);
     if (!app.ok())
         return 1;
     app.setFrameSync(options.frameStats);
     const double windowMs = msSince(t0);
     auto root = std::make_unique<shell::GameRoot>(app.runtime());
+    root->serviceAccess().setSettings(*service);
+    root->serviceAccess().setLaunchParameters(std::move(launch));
     root->RunStartUp();
     const double startUpMs = msSince(t0);
     const bool running = app.step();
