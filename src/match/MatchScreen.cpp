@@ -1,11 +1,12 @@
 #include "match/MatchScreen.h"
 
+#include "base/AppContext.h"
+#include "match/MatchContext.h"
 #include "platform/Container.h"
-#include "shell/GameRoot.h"
 
 namespace match {
 
-MatchScreen::MatchScreen(shell::GameRoot& root) : ScreenPage(root, shell::ScreenId::ScreenMulti) {}
+MatchScreen::MatchScreen(MatchContext& ctx, const std::string& name) : ScreenPage(ctx.app.host, name) {}
 
 // No match connection exists until the online match opens one.
 void MatchScreen::CloseMatchConnectionNow() {}

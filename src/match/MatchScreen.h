@@ -1,14 +1,16 @@
 #pragma once
 
-#include "shell/ScreenPage.h"
+#include "base/ScreenPage.h"
 
 namespace match {
 
+struct MatchContext;
+
 // The online match screen. The construction pass builds it once; a match shows it over the lobby room.
 // Leaving it closes the match connection when one is open.
-class MatchScreen : public shell::ScreenPage {
+class MatchScreen : public base::ScreenPage {
   public:
-    explicit MatchScreen(shell::GameRoot& root);
+    MatchScreen(MatchContext& ctx, const std::string& name);
 
     // Drops the match connection without a message when one is open; else nothing.
     void CloseMatchConnectionNow();

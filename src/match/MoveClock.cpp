@@ -1,17 +1,19 @@
 #include "match/MoveClock.h"
 
-#include "shell/GameRoot.h"
+#include "base/AppContext.h"
+#include "match/MatchContext.h"
+#include "match/MatchState.h"
 
 namespace match {
 
 void MoveClock::Start() {
-    root_.multi.ClockTimerId = root_.Delay(kTickMs, [this] { TikTakClock(); });
+    ctx_.state.ClockTimerId = ctx_.app.Delay(kTickMs, [this] { TikTakClock(); });
 }
 
 void MoveClock::TikTakClock() {
     ++ticks_;
     // The clock advances only during an online match; the online match code adds that part.
-    root_.multi.ClockTimerId = root_.Delay(kTickMs, [this] { TikTakClock(); });
+    ctx_.state.ClockTimerId = ctx_.app.Delay(kTickMs, [this] { TikTakClock(); });
 }
 
 } // namespace match

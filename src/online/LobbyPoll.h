@@ -1,10 +1,8 @@
 #pragma once
 
-namespace shell {
-class GameRoot;
-}
-
 namespace online {
+
+struct OnlineContext;
 
 // The app-long online timers of the lobby: the room poll every 3000 ms and the per-frame sync of the
 // lobby room's two user lists. Both act only in the online part.
@@ -12,7 +10,7 @@ class LobbyPoll {
   public:
     static constexpr double kPollMs = 3000;
 
-    explicit LobbyPoll(shell::GameRoot& root) : root_(root) {}
+    explicit LobbyPoll(OnlineContext& ctx) : ctx_(ctx) {}
 
     // Arms the first poll and registers the per-frame sync (start-up).
     void Start();
@@ -22,7 +20,7 @@ class LobbyPoll {
     int polls() const { return polls_; }
 
   private:
-    shell::GameRoot& root_;
+    OnlineContext& ctx_;
     unsigned long long frameId_ = 0;
     int polls_ = 0;
 };

@@ -1,19 +1,22 @@
 #include "online/LobbyScreen.h"
 
-#include "shell/GameRoot.h"
+#include "base/AppContext.h"
+#include "online/OnlineContext.h"
+#include "online/OnlineState.h"
 
 namespace online {
 
-LobbyScreen::LobbyScreen(shell::GameRoot& root) : ScreenPage(root, shell::ScreenId::ScreenLobby) {}
+LobbyScreen::LobbyScreen(OnlineContext& ctx, const std::string& name)
+    : ScreenPage(ctx.app.host, name), ctx_(ctx) {}
 
 void LobbyScreen::afterAttaching() {
-    root_.online.AllUsersInGame = 0;
-    root_.online.NewRooms.fill(0);
-    root_.online.IsOnLobbySelectPage = true;
+    ctx_.state.AllUsersInGame = 0;
+    ctx_.state.NewRooms.fill(0);
+    ctx_.state.IsOnLobbySelectPage = true;
 }
 
 void LobbyScreen::onDetach() {
-    root_.online.IsOnLobbySelectPage = false;
+    ctx_.state.IsOnLobbySelectPage = false;
 }
 
 } // namespace online

@@ -1,17 +1,22 @@
 #pragma once
 
-#include "shell/ScreenPage.h"
+#include "base/ScreenPage.h"
 
 namespace online {
 
+struct OnlineContext;
+
 // The lobby-choice screen. While it is the page shown, the room poll acts.
-class LobbyScreen : public shell::ScreenPage {
+class LobbyScreen : public base::ScreenPage {
   public:
-    explicit LobbyScreen(shell::GameRoot& root);
+    LobbyScreen(OnlineContext& ctx, const std::string& name);
 
   protected:
     void afterAttaching() override;
     void onDetach() override;
+
+  private:
+    OnlineContext& ctx_;
 };
 
 } // namespace online

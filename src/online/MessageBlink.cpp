@@ -1,28 +1,31 @@
 #include "online/MessageBlink.h"
 
+#include "base/AppContext.h"
+#include "online/AccountState.h"
+#include "online/OnlineContext.h"
+#include "online/OnlineState.h"
 #include "platform/TextField.h"
-#include "shell/GameRoot.h"
 
 namespace online {
 
 void MessageBlink::BlinkMessage() {
-    auto& o = root_.online;
+    auto& o = ctx_.state;
     if (o.IsBlinkingNow)
         return;
     o.IsBlinkingNow = true;
     step_ = -0.1;
     count_ = 0;
-    root_.Delay(kFirstTickMs, [this] { tick(); });
+    ctx_.app.Delay(kFirstTickMs, [this] { tick(); });
 }
 
 void MessageBlink::tick() {
-    auto* line = root_.account.OnlyTextMessageField;
+    auto* line = ctx_.account.OnlyTextMessageField;
     auto end = [this, line] {
         if (line)
             line->setAlpha(1);
-        root_.online.IsBlinkingNow = false;
+        ctx_.state.IsBlinkingNow = false;
     };
-    if (root_.table.MainMode != "Multi" || !line)
+    if (ctx_.MainMode != "Multi" || !line)
         return end();
     ++count_;
     // Ten steps of 0.1 from 1 land a hair off 0 or 1; the tolerance keeps each tenth step.
@@ -33,7 +36,7 @@ void MessageBlink::tick() {
         return end();
     if (count_ == 10 || count_ == 20 || count_ == 30)
         step_ = -step_;
-    root_.Delay(kTickMs, [this] { tick(); });
+    ctx_.app.Delay(kTickMs, [this] { tick(); });
 }
 
 } // namespace online

@@ -1,17 +1,15 @@
 #pragma once
 
-namespace shell {
-class GameRoot;
-}
-
 namespace online {
+
+struct OnlineContext;
 
 // The blink of the message line: it fades out in ten ticks, in, out and in again (40 ticks, the first
 // 30 ms after the call, then every 100 ms), about four seconds in all. One blink runs at a time; a text set
 // meanwhile blinks with it. Outside online mode a tick ends the blink with the line opaque.
 class MessageBlink {
   public:
-    explicit MessageBlink(shell::GameRoot& root) : root_(root) {}
+    explicit MessageBlink(OnlineContext& ctx) : ctx_(ctx) {}
     void BlinkMessage();
 
     static constexpr int kTicks = 40;
@@ -21,7 +19,7 @@ class MessageBlink {
   private:
     void tick();
 
-    shell::GameRoot& root_;
+    OnlineContext& ctx_;
     double step_ = -0.1;
     int count_ = 0;
 };

@@ -1,14 +1,20 @@
 #include "online/PlayerRecord.h"
 
+#include "base/AppContext.h"
+#include "base/ScreenHost.h"
+#include "mascot/QW_Zumbel.h"
+#include "online/AccountState.h"
+#include "online/OnlineContext.h"
+#include "online/OnlineState.h"
 #include "online/ServiceAccess.h"
 #include "online/SignInFlow.h"
 #include "online/SignInScreen.h"
 #include "platform/Clip.h"
+#include "platform/Runtime.h"
 #include "platform/TextField.h"
 #include "platform/UrlOpener.h"
+#include "platform/Version.h"
 #include "platform/net/ServiceClient.h"
-#include "shell/GameRoot.h"
-#include "shell/StoreLinks.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -78,7 +84,6 @@ std::optional<double> PlayerRecord::MinimumVersion(const nlohmann::json& counter
 }
 
 void PlayerRecord::MainServerConnect(platform::net::ServiceClient& client) {
-    auto& root = screen_.root();
     if (!screen_.online())
         return;
     screen_.showMessage("Connected to the server as: " + client.userId(), true);
@@ -88,15 +93,15 @@ void PlayerRecord::MainServerConnect(platform::net::ServiceClient& client) {
         [this, gen](platform::net::DatabaseObject counter) {
             if (!screen_.live(gen))
                 return;
-            auto& r = screen_.root();
+            auto& r = screen_.ctx();
             r.account.RegisteredUsersObject = std::move(counter);
             const auto minimum = MinimumVersion(r.account.RegisteredUsersObject.data);
-            if (minimum && r.shell.InstalledAppVersion < *minimum) {
+            if (minimum && platform::build::kInstalledAppVersion < *minimum) {
                 // The gate: this app is too old for the service. The client stays connected, the player
                 // stays signed out, and only Back and the upgrade button are offered.
                 screen_.showMessage("Please upgrade your app!", true);
                 screen_.AllButtonsHide();
-                r.WithPC([](shell::Figure& f) {
+                r.app.WithPC([](mascot::QW_Zumbel& f) {
                     f.Move(-100, 50, SignInScreen::kGlideSteps);
                     f.SpecialAnimation("Click_here_right");
                 });
@@ -108,19 +113,18 @@ void PlayerRecord::MainServerConnect(platform::net::ServiceClient& client) {
             LoadPlayerRecord();
         },
         [this, gen](const platform::net::ServiceError& e) { fail(gen, e); });
-    (void)root;
 }
 
 void PlayerRecord::UpgradeVorlikNow() {
     screen_.BackFromSignIn.setVisible(false);
-    screen_.root().rt.urls.open(shell::StoreLinks::address(shell::StoreLinks::Page::Vorlik));
+    screen_.ctx().app.rt.urls.open(screen_.ctx().storePage);
 }
 
 void PlayerRecord::LoadPlayerRecord() {
     if (!screen_.online())
         return;
     const int gen = screen_.generation();
-    screen_.root().serviceAccess().PlayerClient().loadMyPlayerObject(
+    screen_.ctx().service.PlayerClient().loadMyPlayerObject(
         [this, gen](platform::net::DatabaseObject record) {
             if (screen_.live(gen))
                 recordLoaded(gen, std::move(record));
@@ -179,41 +183,42 @@ bool PlayerRecord::CompleteProfile(nlohmann::json& record, const std::string& us
 }
 
 void PlayerRecord::takeRegistrationNumber(const std::string& userId, const std::string& when) {
-    auto& root = screen_.root();
-    auto& counter = root.account.RegisteredUsersObject;
+    auto& ctx = screen_.ctx();
+    auto& counter = ctx.account.RegisteredUsersObject;
     if (!counter.data.is_object())
         counter.data = nlohmann::json::object();
     counter.data["LastUserRegisteredTime"] = when;
     counter.data["LastUserName"] = userId;
-    counter.data["NextRegisterId"] = root.online.RegisteredUsers + 1;
-    root.serviceAccess().PlayerClient().save(counter);
+    counter.data["NextRegisterId"] = ctx.state.RegisteredUsers + 1;
+    ctx.service.PlayerClient().save(counter);
 }
 
 void PlayerRecord::recordLoaded(int gen, platform::net::DatabaseObject record) {
-    auto& root = screen_.root();
-    auto& client = root.serviceAccess().PlayerClient();
+    auto& ctx = screen_.ctx();
+    auto& client = ctx.service.PlayerClient();
     const std::string when = localDateTime();
-    root.online.RegisteredUsers = intOf(root.account.RegisteredUsersObject.data, "NextRegisterId");
-    root.account.PlayerObject = std::move(record);
-    root.account.HasPlayerObject = true;
-    auto& data = root.account.PlayerObject.data;
-    if (CompleteProfile(data, client.userId(), root.online.RegisteredUsers, root.shell.InstalledAppVersion))
+    ctx.state.RegisteredUsers = intOf(ctx.account.RegisteredUsersObject.data, "NextRegisterId");
+    ctx.account.PlayerObject = std::move(record);
+    ctx.account.HasPlayerObject = true;
+    auto& data = ctx.account.PlayerObject.data;
+    if (CompleteProfile(data, client.userId(), ctx.state.RegisteredUsers,
+                        platform::build::kInstalledAppVersion))
         takeRegistrationNumber(client.userId(), when);
     // The service answers the save only after it has stored the record; the reload then brings the
     // values it keeps itself (name, rating, results, registration number).
     client.save(
-        root.account.PlayerObject, [this, gen] { reloadServiceKeys(gen); },
+        ctx.account.PlayerObject, [this, gen] { reloadServiceKeys(gen); },
         [this, gen](const platform::net::ServiceError&) { reloadServiceKeys(gen); });
 }
 
 void PlayerRecord::reloadServiceKeys(int gen) {
     if (!screen_.live(gen))
         return;
-    screen_.root().serviceAccess().PlayerClient().loadMyPlayerObject(
+    screen_.ctx().service.PlayerClient().loadMyPlayerObject(
         [this, gen](platform::net::DatabaseObject fresh) {
             if (!screen_.live(gen))
                 return;
-            auto& profile = screen_.root().account.PlayerObject.data["Profile"];
+            auto& profile = screen_.ctx().account.PlayerObject.data["Profile"];
             const auto theirs = fresh.data.find("Profile");
             if (theirs != fresh.data.end() && theirs->is_object())
                 for (const char* key : kServiceKeys)
@@ -225,28 +230,28 @@ void PlayerRecord::reloadServiceKeys(int gen) {
 }
 
 void PlayerRecord::signedIn(int gen) {
-    auto& root = screen_.root();
-    const auto& profile = root.account.PlayerObject.data["Profile"];
+    auto& ctx = screen_.ctx();
+    const auto& profile = ctx.account.PlayerObject.data["Profile"];
     const std::string id = profile.value("UserId", std::string());
-    if (auto* name = root.online.UserNameField)
+    if (auto* name = ctx.state.UserNameField)
         name->setText(id);
-    root.online.OwnStatus = "Logged";
+    ctx.state.OwnStatus = "Logged";
     screen_.showMessage("Logged as: " + id, false);
     (void)gen;
     GoToTvrdjava();
 }
 
 void PlayerRecord::GoToTvrdjava() {
-    auto& root = screen_.root();
+    auto& ctx = screen_.ctx();
     screen_.AllButtonsHide();
     auto& fortress = screen_.Tvrdjava;
-    root.putOnTop(fortress);
+    ctx.app.host.putOnTop(fortress);
     fortress.gotoAndPlay(3);
     fortress.setVisible(true);
     const int gen = screen_.generation();
-    root.Delay(kToLobbyMs, [this, gen] {
+    ctx.app.Delay(kToLobbyMs, [this, gen] {
         if (screen_.live(gen))
-            screen_.root().screens().GoToScreenLobby();
+            screen_.ctx().exits.Lobby();
     });
 }
 

@@ -1,10 +1,12 @@
 #include "online/RoomsScreen.h"
 
-#include "shell/GameRoot.h"
+#include "base/AppContext.h"
+#include "online/OnlineContext.h"
+#include "online/OnlineState.h"
 
 namespace online {
 
-RoomsScreen::RoomsScreen(shell::GameRoot& root) : ScreenPage(root, shell::ScreenId::ScreenRooms) {}
+RoomsScreen::RoomsScreen(OnlineContext& ctx, const std::string& name) : ScreenPage(ctx.app.host, name) {}
 
 // No lobby connection exists until the online code opens one, so there is nothing to close yet.
 void RoomsScreen::CloseLobbyConnectionNow() {}

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "shell/ScreenPage.h"
+#include "base/ScreenPage.h"
 
 namespace online {
 
+struct OnlineContext;
+
 // The lobby room. Leaving it closes the lobby connection when one is open.
-class RoomsScreen : public shell::ScreenPage {
+class RoomsScreen : public base::ScreenPage {
   public:
-    explicit RoomsScreen(shell::GameRoot& root);
+    RoomsScreen(OnlineContext& ctx, const std::string& name);
 
     // Sends status -1 and closes the lobby connection when one is open and connected; else nothing.
     void CloseLobbyConnectionNow();

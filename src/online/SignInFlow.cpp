@@ -1,17 +1,23 @@
 #include "online/SignInFlow.h"
 
+#include "base/AppContext.h"
+#include "base/PlayerDataStore.h"
+#include "base/SceneSteps.h"
+#include "base/Stores.h"
+#include "mascot/QW_Zumbel.h"
+#include "online/AccountState.h"
+#include "online/OnlineContext.h"
+#include "online/OnlineState.h"
 #include "online/PlayerRecord.h"
 #include "online/ServiceAccess.h"
 #include "online/SignInScreen.h"
 #include "platform/Clip.h"
 #include "platform/ProtectedStorage.h"
+#include "platform/Runtime.h"
 #include "platform/TextField.h"
 #include "platform/net/EmailRule.h"
 #include "platform/net/Protocol.h"
 #include "platform/net/ServiceClient.h"
-#include "shell/GameRoot.h"
-#include "shell/PlayerDataStore.h"
-#include "shell/Scenes.h"
 
 namespace online {
 
@@ -65,7 +71,7 @@ bool SignInFlow::GameIdWellFormed(const std::string& id) {
 }
 
 void SignInFlow::guide(double x, double y, const char* label) {
-    screen_.root().WithPC([x, y, label](shell::Figure& f) {
+    screen_.ctx().app.WithPC([x, y, label](mascot::QW_Zumbel& f) {
         f.Move(x, y, SignInScreen::kGlideSteps);
         if (label)
             f.SpecialAnimation(label);
@@ -73,11 +79,11 @@ void SignInFlow::guide(double x, double y, const char* label) {
 }
 
 void SignInFlow::say(const char* label) {
-    screen_.root().WithPC([label](shell::Figure& f) { f.SpecialAnimation(label); });
+    screen_.ctx().app.WithPC([label](mascot::QW_Zumbel& f) { f.SpecialAnimation(label); });
 }
 
 void SignInFlow::wireClearers() {
-    auto& o = screen_.root().online;
+    auto& o = screen_.ctx().state;
     struct Clearer {
         platform::TextField* field;
         const char* key;
@@ -96,7 +102,7 @@ void SignInFlow::wireClearers() {
 }
 
 void SignInFlow::NowWorkHere() {
-    auto& root = screen_.root();
+    auto& ctx = screen_.ctx();
     screen_.AllButtonsHide();
     wireClearers();
     screen_.wire(screen_.BackFromSignIn, "BackHomeFromSignIn", [this] { screen_.BackHomeFromSignIn(); });
@@ -105,17 +111,17 @@ void SignInFlow::NowWorkHere() {
     screen_.wire(screen_.RecoverButton, "PlayerRecoverPassword", [this] { PlayerRecoverPassword(); });
     screen_.wire(screen_.FaceBookButton, "PlayerTryFaceBookLogin", [this] { PlayerTryFaceBookLogin(); });
     screen_.BackFromSignIn.setVisible(true);
-    if (root.online.OwnStatus != "LogOut") {
-        root.scenes().Begin();
+    if (ctx.state.OwnStatus != "LogOut") {
+        ctx.scenes.Begin();
         signedInFace();
         return;
     }
-    const auto token = root.protectedStorage().get(kSessionTokenKey);
-    const auto password = root.protectedStorage().get(platform::ProtectedStorage::kSavedPasswordKey);
-    const bool named = root.online.UserNameField &&
-                       root.online.UserNameField->text() != shell::PlayerDataStore::kNameDefault;
+    const auto token = ctx.secrets.get(kSessionTokenKey);
+    const auto password = ctx.secrets.get(platform::ProtectedStorage::kSavedPasswordKey);
+    const bool named =
+        ctx.state.UserNameField && ctx.state.UserNameField->text() != base::PlayerDataStore::kNameDefault;
     if ((token && !token->empty()) || (named && password && !password->empty())) {
-        root.scenes().Begin();
+        ctx.scenes.Begin();
         signInAutomatically();
         return;
     }
@@ -123,26 +129,25 @@ void SignInFlow::NowWorkHere() {
 }
 
 void SignInFlow::accountChoices() {
-    auto& root = screen_.root();
+    auto& ctx = screen_.ctx();
     showChoices();
     guide(125, 0, nullptr);
-    auto pick = [&root](const char* a, const char* b) {
-        return [&root, a, b] {
-            const char* label = root.rt.random.next() > 0.5 ? a : b;
-            root.WithPC([label](shell::Figure& f) { f.SpecialAnimation(label); });
+    auto pick = [&ctx](const char* a, const char* b) {
+        return [&ctx, a, b] {
+            const char* label = ctx.app.rt.random.next() > 0.5 ? a : b;
+            ctx.app.WithPC([label](mascot::QW_Zumbel& f) { f.SpecialAnimation(label); });
         };
     };
-    auto line = [&root](const char* label) {
-        return [&root, label] { root.WithPC([label](shell::Figure& f) { f.SpecialAnimation(label); }); };
+    auto line = [&ctx](const char* label) {
+        return
+            [&ctx, label] { ctx.app.WithPC([label](mascot::QW_Zumbel& f) { f.SpecialAnimation(label); }); };
     };
-    shell::ScriptedScene scene;
-    scene.steps = {{2000, pick("Fallow_me", "Let_me_talk_more")},
-                   {3000, line("It_is_so_easy")},
-                   {4000, line("Click_here_down")},
-                   {4000, pick("Ou_dear", "Come_on")}};
-    scene.loopTo = 1;
-    scene.loopAfter = 20000;
-    root.scenes().Play(screen_.container(), std::move(scene));
+    // After the fourth remark the scene starts over at the second, 20 s later, while the screen shows.
+    play({{2000, pick("Fallow_me", "Let_me_talk_more")},
+          {3000, line("It_is_so_easy")},
+          {4000, line("Click_here_down")},
+          {4000, pick("Ou_dear", "Come_on")}},
+         1, 20000);
     screen_.showMessage(kChoicesText, true);
 }
 
@@ -153,8 +158,8 @@ void SignInFlow::showChoices() {
 }
 
 void SignInFlow::signedInFace() {
-    auto& root = screen_.root();
-    const std::string name = root.online.UserNameField ? root.online.UserNameField->text() : std::string();
+    auto& ctx = screen_.ctx();
+    const std::string name = ctx.state.UserNameField ? ctx.state.UserNameField->text() : std::string();
     screen_.showMessage("You are logged as: " + name, true);
     for (auto* b : {&screen_.LogoutButton, &screen_.GoLobbyButton}) {
         b->setVisible(true);
@@ -169,30 +174,30 @@ void SignInFlow::signedInFace() {
 }
 
 void SignInFlow::signInAutomatically() {
-    auto& root = screen_.root();
-    auto& secrets = root.protectedStorage();
+    auto& ctx = screen_.ctx();
+    auto& secrets = ctx.secrets;
     screen_.InformationMask.setVisible(true);
     screen_.showMessage("Moment...", true);
     guide(125, 30, "Wait");
     const int gen = screen_.generation();
-    auto& client = root.serviceAccess().PlayerClient();
+    auto& client = ctx.service.PlayerClient();
     const auto token = secrets.get(kSessionTokenKey);
     if (token && !token->empty()) {
         client.signInWithToken(
-            root.online.GameID, *token,
+            ctx.state.GameID, *token,
             [this, gen](platform::net::ServiceClient& c) {
                 if (!screen_.live(gen))
                     return;
                 screen_.showMessage("Successfully!", true);
                 say("Hello");
-                if (auto* name = screen_.root().online.UserNameField)
+                if (auto* name = screen_.ctx().state.UserNameField)
                     name->setText(c.userId());
                 ConnectToServer(c);
             },
             [this, gen](const platform::net::ServiceError& e) {
                 // A dead session is forgotten whether or not the player is still here.
                 if (e.code == err::kSessionExpired)
-                    screen_.root().protectedStorage().clear(kSessionTokenKey);
+                    screen_.ctx().secrets.clear(kSessionTokenKey);
                 if (screen_.live(gen))
                     SignInAnyError(e);
             });
@@ -202,7 +207,7 @@ void SignInFlow::signInAutomatically() {
     // takes its place.
     const auto password = secrets.get(platform::ProtectedStorage::kSavedPasswordKey).value_or("");
     client.signIn(
-        root.online.GameID, root.online.UserNameField->text(), password,
+        ctx.state.GameID, ctx.state.UserNameField->text(), password,
         [this, gen](platform::net::ServiceClient& c) {
             if (!screen_.live(gen))
                 return;
@@ -213,33 +218,51 @@ void SignInFlow::signInAutomatically() {
         },
         [this, gen](const platform::net::ServiceError& e) {
             if (refusedByService(e))
-                screen_.root().protectedStorage().clear(platform::ProtectedStorage::kSavedPasswordKey);
+                screen_.ctx().secrets.clear(platform::ProtectedStorage::kSavedPasswordKey);
             if (screen_.live(gen))
                 SignInAnyError(e);
         });
 }
 
+void SignInFlow::play(std::vector<SceneStep> steps, int loopTo, double loopAfter) {
+    auto scene = std::make_shared<const std::vector<SceneStep>>(std::move(steps));
+    const int token = screen_.ctx().scenes.Begin();
+    runStep(scene, token, 0, (*scene)[0].after, loopTo, loopAfter);
+}
+
+void SignInFlow::runStep(std::shared_ptr<const std::vector<SceneStep>> scene, int token, std::size_t index,
+                         double after, int loopTo, double loopAfter) {
+    screen_.ctx().scenes.Step(
+        screen_.container(), token, after, [this, scene, token, index, loopTo, loopAfter] {
+            (*scene)[index].action();
+            const std::size_t next = index + 1;
+            if (next < scene->size())
+                runStep(scene, token, next, (*scene)[next].after, loopTo, loopAfter);
+            else if (loopTo >= 0 && static_cast<std::size_t>(loopTo) < scene->size())
+                runStep(scene, token, static_cast<std::size_t>(loopTo), loopAfter, loopTo, loopAfter);
+        });
+}
+
 void SignInFlow::formScene() {
-    auto& root = screen_.root();
-    auto glideSay = [&root](double x, double y, const char* label) {
-        return [&root, x, y, label] {
-            root.WithPC([x, y, label](shell::Figure& f) {
+    auto& ctx = screen_.ctx();
+    auto glideSay = [&ctx](double x, double y, const char* label) {
+        return [&ctx, x, y, label] {
+            ctx.app.WithPC([x, y, label](mascot::QW_Zumbel& f) {
                 f.Move(x, y, SignInScreen::kGlideSteps);
                 f.SpecialAnimation(label);
             });
         };
     };
-    shell::ScriptedScene scene;
-    scene.steps = {
-        {4000, [&root] { root.WithPC([](shell::Figure& f) { f.SpecialAnimation("Write_your_name"); }); }},
-        {3000, glideSay(400, 20, "You_are_smart")},
-        {4000, glideSay(-80, 30, "Click_here_down")},
-        {4000, glideSay(400, 50, "Come_on")}};
-    root.scenes().Play(screen_.container(), std::move(scene));
+    play({{4000,
+           [&ctx] { ctx.app.WithPC([](mascot::QW_Zumbel& f) { f.SpecialAnimation("Write_your_name"); }); }},
+          {3000, glideSay(400, 20, "You_are_smart")},
+          {4000, glideSay(-80, 30, "Click_here_down")},
+          {4000, glideSay(400, 50, "Come_on")}},
+         -1, 0);
 }
 
 void SignInFlow::PlayerTryRegister() {
-    auto& o = screen_.root().online;
+    auto& o = screen_.ctx().state;
     screen_.AllButtonsHide();
     for (auto* c : {&screen_.OnlyTextNameField, &screen_.OnlyTextEmailField, &screen_.OnlyTextPasswordField})
         c->setVisible(true);
@@ -265,9 +288,9 @@ void SignInFlow::wrong(const std::string& message, double x, double y) {
 void SignInFlow::PlayerTryRegisterNow() {
     if (!screen_.online())
         return;
-    auto& root = screen_.root();
-    auto& o = root.online;
-    root.scenes().Begin();
+    auto& ctx = screen_.ctx();
+    auto& o = ctx.state;
+    ctx.scenes.Begin();
     const std::string name = o.UserNameField->text();
     const std::string password = o.UserPasswordField->text();
     const std::string email = o.UserEmailField->text();
@@ -278,7 +301,7 @@ void SignInFlow::PlayerTryRegisterNow() {
     screen_.showMessage("Registration...", false);
     guide(400, 50, "Wait");
     const int gen = screen_.generation();
-    root.serviceAccess().PlayerClient().registerUser(
+    ctx.service.PlayerClient().registerUser(
         o.GameID, name, password, email,
         [this, gen](platform::net::ServiceClient& c) {
             if (!screen_.live(gen))
@@ -295,7 +318,7 @@ void SignInFlow::PlayerTryRegisterNow() {
 }
 
 void SignInFlow::PlayerTryLogin() {
-    auto& o = screen_.root().online;
+    auto& o = screen_.ctx().state;
     screen_.AllButtonsHide();
     screen_.LoginNowButton.setVisible(true);
     screen_.OnlyTextNameField.setVisible(true);
@@ -316,15 +339,15 @@ void SignInFlow::PlayerTryLogin() {
 void SignInFlow::PlayerTryLoginNow() {
     if (!screen_.online())
         return;
-    auto& root = screen_.root();
-    auto& o = root.online;
+    auto& ctx = screen_.ctx();
+    auto& o = ctx.state;
     screen_.InformationMask.setVisible(true);
     screen_.LoginNowButton.setVisible(false);
     screen_.showMessage("Logging...", true);
-    root.scenes().Begin();
+    ctx.scenes.Begin();
     guide(125, 30, "Wait");
     const int gen = screen_.generation();
-    root.serviceAccess().PlayerClient().signIn(
+    ctx.service.PlayerClient().signIn(
         o.GameID, o.UserNameField->text(), o.UserPasswordField->text(),
         [this, gen](platform::net::ServiceClient& c) {
             if (!screen_.live(gen))
@@ -341,15 +364,15 @@ void SignInFlow::PlayerTryLoginNow() {
 }
 
 void SignInFlow::PlayerTryFaceBookLogin() {
-    auto& root = screen_.root();
-    auto& o = root.online;
+    auto& ctx = screen_.ctx();
+    auto& o = ctx.state;
     screen_.AllButtonsHide();
     screen_.LoginBackButtonStep1.setVisible(true);
     screen_.wire(screen_.LoginBackButtonStep1, "BackToStep1", [this] { BackToStep1(); });
     screen_.showMessage("Facebook logging...", true);
-    root.scenes().Begin();
+    ctx.scenes.Begin();
     say("Wait");
-    const auto& parameters = root.serviceAccess().launchParameters();
+    const auto& parameters = ctx.service.launchParameters();
     if (const auto id = parameters.find("sitebox_gameid");
         id != parameters.end() && !id->second.empty() && GameIdWellFormed(id->second))
         o.GameID = id->second;
@@ -357,19 +380,19 @@ void SignInFlow::PlayerTryFaceBookLogin() {
     const auto token = parameters.find("fb_access_token");
     if (token == parameters.end() || token->second.empty()) {
         // No token from the launch and no popup to ask for one: this road fails at once.
-        root.Delay(0, [this, gen] {
+        ctx.app.Delay(0, [this, gen] {
             if (screen_.live(gen))
                 SignInAnyError({err::kSocialUnavailable, "no social-network token"});
         });
         return;
     }
-    root.serviceAccess().PlayerClient().signInSocial(
+    ctx.service.PlayerClient().signInSocial(
         o.GameID, token->second,
         [this, gen](platform::net::ServiceClient& c) {
             if (!screen_.live(gen))
                 return;
             guide(400, 50, "Hello");
-            if (auto* name = screen_.root().online.UserNameField)
+            if (auto* name = screen_.ctx().state.UserNameField)
                 name->setText(c.userId());
             ConnectToServer(c);
         },
@@ -380,7 +403,7 @@ void SignInFlow::PlayerTryFaceBookLogin() {
 }
 
 void SignInFlow::PlayerRecoverPassword() {
-    auto& o = screen_.root().online;
+    auto& o = screen_.ctx().state;
     screen_.AllButtonsHide();
     screen_.OnlyTextEmailField.setVisible(true);
     if (o.UserEmailField) {
@@ -390,7 +413,7 @@ void SignInFlow::PlayerRecoverPassword() {
     screen_.showMessage("Please insert e-mail and click 'Recover now'", false);
     screen_.LoginBackButtonStep1.setVisible(true);
     screen_.RecoverNowButton.setVisible(true);
-    screen_.root().scenes().Begin();
+    screen_.ctx().scenes.Begin();
     guide(400, 30, "Mmm_ok");
     screen_.wire(screen_.RecoverNowButton, "PlayerRecoverPasswordNow",
                  [this] { PlayerRecoverPasswordNow(); });
@@ -400,8 +423,8 @@ void SignInFlow::PlayerRecoverPassword() {
 void SignInFlow::PlayerRecoverPasswordNow() {
     if (!screen_.online())
         return;
-    auto& root = screen_.root();
-    const std::string email = root.online.UserEmailField->text();
+    auto& ctx = screen_.ctx();
+    const std::string email = ctx.state.UserEmailField->text();
     if (!platform::net::emailRuleHolds(email))
         return wrong("Wrong e-mail!", 400, 30);
     screen_.InformationMask.setVisible(true);
@@ -409,14 +432,14 @@ void SignInFlow::PlayerRecoverPasswordNow() {
     screen_.showMessage("Moment", false);
     guide(400, 30, "Wait");
     const int gen = screen_.generation();
-    root.serviceAccess().PlayerClient().recoverPassword(
-        root.online.GameID, email,
+    ctx.service.PlayerClient().recoverPassword(
+        ctx.state.GameID, email,
         [this, gen] {
             if (!screen_.live(gen))
                 return;
             screen_.showMessage(
                 "Successfully! Open your e-mail, click the following link and change your password...", true);
-            screen_.root().Delay(kRecoveredMs, [this, gen] {
+            screen_.ctx().app.Delay(kRecoveredMs, [this, gen] {
                 if (!screen_.live(gen))
                     return;
                 resetFields();
@@ -430,7 +453,7 @@ void SignInFlow::PlayerRecoverPasswordNow() {
 }
 
 void SignInFlow::resetFields() {
-    auto& o = screen_.root().online;
+    auto& o = screen_.ctx().state;
     if (o.UserNameField)
         o.UserNameField->setText("Insert name");
     if (o.UserEmailField)
@@ -440,20 +463,20 @@ void SignInFlow::resetFields() {
 }
 
 void SignInFlow::PlayerTryLogout() {
-    auto& root = screen_.root();
+    auto& ctx = screen_.ctx();
     screen_.AllButtonsHide();
-    root.online.OwnStatus = "LogOut";
+    ctx.state.OwnStatus = "LogOut";
     screen_.InformationMask.setVisible(true);
     resetFields();
-    root.scenes().Begin();
+    ctx.scenes.Begin();
     guide(400, 30, "O_why");
     // Logging out ends the session on the service and forgets it here, so the next start asks again.
-    root.protectedStorage().clear(kSessionTokenKey);
-    root.protectedStorage().clear(platform::ProtectedStorage::kSavedPasswordKey);
-    if (auto* client = root.serviceAccess().existingClient())
+    ctx.secrets.clear(kSessionTokenKey);
+    ctx.secrets.clear(platform::ProtectedStorage::kSavedPasswordKey);
+    if (auto* client = ctx.service.existingClient())
         client->signOut();
     const int gen = screen_.generation();
-    root.Delay(kLogoutMs, [this, gen] {
+    ctx.app.Delay(kLogoutMs, [this, gen] {
         if (screen_.live(gen))
             NowWorkHere();
     });
@@ -464,28 +487,28 @@ void SignInFlow::BackToStep1() {
 }
 
 void SignInFlow::TvrdjavaToLobby() {
-    auto& root = screen_.root();
-    root.screens().RemoveListenersScreenSignIn();
+    auto& ctx = screen_.ctx();
+    screen_.Detach();
     screen_.AllButtonsHide();
-    root.scenes().Begin();
+    ctx.scenes.Begin();
     screen_.record().GoToTvrdjava();
 }
 
 void SignInFlow::GoLobbyFromSignIn() {
-    screen_.root().screens().RemoveListenersScreenSignIn();
+    screen_.Detach();
     screen_.record().GoToTvrdjava();
 }
 
 void SignInFlow::SignInAnyError(const platform::net::ServiceError&) {
     if (!screen_.online())
         return;
-    auto& root = screen_.root();
+    auto& ctx = screen_.ctx();
     screen_.AllButtonsHide();
     screen_.showMessage("Error! Try again...", true);
-    root.scenes().Begin();
+    ctx.scenes.Begin();
     guide(125, 0, "Sorry");
     const int gen = screen_.generation();
-    root.Delay(kFailureMs, [this, gen] {
+    ctx.app.Delay(kFailureMs, [this, gen] {
         if (!screen_.live(gen))
             return;
         showChoices();
@@ -500,10 +523,10 @@ void SignInFlow::ConnectToServer(platform::net::ServiceClient& client) {
 }
 
 void SignInFlow::saveAccount(platform::net::ServiceClient& client) {
-    auto& root = screen_.root();
-    auto& o = root.online;
-    auto& secrets = root.protectedStorage();
-    root.stores.SharedPlayerData->WriteAccount(o.UserNameField->text(), o.UserEmailField->text());
+    auto& ctx = screen_.ctx();
+    auto& o = ctx.state;
+    auto& secrets = ctx.secrets;
+    ctx.app.stores.SharedPlayerData->WriteAccount(o.UserNameField->text(), o.UserEmailField->text());
     secrets.set(kSessionTokenKey, client.sessionToken());
     secrets.clear(platform::ProtectedStorage::kSavedPasswordKey);
 }

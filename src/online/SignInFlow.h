@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform::net {
 class ServiceClient;
@@ -57,6 +60,15 @@ class SignInFlow {
     void guide(double x, double y, const char* label);
     void say(const char* label);
     void formScene();
+    // A scripted scene of the screen: each step after its delay, only while the scene's generation holds
+    // and the screen shows; after the last, optionally again from step loopTo after loopAfter.
+    struct SceneStep {
+        double after;
+        std::function<void()> action;
+    };
+    void play(std::vector<SceneStep> steps, int loopTo, double loopAfter);
+    void runStep(std::shared_ptr<const std::vector<SceneStep>> scene, int token, std::size_t index,
+                 double after, int loopTo, double loopAfter);
     void wireClearers();
     void wrong(const std::string& message, double x, double y);
 

@@ -1,31 +1,32 @@
 #include "online/SignInScreen.h"
 
+#include "base/AppContext.h"
+#include "base/ScreenHost.h"
+#include "online/AccountState.h"
 #include "online/MessageBlink.h"
+#include "online/OnlineContext.h"
+#include "online/OnlineState.h"
 #include "online/PlayerRecord.h"
 #include "online/SignInFlow.h"
 #include "online/TekstField.h"
 #include "platform/Clip.h"
 #include "platform/TextField.h"
-#include "shell/AdPacing.h"
-#include "shell/GameRoot.h"
-#include "shell/Scenes.h"
 
 namespace online {
 
 namespace {
-platform::TextField& messageLine(shell::GameRoot& root, platform::Container& screen) {
+platform::TextField& messageLine(OnlineContext& ctx, platform::Container& screen) {
     auto& line = screen.emplace<platform::TextField>();
     line.setName("OnlyTextMessageField");
     TekstField(line, 40, 74, 720, 40, 0xFFFFFF, std::string(), false, platform::TextAlign::Center);
     line.setMouseEnabled(false);
-    root.account.OnlyTextMessageField = &line;
+    ctx.account.OnlyTextMessageField = &line;
     return line;
 }
 } // namespace
 
-SignInScreen::SignInScreen(shell::GameRoot& root)
-    : ScreenPage(root, shell::ScreenId::ScreenSignIn),
-      OnlyTextNameField(own("OnlyTextNameField", 110, 140, true)),
+SignInScreen::SignInScreen(OnlineContext& ctx, const std::string& name)
+    : ScreenPage(ctx.app.host, name), OnlyTextNameField(own("OnlyTextNameField", 110, 140, true)),
       OnlyTextEmailField(own("OnlyTextEmailField", 110, 200, true)),
       OnlyTextPasswordField(own("OnlyTextPasswordField", 110, 260, true)),
       FaceBookButton(own("FaceBookButton", 530, 250, true)), LoginButton(own("LoginButton", 530, 170, true)),
@@ -37,11 +38,11 @@ SignInScreen::SignInScreen(shell::GameRoot& root)
       LoginNowButton(own("LoginNowButton", 390, 330, true)),
       LoginBackButtonStep1(own("LoginBackButtonStep1", 220, 332, true)),
       GoLobbyButton(own("GoLobbyButton", 290, 220, true)), InformationMask(own("InformationMask", 0, 0)),
-      OnlyTextMessageField(messageLine(root, container())),
+      OnlyTextMessageField(messageLine(ctx, container())),
       OnlyTextMessageMask(own("OnlyTextMessageMask", 0, 0)),
       UpgradeVorlik(own("UpgradeVorlik", 280, 250, true)), Tvrdjava(own("Tvrdjava", 0, 0)),
-      BackFromSignIn(own("BackFromSignIn", 20, 420, true)), ServiceLogo(root.makeClip("ServiceLogo")),
-      blink_(std::make_unique<MessageBlink>(root)), flow_(std::make_unique<SignInFlow>(*this)),
+      BackFromSignIn(own("BackFromSignIn", 20, 420, true)), ServiceLogo(ctx.app.host.makeClip("ServiceLogo")),
+      ctx_(ctx), blink_(std::make_unique<MessageBlink>(ctx)), flow_(std::make_unique<SignInFlow>(*this)),
       record_(std::make_unique<PlayerRecord>(*this)) {
     ServiceLogo.setVisible(false);
     ServiceLogo.setMouseEnabled(false);
@@ -53,15 +54,15 @@ SignInScreen::SignInScreen(shell::GameRoot& root)
 SignInScreen::~SignInScreen() = default;
 
 bool SignInScreen::online() const {
-    return root_.table.MainMode == "Multi";
+    return ctx_.MainMode == "Multi";
 }
 
 int SignInScreen::generation() const {
-    return root_.account.SignInGeneration;
+    return ctx_.account.SignInGeneration;
 }
 
 bool SignInScreen::live(int gen) const {
-    return online() && gen == root_.account.SignInGeneration;
+    return online() && gen == ctx_.account.SignInGeneration;
 }
 
 void SignInScreen::showMessage(const std::string& text, bool withBlink) {
@@ -71,7 +72,7 @@ void SignInScreen::showMessage(const std::string& text, bool withBlink) {
 }
 
 void SignInScreen::placeControls() {
-    auto& o = root_.online;
+    auto& o = ctx_.state;
     // Back to front; the waiting cover lies over the fields and the account buttons, under the message
     // line, the upgrade button, the fortress and Back.
     platform::DisplayObject* order[] = {
@@ -87,7 +88,7 @@ void SignInScreen::placeControls() {
 }
 
 void SignInScreen::AllButtonsHide() {
-    auto& o = root_.online;
+    auto& o = ctx_.state;
     platform::DisplayObject* hidden[] = {
         &OnlyTextNameField,     o.UserNameField,       &OnlyTextEmailField, o.UserEmailField,
         &OnlyTextPasswordField, o.UserPasswordField,   &InformationMask,    &LoginButton,
@@ -102,22 +103,22 @@ void SignInScreen::AllButtonsHide() {
 }
 
 void SignInScreen::startScene() {
-    root_.table.MainMode = "Multi";
-    ++root_.account.SignInGeneration;
-    root_.adPacing().HideBanner();
+    ctx_.MainMode = "Multi";
+    ++ctx_.account.SignInGeneration;
+    ctx_.app.HideBanner();
     AllButtonsHide();
-    if (!root_.online.IsImportedPlugin) {
-        root_.online.IsImportedPlugin = true;
+    if (!ctx_.state.IsImportedPlugin) {
+        ctx_.state.IsImportedPlugin = true;
         showLogo();
     }
     NowWorkHere();
 }
 
 void SignInScreen::showLogo() {
-    root_.putOnTop(ServiceLogo);
+    ctx_.app.host.putOnTop(ServiceLogo);
     ServiceLogo.setPosition(400, 240);
     ServiceLogo.setVisible(true);
-    root_.Delay(kLogoMs, [this] { ServiceLogo.setVisible(false); });
+    ctx_.app.Delay(kLogoMs, [this] { ServiceLogo.setVisible(false); });
 }
 
 void SignInScreen::NowWorkHere() {
@@ -125,10 +126,10 @@ void SignInScreen::NowWorkHere() {
 }
 
 void SignInScreen::BackHomeFromSignIn() {
-    root_.screens().RemoveListenersScreenSignIn();
-    ++root_.account.SignInGeneration;
-    root_.table.MainMode = "Ready";
-    root_.screens().GoToScreen2Plus();
+    Detach();
+    ++ctx_.account.SignInGeneration;
+    ctx_.MainMode = "Ready";
+    ctx_.exits.ModeChoice();
 }
 
 } // namespace online

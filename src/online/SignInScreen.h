@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ScreenPage.h"
+#include "base/ScreenPage.h"
 
 #include <functional>
 #include <memory>
@@ -12,6 +12,7 @@ class TextField;
 
 namespace online {
 
+struct OnlineContext;
 class MessageBlink;
 class PlayerRecord;
 class SignInFlow;
@@ -20,9 +21,9 @@ class SignInFlow;
 // the service's logo once per run and runs step 1, which signs a kept session in by itself, offers the
 // four account choices, or offers logout and the lobby to a player already signed in. The account flows
 // and the player record are its children.
-class SignInScreen : public shell::ScreenPage {
+class SignInScreen : public base::ScreenPage {
   public:
-    explicit SignInScreen(shell::GameRoot& root);
+    SignInScreen(OnlineContext& ctx, const std::string& name);
     ~SignInScreen() override;
 
     static constexpr int kGlideSteps = 30;
@@ -71,7 +72,7 @@ class SignInScreen : public shell::ScreenPage {
     int generation() const;
     bool live(int generation) const;
 
-    shell::GameRoot& root() { return root_; }
+    OnlineContext& ctx() { return ctx_; }
     SignInFlow& flow() { return *flow_; }
     PlayerRecord& record() { return *record_; }
     MessageBlink& blink() { return *blink_; }
@@ -83,6 +84,7 @@ class SignInScreen : public shell::ScreenPage {
   private:
     void showLogo();
 
+    OnlineContext& ctx_;
     std::unique_ptr<MessageBlink> blink_;
     std::unique_ptr<SignInFlow> flow_;
     std::unique_ptr<PlayerRecord> record_;

@@ -1,5 +1,6 @@
 #include "shell/GameRoot.h"
 
+#include "base/AppContext.h"
 #include "match/MatchScreen.h"
 #include "match/MoveClock.h"
 #include "online/LobbyPoll.h"
@@ -28,6 +29,7 @@
 #include "shell/StartScreen.h"
 #include "shell/StartUp.h"
 #include "shell/StatisticsScreen.h"
+#include "shell/StoreLinks.h"
 #include "shell/TournamentScreen.h"
 #include "table/FourPlayerTableScreen.h"
 #include "table/TwoPlayerTableScreen.h"
@@ -67,9 +69,10 @@ GameRoot::GameRoot(platform::Runtime& runtime)
     figures_ = std::make_unique<FigureLoader>(*this);
     mascotSwitch_ = std::make_unique<MascotSwitch>(*this);
     quitFlow_ = std::make_unique<QuitFlow>(*this);
-    lobbyPoll_ = std::make_unique<online::LobbyPoll>(*this);
     serviceAccess_ = std::make_unique<online::ServiceAccess>(rt.loop);
-    moveClock_ = std::make_unique<match::MoveClock>(*this);
+    buildContexts();
+    lobbyPoll_ = std::make_unique<online::LobbyPoll>(*onlineContext_);
+    moveClock_ = std::make_unique<match::MoveClock>(*matchContext_);
     startUp_ = std::make_unique<StartUp>(*this);
 
     buildSharedControls();
@@ -91,6 +94,39 @@ GameRoot::~GameRoot() {
 
 void GameRoot::RunStartUp() {
     startUp_->Run();
+}
+
+void GameRoot::buildContexts() {
+    appContext_.reset(
+        new base::AppContext{settings, stores, *storeFolder_, rt, *this, [this] { return pcFigure(); },
+                             [this] { return playerFigure(); },
+                             [this](double ms, std::function<void()> fn) { return Delay(ms, std::move(fn)); },
+                             [this] { adPacing_->HideBanner(); }, [this] { adPacing_->ShowAdMobNew(); }});
+    auto to = [this](ScreenId id) { return [this, id] { screens_->Enter(id); }; };
+    tableContext_.reset(new table::TableContext{
+        table,
+        match,
+        layout,
+        sounds,
+        *appContext_,
+        *scenes_,
+        {[this] { return controls.ShowZumbel6Button; }, [this] { return mascotSwitch_->toggleFrame(); },
+         [this] { mascotSwitch_->ZumbelShowing(); }},
+        {to(ScreenId::Screen2), to(ScreenId::Screen5), to(ScreenId::Screen6)}});
+    onlineContext_.reset(new online::OnlineContext{online,
+                                                   *appContext_,
+                                                   table.MainMode,
+                                                   {to(ScreenId::Screen2), to(ScreenId::ScreenSignIn),
+                                                    to(ScreenId::ScreenProfile), to(ScreenId::ScreenLobby),
+                                                    to(ScreenId::ScreenRooms), to(ScreenId::ScreenMulti),
+                                                    to(ScreenId::Screen2Plus)},
+                                                   account,
+                                                   *serviceAccess_,
+                                                   *protectedStorage_,
+                                                   *scenes_,
+                                                   StoreLinks::address(StoreLinks::Page::Vorlik)});
+    matchContext_.reset(new match::MatchContext{
+        multi, online, *appContext_, table.MainMode, {to(ScreenId::Screen2), to(ScreenId::ScreenRooms)}});
 }
 
 void GameRoot::buildSharedControls() {
@@ -120,22 +156,35 @@ void GameRoot::buildSharedControls() {
 }
 
 void GameRoot::installScreens() {
-    auto& s = *screens_;
-    s.install(std::make_unique<StartScreen>(*this));
-    s.install(std::make_unique<ModeChoiceScreen>(*this));
-    s.install(std::make_unique<MainMenuScreen>(*this));
-    s.install(std::make_unique<StatisticsScreen>(*this));
-    s.install(std::make_unique<SettingsScreen>(*this));
-    s.install(std::make_unique<TournamentScreen>(*this));
-    s.install(std::make_unique<table::TwoPlayerTableScreen>(*this));
-    s.install(std::make_unique<table::FourPlayerTableScreen>(*this));
-    s.install(std::make_unique<MoreGamesScreen>(*this));
-    s.install(std::make_unique<HelpScreen>(*this));
-    s.install(std::make_unique<online::SignInScreen>(*this));
-    s.install(std::make_unique<online::ProfileScreen>(*this));
-    s.install(std::make_unique<online::LobbyScreen>(*this));
-    s.install(std::make_unique<online::RoomsScreen>(*this));
-    s.install(std::make_unique<match::MatchScreen>(*this));
+    installOwn<StartScreen>();
+    installOwn<ModeChoiceScreen>();
+    installOwn<MainMenuScreen>();
+    installOwn<StatisticsScreen>();
+    installOwn<SettingsScreen>();
+    installOwn<TournamentScreen>();
+    installWith<table::TwoPlayerTableScreen>(ScreenId::Screen6, *tableContext_);
+    installWith<table::FourPlayerTableScreen>(ScreenId::Screen7, *tableContext_);
+    installOwn<MoreGamesScreen>();
+    installOwn<HelpScreen>();
+    installWith<online::SignInScreen>(ScreenId::ScreenSignIn, *onlineContext_);
+    installWith<online::ProfileScreen>(ScreenId::ScreenProfile, *onlineContext_);
+    installWith<online::LobbyScreen>(ScreenId::ScreenLobby, *onlineContext_);
+    installWith<online::RoomsScreen>(ScreenId::ScreenRooms, *onlineContext_);
+    installWith<match::MatchScreen>(ScreenId::ScreenMulti, *matchContext_);
+}
+
+template <class Page> void GameRoot::installOwn() {
+    auto page = std::make_unique<Page>(*this);
+    const ScreenId id = page->id();
+    screens_->install(id, std::move(page));
+}
+
+template <class Page, class Context> void GameRoot::installWith(ScreenId id, Context& context) {
+    screens_->install(id, std::make_unique<Page>(context, screenName(id)));
+}
+
+void GameRoot::hideAllScreens() {
+    screens_->TurnOfAllScreens();
 }
 
 void GameRoot::park(platform::DisplayObject& obj) {

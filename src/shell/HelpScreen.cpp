@@ -8,7 +8,7 @@
 namespace shell {
 
 HelpScreen::HelpScreen(GameRoot& root)
-    : ScreenPage(root, ScreenId::Screen10), Back10Button(own("Back10Button", 660, 424, true)) {}
+    : ShellPage(root, ScreenId::Screen10), Back10Button(own("Back10Button", 660, 424, true)) {}
 
 int HelpScreen::HelpIndex(int languageId) {
     return languageId == 2 ? 2 : 1;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "shell/ScreenPage.h"
+#include "shell/ShellPage.h"
 
 namespace shell {
 
 // The help screen: the rules in the current language, with the mascot walking to and fro beside them.
 // Its Back always leads to the main menu.
-class HelpScreen : public ScreenPage {
+class HelpScreen : public ShellPage {
   public:
     explicit HelpScreen(GameRoot& root);
 

@@ -14,7 +14,7 @@ constexpr double kLeft = 330, kRight = 570;
 } // namespace
 
 MainMenuScreen::MainMenuScreen(GameRoot& root)
-    : ScreenPage(root, ScreenId::Screen2), MenuButton(own("MenuButton", 20, 420, true)),
+    : ShellPage(root, ScreenId::Screen2), MenuButton(own("MenuButton", 20, 420, true)),
       TrainingButton(own("TrainingButton", kLeft, 150, true)),
       NewGameButton(own("NewGameButton", kLeft, 80, true)),
       TournamentButton(own("TournamentButton", kRight, 150, true)),

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "shell/MatchLaunchers.h"
-#include "shell/ScreenPage.h"
+#include "shell/ShellPage.h"
 
 namespace shell {
 
 // The main menu, the hub of play against the computer: the four match launchers, settings, statistics,
 // the language switch, Menu back to the start screen, two store links and Exit.
-class MainMenuScreen : public ScreenPage {
+class MainMenuScreen : public ShellPage {
   public:
     explicit MainMenuScreen(GameRoot& root);
 

@@ -14,7 +14,7 @@ void MatchLaunchers::remark(const char* label) {
 void MatchLaunchers::Training() {
     remark(RemarkPick::among(root_.rt.random, {"Nice", "Ok", "Ou_man", "Mmm_ok"}));
     // The table's launcher sets the training match (two players, level DifficultyId x 4) and enters it.
-    table::TwoPlayerLauncher::Training(root_);
+    table::TwoPlayerLauncher::Training(root_.tableContext());
 }
 
 void MatchLaunchers::NewGame() {
@@ -26,7 +26,7 @@ void MatchLaunchers::NewGame() {
     const char* label = RemarkPick::among(root_.rt.random, {"Yes_sir", "U_la_la", "Good_choice"});
     if (root_.settings.PlayersModeId == 0) {
         remark(label);
-        table::TwoPlayerLauncher::NewGame(root_);
+        table::TwoPlayerLauncher::NewGame(root_.tableContext());
         return;
     }
     auto& m = root_.match;
@@ -49,7 +49,7 @@ void MatchLaunchers::Tournament() {
 
 void MatchLaunchers::Continue() {
     // Reads the saved match afresh (repairing a missing or malformed one) and copies it into the fields.
-    table::MatchRecords(root_).Continue();
+    table::MatchRecords(root_.tableContext()).Continue();
     remark("Continue");
     root_.screens().GoToScreen6();
 }

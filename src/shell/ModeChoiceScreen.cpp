@@ -11,7 +11,7 @@
 namespace shell {
 
 ModeChoiceScreen::ModeChoiceScreen(GameRoot& root)
-    : ScreenPage(root, ScreenId::Screen2Plus), SinglePlayerNew(own("SinglePlayerNew", 420, 120, true)),
+    : ShellPage(root, ScreenId::Screen2Plus), SinglePlayerNew(own("SinglePlayerNew", 420, 120, true)),
       SignInIcon(own("SignInIcon", 420, 220, true)) {}
 
 void ModeChoiceScreen::beforePlacing() {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "shell/ScreenPage.h"
+#include "shell/ShellPage.h"
 
 namespace shell {
 
 // The mode choice: play against the computer, or online. Entering it takes one ad pacing step.
-class ModeChoiceScreen : public ScreenPage {
+class ModeChoiceScreen : public ShellPage {
   public:
     explicit ModeChoiceScreen(GameRoot& root);
 

@@ -19,7 +19,7 @@ constexpr int kEyes = 1, kEyelids = 2, kEyebrows = 3, kMouth = 4, kCap = 10, kHa
 } // namespace
 
 MoreGamesScreen::MoreGamesScreen(GameRoot& root)
-    : ScreenPage(root, ScreenId::Screen9), Screen9_Main(own("Screen9_Main", kLinkX0, kLinkY)),
+    : ShellPage(root, ScreenId::Screen9), Screen9_Main(own("Screen9_Main", kLinkX0, kLinkY)),
       Screen9_Vorlik(own("Screen9_Vorlik", kLinkX0 + kLinkStep, kLinkY)),
       Screen9_Pelvar(own("Screen9_Pelvar", kLinkX0 + 2 * kLinkStep, kLinkY)),
       Screen9_Molvex(own("Screen9_Molvex", kLinkX0 + 3 * kLinkStep, kLinkY)),

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "shell/ScreenPage.h"
+#include "shell/ShellPage.h"
 #include "shell/StoreLinks.h"
 
 namespace shell {
 
 // The more-games screen: five store links (the maker's page, this game and three other games) and Back.
 // The quit flow shows it with Quit as the quit screen.
-class MoreGamesScreen : public ScreenPage {
+class MoreGamesScreen : public ShellPage {
   public:
     static constexpr double kReturnMs = 3000;
 

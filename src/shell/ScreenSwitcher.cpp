@@ -4,11 +4,10 @@
 
 namespace shell {
 
-void ScreenSwitcher::install(std::unique_ptr<ScreenPage> page) {
+void ScreenSwitcher::install(ScreenId id, std::unique_ptr<base::ScreenPage> page) {
     if (!page)
         return;
-    const auto i = index(page->id());
-    pages_[i] = std::move(page);
+    pages_[index(id)] = std::move(page);
 }
 
 void ScreenSwitcher::TurnOfAllScreens() {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/ScreenPage.h"
 #include "shell/ScreenId.h"
-#include "shell/ScreenPage.h"
 
 #include <array>
 #include <memory>
@@ -16,10 +16,10 @@ class ScreenSwitcher {
   public:
     explicit ScreenSwitcher(GameRoot& root) : root_(root) {}
 
-    // Puts a screen in place; the screen's code calls this once from GameRoot's construction.
-    void install(std::unique_ptr<ScreenPage> page);
+    // Puts a screen in place under its id; GameRoot's construction calls this once per screen.
+    void install(ScreenId id, std::unique_ptr<base::ScreenPage> page);
     bool has(ScreenId id) const { return pages_[index(id)] != nullptr; }
-    ScreenPage& page(ScreenId id) { return *pages_[index(id)]; }
+    base::ScreenPage& page(ScreenId id) { return *pages_[index(id)]; }
     template <class T> T& pageAs(ScreenId id) { return dynamic_cast<T&>(page(id)); }
     platform::Container& container(ScreenId id) { return page(id).container(); }
     bool isVisible(ScreenId id) const { return pages_[index(id)] && pages_[index(id)]->isVisible(); }
@@ -65,7 +65,7 @@ class ScreenSwitcher {
     static std::size_t index(ScreenId id) { return static_cast<std::size_t>(id); }
 
     GameRoot& root_;
-    std::array<std::unique_ptr<ScreenPage>, kScreenCount> pages_;
+    std::array<std::unique_ptr<base::ScreenPage>, kScreenCount> pages_;
 };
 
 } // namespace shell

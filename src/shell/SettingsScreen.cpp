@@ -6,7 +6,7 @@
 namespace shell {
 
 SettingsScreen::SettingsScreen(GameRoot& root)
-    : ScreenPage(root, ScreenId::Screen4), BackButton4(own("BackButton4", 20, 410)) {}
+    : ShellPage(root, ScreenId::Screen4), BackButton4(own("BackButton4", 20, 410)) {}
 
 void SettingsScreen::placeControls() {}
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "shell/ScreenPage.h"
+#include "shell/ShellPage.h"
 
 namespace shell {
 
 // The settings screen: table mode, target, sound, difficulty, backgrounds, decks and hands.
-class SettingsScreen : public ScreenPage {
+class SettingsScreen : public ShellPage {
   public:
     explicit SettingsScreen(GameRoot& root);
 

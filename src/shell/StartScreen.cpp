@@ -9,7 +9,7 @@
 namespace shell {
 
 StartScreen::StartScreen(GameRoot& root)
-    : ScreenPage(root, ScreenId::Screen1), Title(own("StartTitle", 40, 24)),
+    : ShellPage(root, ScreenId::Screen1), Title(own("StartTitle", 40, 24)),
       PlayButton(own("PlayButton", 110, 226, true)), HowToPlayButton(own("HowToPlayButton", 110, 296, true)),
       MoreGamesButton(own("MoreGamesButton", 110, 366, true)) {}
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "shell/ScreenPage.h"
+#include "shell/ShellPage.h"
 
 namespace shell {
 
 // The start screen: Play, How to play and More games, hidden until both figures are ready; the mascot
 // then introduces the game.
-class StartScreen : public ScreenPage {
+class StartScreen : public ShellPage {
   public:
     // Where the figure stands on this screen, and with it the still picture shown in its place.
     static constexpr double kFigureX = 425, kFigureY = -70;

@@ -74,7 +74,7 @@ void StartUp::coversAndAds() {
 }
 
 void StartUp::openMascotStore() {
-    root_.stores.SharedZumbelData = std::make_unique<ZumbelDataStore>(root_.storeFolder());
+    root_.stores.SharedZumbelData = std::make_unique<base::ZumbelDataStore>(root_.storeFolder());
     root_.stores.SharedZumbelData->Check();
     auto& c = root_.controls;
     root_.shell.IsZumbelReady = false;
@@ -110,18 +110,18 @@ void StartUp::makeTexts() {
 void StartUp::openStores() {
     auto& folder = root_.storeFolder();
     auto& s = root_.stores;
-    s.SharedPlayerData = std::make_unique<PlayerDataStore>(folder);
+    s.SharedPlayerData = std::make_unique<base::PlayerDataStore>(folder);
     s.SharedPlayerData->Check(root_.protectedStorage());
-    s.SharedVorlikData = std::make_unique<VorlikDataStore>(folder);
+    s.SharedVorlikData = std::make_unique<base::VorlikDataStore>(folder);
     s.SharedVorlikData->Check();
-    s.SharedContinueData = std::make_unique<ContinueDataStore>(folder);
+    s.SharedContinueData = std::make_unique<base::ContinueDataStore>(folder);
     s.SharedContinueData->Check();
     s.SharedVorlikData->ReadInto(root_.settings);
 }
 
 void StartUp::setUpTables() {
     root_.statistics = StatisticsDisplay{};
-    root_.match = MatchSettings{};
+    root_.match = base::MatchSettings{};
     if (auto* bg = root_.controls.Background)
         bg->gotoAndStop(2);
     // Keep the card objects and display objects across a reset of the plain fields.
@@ -210,7 +210,7 @@ void StartUp::afterConstruction() {
 
 void StartUp::openLanguage() {
     auto& lang = root_.stores.SharedLanguageData;
-    lang = std::make_unique<LanguageDataStore>(root_.storeFolder());
+    lang = std::make_unique<base::LanguageDataStore>(root_.storeFolder());
     lang->Check();
     root_.shell.LanguageId = lang->LanguageId();
     root_.captions.SetLanguage(root_.shell.LanguageId);
@@ -219,12 +219,12 @@ void StartUp::openLanguage() {
 
 void StartUp::setUpOnline() {
     auto& o = root_.online;
-    o = OnlineState{};
+    o = online::OnlineState{};
     makeSignInFields();
     makeAvatarParts();
     root_.lobbyPoll().Start();
     setOnlineOpponents();
-    root_.multi = MatchState{};
+    root_.multi = match::MatchState{};
     root_.moveClock().Start();
     root_.quitFlow().WireQuitButtonAndKeys();
 }

@@ -6,7 +6,7 @@
 namespace shell {
 
 StatisticsScreen::StatisticsScreen(GameRoot& root)
-    : ScreenPage(root, ScreenId::Screen3), BackButton3(own("BackButton3", 20, 410)) {}
+    : ShellPage(root, ScreenId::Screen3), BackButton3(own("BackButton3", 20, 410)) {}
 
 void StatisticsScreen::placeControls() {}
 

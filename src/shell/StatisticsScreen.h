@@ -1,11 +1,11 @@
 #pragma once
 
-#include "shell/ScreenPage.h"
+#include "shell/ShellPage.h"
 
 namespace shell {
 
 // The statistics screen: the match counts, percentages, rank and medal.
-class StatisticsScreen : public ScreenPage {
+class StatisticsScreen : public ShellPage {
   public:
     explicit StatisticsScreen(GameRoot& root);
 

@@ -6,7 +6,7 @@
 namespace shell {
 
 TournamentScreen::TournamentScreen(GameRoot& root)
-    : ScreenPage(root, ScreenId::Screen5), Back5Button(own("Back5Button", 20, 410)) {}
+    : ShellPage(root, ScreenId::Screen5), Back5Button(own("Back5Button", 20, 410)) {}
 
 void TournamentScreen::placeControls() {
     root_.match.CurrentTournamentLevelId = root_.settings.SelectedTournamentLevelId;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "shell/ScreenPage.h"
+#include "shell/ShellPage.h"
 
 namespace shell {
 
 // The tournament level choice. Entering it makes the selected level the computer's strength level.
-class TournamentScreen : public ScreenPage {
+class TournamentScreen : public ShellPage {
   public:
     explicit TournamentScreen(GameRoot& root);
 

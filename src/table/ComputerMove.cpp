@@ -1,15 +1,21 @@
 #include "table/ComputerMove.h"
 
+#include "base/AppContext.h"
+#include "base/MatchSettings.h"
+#include "base/SettingsState.h"
+#include "base/Sounds.h"
 #include "platform/Clip.h"
 #include "platform/Random.h"
-#include "shell/GameRoot.h"
+#include "platform/Runtime.h"
 #include "table/Card.h"
 #include "table/DealCycle.h"
 #include "table/ScoreBoard.h"
 #include "table/StepDelay.h"
 #include "table/TableCommentary.h"
+#include "table/TableContext.h"
 #include "table/TableLayout.h"
 #include "table/TableMode.h"
+#include "table/TableState.h"
 #include "table/TableSteps.h"
 #include "table/TwoPlayerTableScreen.h"
 #include "table/rules/CaptureLimits.h"
@@ -25,31 +31,32 @@ constexpr int kSteps = 10;
 }
 
 double ComputerMove::stepMs() const {
-    return StepDelay::ms(table_.root().settings, kStepBase);
+    return StepDelay::ms(table_.context().app.settings, kStepBase);
 }
 
 platform::Clip* ComputerMove::hand(int seat) const {
-    return seat >= 0 && seat < 4 ? table_.root().table.HandPlayer[static_cast<std::size_t>(seat)] : nullptr;
+    return seat >= 0 && seat < 4 ? table_.context().table.HandPlayer[static_cast<std::size_t>(seat)]
+                                 : nullptr;
 }
 
 platform::Clip* ComputerMove::thumb(int seat) const {
-    return seat >= 0 && seat < 4 ? table_.root().table.HandPlayerThumb[static_cast<std::size_t>(seat)]
+    return seat >= 0 && seat < 4 ? table_.context().table.HandPlayerThumb[static_cast<std::size_t>(seat)]
                                  : nullptr;
 }
 
 Card& ComputerMove::card(int position) const {
-    return *table_.root().table.CardsImage[static_cast<std::size_t>(position)];
+    return *table_.context().table.CardsImage[static_cast<std::size_t>(position)];
 }
 
 void ComputerMove::RobotMoveNow(int seat) {
-    auto& root = table_.root();
-    auto& t = root.table;
+    auto& ctx = table_.context();
+    auto& t = ctx.table;
     if (t.MainMode != TableMode::Robot || seat < 1 || seat > 3)
         return;
     const auto& own = t.OwnCards[static_cast<std::size_t>(seat)];
     const int slot =
-        rules::Intelligence::pickSlotFromDeck(t.Cards, own, t.TableCards, root.match.CurrentTournamentLevelId,
-                                              root.match.ZumbelOnlineId, root.rt.random);
+        rules::Intelligence::pickSlotFromDeck(t.Cards, own, t.TableCards, ctx.match.CurrentTournamentLevelId,
+                                              ctx.match.ZumbelOnlineId, ctx.app.rt.random);
     if (slot < 0 || static_cast<std::size_t>(slot) >= own.size() || own[static_cast<std::size_t>(slot)] < 0)
         return;
     move_ = Move{};
@@ -65,7 +72,7 @@ void ComputerMove::RobotMoveNow(int seat) {
         h->setPosition(c.x(), c.y());
         h->setRotation(0);
     }
-    c.gotoAndStop(rules::Card::faceFrame(c.Id, root.settings.DeckId));
+    c.gotoAndStop(rules::Card::faceFrame(c.Id, ctx.app.settings.DeckId));
     c.bringToFront();
     if (auto* th = thumb(seat)) {
         screen.addChild(*th);
@@ -74,16 +81,16 @@ void ComputerMove::RobotMoveNow(int seat) {
 
     const double startX = c.x();
     const double startY = c.y();
-    TableLayout::FindTargetPositions(root);
+    TableLayout::FindTargetPositions(ctx);
     move_.dx = (t.TargetX - startX) / kSteps;
     move_.dy = (t.TargetY - startY) / kSteps;
     move_.dr = t.TargetRot / kSteps;
-    root.sounds.CardSound5.play();
+    ctx.sounds.CardSound5.play();
     fly(0);
 }
 
 void ComputerMove::fly(int step) {
-    auto& t = table_.root().table;
+    auto& t = table_.context().table;
     Card& c = card(move_.position);
     const double x = c.x() + move_.dx;
     const double y = c.y() + move_.dy;
@@ -115,8 +122,8 @@ void ComputerMove::handBack(int step) {
 }
 
 void ComputerMove::search() {
-    auto& root = table_.root();
-    auto& t = root.table;
+    auto& ctx = table_.context();
+    auto& t = ctx.table;
     std::vector<int> numbers;
     std::uint64_t freeMask = 0;
     for (std::size_t i = 0; i < t.TableCards.size(); ++i) {
@@ -127,7 +134,7 @@ void ComputerMove::search() {
     }
     Card& played = card(move_.position);
     const auto result = rules::CaptureSearch::run(
-        played.Id, numbers, rules::CaptureLimits::twoPlayer(root.match.CurrentTournamentLevelId), freeMask);
+        played.Id, numbers, rules::CaptureLimits::twoPlayer(ctx.match.CurrentTournamentLevelId), freeMask);
     for (std::size_t i = 0; i < t.TableCards.size() && i < 64; ++i)
         if (result.marked & (std::uint64_t{1} << i))
             card(t.TableCards[i]).Mode = 30;
@@ -164,8 +171,8 @@ void ComputerMove::search() {
 }
 
 void ComputerMove::handsCome(int step) {
-    auto& root = table_.root();
-    auto& t = root.table;
+    auto& ctx = table_.context();
+    auto& t = ctx.table;
     if (auto* hands = t.RobotTwoHands)
         hands->setY(hands->y() + move_.handsDy);
     if (step + 1 < kSteps) {
@@ -184,13 +191,13 @@ void ComputerMove::handsCome(int step) {
         table_.score().AddPoints(move_.seat, rules::Card::points(c.Id));
     }
     table_.commentary().CommentRobotMove(score);
-    root.sounds.CardSound3.play();
+    ctx.sounds.CardSound3.play();
     table_.steps().After(stepMs(), TableMode::Robot, [this] { handsGo(0); });
 }
 
 void ComputerMove::handsGo(int step) {
-    auto& root = table_.root();
-    auto& t = root.table;
+    auto& ctx = table_.context();
+    auto& t = ctx.table;
     const int taken = 90 + move_.seat;
     if (auto* hands = t.RobotTwoHands)
         hands->setY(hands->y() - move_.handsDy);

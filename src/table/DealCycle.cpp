@@ -2,18 +2,28 @@
 
 #include "table/HumanMove.h"
 
+#include "base/AppContext.h"
+#include "base/LayoutTables.h"
+#include "base/MatchSettings.h"
+#include "base/SceneSteps.h"
+#include "base/ScreenHost.h"
+#include "base/SettingsState.h"
+#include "base/Sounds.h"
+#include "mascot/QW_Zumbel.h"
 #include "platform/Clip.h"
 #include "platform/Random.h"
-#include "shell/GameRoot.h"
+#include "platform/Runtime.h"
 #include "table/Card.h"
 #include "table/ComputerMove.h"
 #include "table/MatchEnd.h"
 #include "table/ScoreBoard.h"
 #include "table/StepDelay.h"
 #include "table/TableCommentary.h"
+#include "table/TableContext.h"
 #include "table/TableControls.h"
 #include "table/TableLayout.h"
 #include "table/TableMode.h"
+#include "table/TableState.h"
 #include "table/TableSteps.h"
 #include "table/TwoPlayerTableScreen.h"
 #include "table/rules/Card.h"
@@ -38,7 +48,7 @@ constexpr Spot kTallies[4] = {{10, 270, 0}, {10, 100, 0}, {-200, 270, 0}, {-200,
 } // namespace
 
 Card& DealCycle::card(int position) {
-    return *table_.root().table.CardsImage[static_cast<std::size_t>(position)];
+    return *table_.context().table.CardsImage[static_cast<std::size_t>(position)];
 }
 
 void DealCycle::showStockCount(int count) {
@@ -46,11 +56,11 @@ void DealCycle::showStockCount(int count) {
 }
 
 void DealCycle::SetDataForNewMatch() {
-    auto& root = table_.root();
-    auto& t = root.table;
-    auto& m = root.match;
+    auto& ctx = table_.context();
+    auto& t = ctx.table;
+    auto& m = ctx.match;
     auto& c = table_.controls();
-    root.ads.hideBanner();
+    ctx.app.HideBanner();
     table_.steps().NewGeneration();
     t.MainMode = TableMode::Prepare;
     // A seat left over from a four-player match must not receive a two-player deal's leftovers.
@@ -89,7 +99,7 @@ void DealCycle::SetDataForNewMatch() {
     c.TotalMaskPicture.setVisible(false);
 
     if (!continuing)
-        t.FirstPlayer = root.rt.random.pick(m.NumberOfPlayers);
+        t.FirstPlayer = ctx.app.rt.random.pick(m.NumberOfPlayers);
     t.CurrentPlayer = t.FirstPlayer;
     c.WhoIsFirst.gotoAndStop(2);
     c.CardsInSpil.gotoAndStop(TableControls::kStockIdleFrame);
@@ -99,10 +109,10 @@ void DealCycle::SetDataForNewMatch() {
     c.StartAnimation.gotoAndStop(2);
     c.StartAnimation.setVisible(true);
     c.StartAnimation.setMouseEnabled(true);
-    root.putOnTop(c.StartAnimation);
+    ctx.app.host.putOnTop(c.StartAnimation);
     c.StartAnimation.addClick("StartAfterClick", [this] { StartAfterClick(); });
 
-    root.WithPC([](shell::Figure& f) {
+    ctx.app.WithPC([](mascot::QW_Zumbel& f) {
         f.Move(263, -45, 30);
         f.setScale(0.5);
     });
@@ -119,11 +129,11 @@ void DealCycle::StartAfterClick() {
 }
 
 void DealCycle::SetDataForNewGame() {
-    auto& root = table_.root();
-    auto& t = root.table;
+    auto& ctx = table_.context();
+    auto& t = ctx.table;
     auto& c = table_.controls();
-    ++root.shell.WaitSecondId;
-    root.ads.hideBanner();
+    ctx.scenes.Begin();
+    ctx.app.HideBanner();
     table_.steps().NewGeneration();
 
     t.TakeCards = 0;
@@ -133,7 +143,7 @@ void DealCycle::SetDataForNewGame() {
     c.WhoIsFirst.gotoAndStop(kWhoIsFirstTurnFrame + kWhoIsFirstSeatFrames * t.FirstPlayer);
 
     t.Cards.assign(kDeck, 0);
-    const int back = rules::Card::backFrame(root.settings.CardBackgroundId);
+    const int back = rules::Card::backFrame(ctx.app.settings.CardBackgroundId);
     for (int i = 0; i < kDeck; ++i) {
         t.Cards[static_cast<std::size_t>(i)] = i;
         Card& obj = card(i);
@@ -153,7 +163,7 @@ void DealCycle::SetDataForNewGame() {
     c.WhoIsDealer.bringToFront();
 
     // The objects keep their deck positions; only the card numbers move.
-    rules::Shuffle::shuffle(t.Cards, root.rt.random);
+    rules::Shuffle::shuffle(t.Cards, ctx.app.rt.random);
     for (int i = 0; i < kDeck; ++i) {
         Card& obj = card(i);
         obj.Id = t.Cards[static_cast<std::size_t>(i)];
@@ -165,7 +175,7 @@ void DealCycle::SetDataForNewGame() {
     t.MainMode = TableMode::Mixing;
     table_.commentary().DealShuffled(table_.container(), t.FirstPlayer);
 
-    const int deck = root.settings.DeckId;
+    const int deck = ctx.app.settings.DeckId;
     for (int k = 0; k < 4; ++k) {
         t.TableCards.push_back(k);
         Card& obj = card(k);
@@ -175,13 +185,13 @@ void DealCycle::SetDataForNewGame() {
     }
 
     auto& steps = table_.steps();
-    const double wait = StepDelay::ms(root.settings, kSetUpWaitBase);
+    const double wait = StepDelay::ms(ctx.app.settings, kSetUpWaitBase);
     steps.After(wait, TableMode::Mixing, [this, wait] {
         auto& s = table_.steps();
         s.WaitUntil(
-            TableMode::Mixing, wait, [this] { return table_.root().table.CardAnimationId == 4; },
+            TableMode::Mixing, wait, [this] { return table_.context().table.CardAnimationId == 4; },
             [this] {
-                auto& r = table_.root();
+                auto& r = table_.context();
                 for (auto* obj : r.table.CardsImage)
                     if (obj->Mode == 9)
                         obj->setX(kStockX);
@@ -197,12 +207,12 @@ void DealCycle::SetDataForNewGame() {
 }
 
 void DealCycle::DropTalonCard(int /*seat*/, int position) {
-    auto& root = table_.root();
+    auto& ctx = table_.context();
     table_.steps().WaitUntil(
-        TableMode::Mixing, StepDelay::ms(root.settings, kOpeningWaitBase),
-        [this, position] { return table_.root().table.CardAnimationId == position; },
+        TableMode::Mixing, StepDelay::ms(ctx.app.settings, kOpeningWaitBase),
+        [this, position] { return table_.context().table.CardAnimationId == position; },
         [this, position] {
-            auto& r = table_.root();
+            auto& r = table_.context();
             r.sounds.CardSound7.play();
             Card& obj = card(position);
             obj.bringToFront();
@@ -212,12 +222,12 @@ void DealCycle::DropTalonCard(int /*seat*/, int position) {
             const double dr = r.layout.TableRot[0][slot] / kSteps;
             flyOpeningCard(position, 0, dx, dy, dr);
         },
-        [this] { table_.root().table.CardAnimationId = kDeck; });
+        [this] { table_.context().table.CardAnimationId = kDeck; });
 }
 
 void DealCycle::flyOpeningCard(int position, int step, double dx, double dy, double dr) {
-    auto& root = table_.root();
-    auto& t = root.table;
+    auto& ctx = table_.context();
+    auto& t = ctx.table;
     if (t.MainMode != TableMode::Mixing) {
         t.CardAnimationId = kDeck;
         return;
@@ -228,15 +238,15 @@ void DealCycle::flyOpeningCard(int position, int step, double dx, double dy, dou
     obj.setRotation(obj.rotation() + dr);
     if (step + 1 < kSteps) {
         table_.steps().AfterInDeal(
-            StepDelay::ms(root.settings, kOpeningFlightBase),
+            StepDelay::ms(ctx.app.settings, kOpeningFlightBase),
             [this, position, step, dx, dy, dr] { flyOpeningCard(position, step + 1, dx, dy, dr); });
         return;
     }
     const auto slot = static_cast<std::size_t>(position);
-    obj.setPosition(root.layout.TablePosX[0][slot], root.layout.TablePosY[0][slot]);
-    obj.setRotation(root.layout.TableRot[0][slot]);
-    table_.steps().AfterInDeal(StepDelay::ms(root.settings, kOpeningLandBase), [this] {
-        auto& tt = table_.root().table;
+    obj.setPosition(ctx.layout.TablePosX[0][slot], ctx.layout.TablePosY[0][slot]);
+    obj.setRotation(ctx.layout.TableRot[0][slot]);
+    table_.steps().AfterInDeal(StepDelay::ms(ctx.app.settings, kOpeningLandBase), [this] {
+        auto& tt = table_.context().table;
         if (tt.MainMode != TableMode::Mixing) {
             tt.CardAnimationId = kDeck;
             return;
@@ -247,11 +257,11 @@ void DealCycle::flyOpeningCard(int position, int step, double dx, double dy, dou
 }
 
 void DealCycle::Dealling(int passStart) {
-    auto& root = table_.root();
-    auto& t = root.table;
+    auto& ctx = table_.context();
+    auto& t = ctx.table;
     if (t.MainMode != TableMode::Mixing || passStart < 4 || passStart + 12 > kDeck)
         return;
-    root.putOnTop(table_.controls().StartAnimation);
+    ctx.app.host.putOnTop(table_.controls().StartAnimation);
     dealingAdvantage(passStart);
 
     constexpr int players = 2;
@@ -273,25 +283,25 @@ void DealCycle::Dealling(int passStart) {
         }
     }
 
-    const double wait = StepDelay::ms(root.settings, kPassWaitBase);
+    const double wait = StepDelay::ms(ctx.app.settings, kPassWaitBase);
     table_.steps().WaitUntil(
         TableMode::Mixing, wait,
-        [this, passStart] { return table_.root().table.CardAnimationId == passStart + 12; },
+        [this, passStart] { return table_.context().table.CardAnimationId == passStart + 12; },
         [this] {
-            auto& r = table_.root();
-            r.putOnTop(table_.controls().StartAnimation);
+            auto& r = table_.context();
+            r.app.host.putOnTop(table_.controls().StartAnimation);
             r.table.MoveId = r.table.CardAnimationId - 6 * players;
-            table_.steps().After(StepDelay::ms(r.settings, kFirstTurnBase), TableMode::Mixing,
+            table_.steps().After(StepDelay::ms(r.app.settings, kFirstTurnBase), TableMode::Mixing,
                                  [this] { MoveNow(); });
         });
 }
 
 void DealCycle::dealingAdvantage(int passStart) {
-    auto& root = table_.root();
-    auto& t = root.table;
+    auto& ctx = table_.context();
+    auto& t = ctx.table;
     bool used = t.TakeCards != 0;
     const auto exchange = rules::DealingAdvantage::beforePass(
-        t.Cards, passStart, t.FirstPlayer, root.match.CurrentTournamentLevelId, used, root.rt.random);
+        t.Cards, passStart, t.FirstPlayer, ctx.match.CurrentTournamentLevelId, used, ctx.app.rt.random);
     t.TakeCards = used ? 1 : 0;
     if (!exchange.swapped())
         return;
@@ -303,16 +313,16 @@ void DealCycle::dealingAdvantage(int passStart) {
 }
 
 void DealCycle::DealCard(int seat, int position, int slot) {
-    auto& root = table_.root();
+    auto& ctx = table_.context();
     auto& c = table_.controls();
     c.WhoIsFirst.gotoAndStop(1);
     c.LineUp6Button.gotoAndStop(1);
     c.LineDown6Button.gotoAndStop(1);
     table_.steps().WaitUntil(
-        TableMode::Mixing, StepDelay::ms(root.settings, kDealtWaitBase),
-        [this, position] { return table_.root().table.CardAnimationId == position; },
+        TableMode::Mixing, StepDelay::ms(ctx.app.settings, kDealtWaitBase),
+        [this, position] { return table_.context().table.CardAnimationId == position; },
         [this, seat, position, slot] {
-            auto& r = table_.root();
+            auto& r = table_.context();
             if (seat == 0)
                 r.sounds.CardSound7.play();
             Card& obj = card(position);
@@ -320,8 +330,8 @@ void DealCycle::DealCard(int seat, int position, int slot) {
             obj.setPosition(r.layout.CardOwnPlaceX[row][static_cast<std::size_t>(slot)],
                             seat == 0 ? kHumanDealY : kRobotDealY);
             obj.setRotation(0);
-            obj.gotoAndStop(seat == 0 ? rules::Card::faceFrame(obj.Id, r.settings.DeckId)
-                                      : rules::Card::backFrame(r.settings.CardBackgroundId));
+            obj.gotoAndStop(seat == 0 ? rules::Card::faceFrame(obj.Id, r.app.settings.DeckId)
+                                      : rules::Card::backFrame(r.app.settings.CardBackgroundId));
             showStockCount(51 - position);
             table_.controls().CardsInSpil.bringToFront();
             if (seat == 0) {
@@ -331,30 +341,30 @@ void DealCycle::DealCard(int seat, int position, int slot) {
                 ++r.table.CardAnimationId;
             }
         },
-        [this] { table_.root().table.CardAnimationId = kDeck; });
+        [this] { table_.context().table.CardAnimationId = kDeck; });
 }
 
 void DealCycle::riseDealtCard(int position, int step) {
-    auto& root = table_.root();
-    auto& t = root.table;
+    auto& ctx = table_.context();
+    auto& t = ctx.table;
     if (t.MainMode != TableMode::Mixing) {
         t.CardAnimationId = kDeck;
         return;
     }
     Card& obj = card(position);
-    const double targetY = root.layout.CardOwnPlaceY[0][0];
+    const double targetY = ctx.layout.CardOwnPlaceY[0][0];
     obj.setY(obj.y() + (targetY - kHumanDealY) / kSteps);
     if (step + 1 < kSteps) {
-        table_.steps().AfterInDeal(StepDelay::ms(root.settings, kDealtRiseBase),
+        table_.steps().AfterInDeal(StepDelay::ms(ctx.app.settings, kDealtRiseBase),
                                    [this, position, step] { riseDealtCard(position, step + 1); });
         return;
     }
     obj.setY(targetY);
-    table_.steps().AfterInDeal(StepDelay::ms(root.settings, kDealtLandBase), [this] { landDealtCard(); });
+    table_.steps().AfterInDeal(StepDelay::ms(ctx.app.settings, kDealtLandBase), [this] { landDealtCard(); });
 }
 
 void DealCycle::landDealtCard() {
-    auto& t = table_.root().table;
+    auto& t = table_.context().table;
     if (t.MainMode != TableMode::Mixing) {
         t.CardAnimationId = kDeck;
         return;
@@ -363,7 +373,7 @@ void DealCycle::landDealtCard() {
 }
 
 void DealCycle::MoveNow() {
-    auto& t = table_.root().table;
+    auto& t = table_.context().table;
     for (auto* obj : t.CardsImage)
         obj->Mask->gotoAndStop(1);
     table_.controls().WhoIsFirst.gotoAndStop(kWhoIsFirstTurnFrame + kWhoIsFirstSeatFrames * t.CurrentPlayer);
@@ -377,24 +387,24 @@ void DealCycle::MoveNow() {
 }
 
 void DealCycle::PlayerMove(int /*seat*/) {
-    auto& root = table_.root();
-    if (root.table.MainMode != TableMode::Player)
+    auto& ctx = table_.context();
+    if (ctx.table.MainMode != TableMode::Player)
         return;
-    TableLayout::FindTargetPositions(root);
+    TableLayout::FindTargetPositions(ctx);
     table_.controls().Ok6Button.gotoAndStop(1);
     table_.human().BeginTurn();
-    root.table.MainMode = TableMode::WaitForClick;
+    ctx.table.MainMode = TableMode::WaitForClick;
 }
 
 void DealCycle::RobotMove(int seat) {
-    TableLayout::FindTargetPositions(table_.root());
+    TableLayout::FindTargetPositions(table_.context());
     table_.steps().After(kRobotPauseMs, TableMode::Robot,
                          [this, seat] { table_.computer().RobotMoveNow(seat); });
 }
 
 void DealCycle::EndMove(int seat, bool freeTable) {
-    auto& root = table_.root();
-    auto& t = root.table;
+    auto& ctx = table_.context();
+    auto& t = ctx.table;
     if (table_.matchEnd().reached(seat)) {
         table_.matchEnd().WinnerInThisMatch(seat);
         return;

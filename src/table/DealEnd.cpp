@@ -1,13 +1,17 @@
 #include "table/DealEnd.h"
 
+#include "base/AppContext.h"
+#include "base/LayoutTables.h"
+#include "base/SettingsState.h"
 #include "platform/Clip.h"
-#include "shell/GameRoot.h"
 #include "table/Card.h"
 #include "table/DealResultBoard.h"
 #include "table/MatchEnd.h"
 #include "table/ScoreBoard.h"
 #include "table/StepDelay.h"
+#include "table/TableContext.h"
 #include "table/TableControls.h"
+#include "table/TableState.h"
 #include "table/TableSteps.h"
 #include "table/TwoPlayerTableScreen.h"
 #include "table/rules/Card.h"
@@ -27,18 +31,18 @@ constexpr int kBonusFramesPerSeat = 36;
 } // namespace
 
 double DealEnd::stepMs() const {
-    return StepDelay::ms(table_.root().settings, kSweepBase);
+    return StepDelay::ms(table_.context().app.settings, kSweepBase);
 }
 
 int DealEnd::receiver() const {
-    const int last = table_.root().table.LastPlayerHand;
+    const int last = table_.context().table.LastPlayerHand;
     return last >= 0 && last < kSeats ? last : 0;
 }
 
 void DealEnd::AllCardsAreDroped() {
     if (table_.matchEnd().left())
         return;
-    auto& t = table_.root().table;
+    auto& t = table_.context().table;
     if (t.TableCards.empty()) {
         ThisIsEndOfThisGame();
         return;
@@ -60,7 +64,7 @@ void DealEnd::AllCardsAreDroped() {
 }
 
 void DealEnd::slideDown(int step) {
-    auto& t = table_.root().table;
+    auto& t = table_.context().table;
     for (const int pos : t.TableCards) {
         Card& card = *t.CardsImage[static_cast<std::size_t>(pos)];
         card.setY(card.y() + kSlideStep);
@@ -76,7 +80,7 @@ void DealEnd::slideDown(int step) {
 }
 
 void DealEnd::handsDown(int step, double dy) {
-    auto& t = table_.root().table;
+    auto& t = table_.context().table;
     if (auto* hands = t.RobotTwoHands) {
         if (step == 0) {
             table_.container().addChild(*hands);
@@ -99,7 +103,7 @@ void DealEnd::handsDown(int step, double dy) {
 }
 
 void DealEnd::handsUp(int step, double dy) {
-    auto& t = table_.root().table;
+    auto& t = table_.context().table;
     if (auto* hands = t.RobotTwoHands) {
         hands->setY(hands->y() - dy);
         hands->bringToFront();
@@ -119,8 +123,8 @@ void DealEnd::handsUp(int step, double dy) {
 }
 
 void DealEnd::ThisIsEndOfThisGame() {
-    auto& root = table_.root();
-    auto& t = root.table;
+    auto& ctx = table_.context();
+    auto& t = ctx.table;
     auto& c = table_.controls();
     // The counters go idle even when the table has been left meanwhile.
     c.CardsInSpil.gotoAndStop(TableControls::kStockIdleFrame);
@@ -139,8 +143,8 @@ void DealEnd::ThisIsEndOfThisGame() {
 }
 
 void DealEnd::Add3xPointsForCards() {
-    auto& root = table_.root();
-    auto& t = root.table;
+    auto& ctx = table_.context();
+    auto& t = ctx.table;
     auto& c = table_.controls();
     c.Exit6Button.setVisible(false);
     // Until the deal result is up, the mask swallows every tap.
@@ -175,9 +179,9 @@ void DealEnd::Add3xPointsForCards() {
 // Each pile is a row across the hand slots: the human's from the left, the computer's from the right, so
 // the later deck positions lie on top in both.
 void DealEnd::layOutPiles() {
-    auto& root = table_.root();
-    auto& t = root.table;
-    const auto& l = root.layout;
+    auto& ctx = table_.context();
+    auto& t = ctx.table;
+    const auto& l = ctx.layout;
     const double left = l.CardOwnPlaceX[0][0];
     const double right = l.CardOwnPlaceX[0][5];
     int placed[kSeats] = {0, 0};

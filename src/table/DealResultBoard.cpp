@@ -1,14 +1,17 @@
 #include "table/DealResultBoard.h"
 
+#include "base/AppContext.h"
+#include "base/MatchSettings.h"
+#include "base/SceneSteps.h"
 #include "platform/Clip.h"
-#include "shell/AdPacing.h"
-#include "shell/GameRoot.h"
 #include "table/DealCycle.h"
 #include "table/MatchEnd.h"
 #include "table/MatchRecords.h"
 #include "table/TableCommentary.h"
+#include "table/TableContext.h"
 #include "table/TableControls.h"
 #include "table/TableMode.h"
+#include "table/TableState.h"
 #include "table/TwoPlayerTableScreen.h"
 
 namespace table {
@@ -19,12 +22,12 @@ constexpr int kTrainingFrames = 18;
 
 int DealResultBoard::dealFrame() const {
     const int frame = 1 + table_.matchEnd().panelOffset();
-    return table_.root().match.IsTraining ? frame + kTrainingFrames : frame;
+    return table_.context().match.IsTraining ? frame + kTrainingFrames : frame;
 }
 
 void DealResultBoard::ShowGameResults() {
-    auto& root = table_.root();
-    auto& t = root.table;
+    auto& ctx = table_.context();
+    auto& t = ctx.table;
     auto& c = table_.controls();
     c.CardsInSpil.gotoAndStop(TableControls::kStockIdleFrame);
     c.WhoIsFirst.gotoAndStop(1);
@@ -48,7 +51,7 @@ void DealResultBoard::ShowGameResults() {
     }
 
     table_.commentary().DealResultContinues();
-    const bool training = root.match.IsTraining;
+    const bool training = ctx.match.IsTraining;
     for (auto* button : {&c.AfterExitButton, &c.AfterSaveButton, &c.AfterPlayButton}) {
         button->setVisible(button != &c.AfterSaveButton || !training);
         button->bringToFront();
@@ -71,8 +74,8 @@ void DealResultBoard::hide() {
 }
 
 void DealResultBoard::ClickOnTotalMaskPicture() {
-    auto& root = table_.root();
-    auto& t = root.table;
+    auto& ctx = table_.context();
+    auto& t = ctx.table;
     auto& c = table_.controls();
     table_.RemoveListenersScreen6();
     // The detach takes the mascot toggle too, and the next deal's start attaches only the play buttons.
@@ -92,23 +95,23 @@ void DealResultBoard::ClickOnTotalMaskPicture() {
 }
 
 void DealResultBoard::ClickOnAfterSaveButton() {
-    auto& root = table_.root();
+    auto& ctx = table_.context();
     auto& c = table_.controls();
     table_.RemoveListenersScreen6();
-    ++root.shell.WaitSecondId;
+    ctx.scenes.Begin();
     c.Exit6Button.gotoAndStop(1);
     c.Exit6Button.setVisible(false);
     hide();
     // Moves FirstPlayer on, then keeps both totals for Continue (never in training).
-    MatchRecords(root).Saved();
-    root.match.IsContinue = false;
-    root.table.MainMode = TableMode::Menu;
-    root.adPacing().ShowAdMobNew();
-    root.screens().GoToScreen2();
+    MatchRecords(ctx).Saved();
+    ctx.match.IsContinue = false;
+    ctx.table.MainMode = TableMode::Menu;
+    ctx.app.ShowAdMobNew();
+    ctx.exits.MainMenu();
 }
 
 void DealResultBoard::AfterEndExit6Function() {
-    ++table_.root().shell.WaitSecondId;
+    table_.context().scenes.Begin();
     table_.controls().Exit6Button.gotoAndStop(1);
     table_.matchEnd().Exit6Function();
 }

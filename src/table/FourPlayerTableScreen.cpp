@@ -1,14 +1,18 @@
 #include "table/FourPlayerTableScreen.h"
 
-#include "shell/GameRoot.h"
+#include "base/AppContext.h"
+#include "base/ScreenHost.h"
+#include "base/SettingsState.h"
+#include "table/TableContext.h"
+#include "table/TableState.h"
 
 namespace table {
 
-FourPlayerTableScreen::FourPlayerTableScreen(shell::GameRoot& root)
-    : ScreenPage(root, shell::ScreenId::Screen7) {}
+FourPlayerTableScreen::FourPlayerTableScreen(TableContext& ctx, const std::string& name)
+    : ScreenPage(ctx.app.host, name), ctx_(ctx) {}
 
 int FourPlayerTableScreen::backdropFrame() const {
-    return root_.settings.BackgroundId;
+    return ctx_.app.settings.BackgroundId;
 }
 
 void FourPlayerTableScreen::placeControls() {}

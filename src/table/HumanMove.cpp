@@ -1,15 +1,19 @@
 #include "table/HumanMove.h"
 
+#include "base/AppContext.h"
+#include "base/SettingsState.h"
+#include "base/Sounds.h"
 #include "platform/Clip.h"
-#include "shell/GameRoot.h"
 #include "table/Card.h"
 #include "table/DealCycle.h"
 #include "table/ScoreBoard.h"
 #include "table/StepDelay.h"
 #include "table/TableCommentary.h"
+#include "table/TableContext.h"
 #include "table/TableControls.h"
 #include "table/TableLayout.h"
 #include "table/TableMode.h"
+#include "table/TableState.h"
 #include "table/TableSteps.h"
 #include "table/TwoPlayerTableScreen.h"
 #include "table/rules/Card.h"
@@ -30,7 +34,7 @@ bool blocksChoice(const std::string& mode) {
 
 void HumanMove::BeginTurn() {
     std::vector<int> numbers;
-    const auto& t = table_.root().table;
+    const auto& t = table_.context().table;
     for (const int pos : t.TableCards)
         numbers.push_back(t.CardsImage[static_cast<std::size_t>(pos)]->Id);
     groups_.setTable(numbers);
@@ -38,7 +42,7 @@ void HumanMove::BeginTurn() {
 
 bool HumanMove::noChoiceShown() const {
     return table_.controls().Ok6Button.currentFrame() == 1 &&
-           table_.root().table.MainMode == TableMode::WaitForClick;
+           table_.context().table.MainMode == TableMode::WaitForClick;
 }
 
 void HumanMove::showHint() {
@@ -52,7 +56,7 @@ void HumanMove::hideHint() {
 }
 
 int HumanMove::tableIndexOf(const Card& card) const {
-    const auto& t = table_.root().table;
+    const auto& t = table_.context().table;
     for (std::size_t i = 0; i < t.TableCards.size(); ++i)
         if (t.CardsImage[static_cast<std::size_t>(t.TableCards[i])] == &card)
             return static_cast<int>(i);
@@ -60,7 +64,7 @@ int HumanMove::tableIndexOf(const Card& card) const {
 }
 
 void HumanMove::mirrorTable() {
-    auto& t = table_.root().table;
+    auto& t = table_.context().table;
     const int n = std::min(static_cast<int>(t.TableCards.size()), groups_.tableSize());
     for (int i = 0; i < n; ++i) {
         Card& c = *t.CardsImage[static_cast<std::size_t>(t.TableCards[static_cast<std::size_t>(i)])];
@@ -78,7 +82,7 @@ void HumanMove::mirrorTable() {
 void HumanMove::ClickOnCard(Card& card) {
     if (!table_.isVisible())
         return;
-    auto& t = table_.root().table;
+    auto& t = table_.context().table;
     const std::string mode = t.MainMode;
     if ((mode == TableMode::WaitForClick || mode == TableMode::TakeCards) && card.Mode == 0) {
         table_.controls().Ok6Button.gotoAndStop(2);
@@ -116,7 +120,7 @@ void HumanMove::CancelSelect6Function(bool tapped) {
         return;
     }
     hideHint();
-    auto& t = table_.root().table;
+    auto& t = table_.context().table;
     if (blocksChoice(t.MainMode))
         return;
     if (tapped)
@@ -144,7 +148,7 @@ void HumanMove::Ok6Function() {
         return;
     }
     hideHint();
-    auto& t = table_.root().table;
+    auto& t = table_.context().table;
     if (blocksChoice(t.MainMode))
         return;
     const auto& hand = t.OwnCards[0];
@@ -166,8 +170,8 @@ void HumanMove::Ok6Function() {
 }
 
 void HumanMove::ContinuePlayerMove() {
-    auto& root = table_.root();
-    auto& t = root.table;
+    auto& ctx = table_.context();
+    auto& t = ctx.table;
     if (t.MainMode != TableMode::FinishedMove)
         return;
     table_.controls().Ok6Button.gotoAndStop(1);
@@ -177,37 +181,37 @@ void HumanMove::ContinuePlayerMove() {
     hand[slot] = -1;
     Card& c = *t.CardsImage[static_cast<std::size_t>(position)];
     c.bringToFront();
-    TableLayout::FindTargetPositions(root);
+    TableLayout::FindTargetPositions(ctx);
     c.setRotation(0);
     const double dx = (t.TargetX - c.x()) / kSteps;
     const double dy = (t.TargetY - c.y()) / kSteps;
     const double dr = t.TargetRot / kSteps;
-    root.sounds.CardSound6.play();
+    ctx.sounds.CardSound6.play();
     fly(position, 0, dx, dy, dr);
 }
 
 void HumanMove::fly(int position, int step, double dx, double dy, double dr) {
-    auto& root = table_.root();
-    Card& c = *root.table.CardsImage[static_cast<std::size_t>(position)];
+    auto& ctx = table_.context();
+    Card& c = *ctx.table.CardsImage[static_cast<std::size_t>(position)];
     c.setPosition(c.x() + dx, c.y() + dy);
     c.setRotation(c.rotation() + dr);
     if (step + 1 < kSteps) {
-        table_.steps().After(StepDelay::ms(root.settings, kFlightBase), TableMode::FinishedMove,
+        table_.steps().After(StepDelay::ms(ctx.app.settings, kFlightBase), TableMode::FinishedMove,
                              [this, position, step, dx, dy, dr] { fly(position, step + 1, dx, dy, dr); });
         return;
     }
-    c.setPosition(root.table.TargetX, root.table.TargetY);
-    c.setRotation(root.table.TargetRot);
+    c.setPosition(ctx.table.TargetX, ctx.table.TargetY);
+    c.setRotation(ctx.table.TargetRot);
     landed(position);
 }
 
 void HumanMove::landed(int position) {
-    auto& root = table_.root();
-    auto& t = root.table;
+    auto& ctx = table_.context();
+    auto& t = ctx.table;
     t.TableCards.push_back(position);
-    const double pause = StepDelay::ms(root.settings, kLandBase) + kLandPauseMs;
+    const double pause = StepDelay::ms(ctx.app.settings, kLandBase) + kLandPauseMs;
     table_.steps().After(pause, TableMode::FinishedMove, [this, position] {
-        auto& r = table_.root();
+        auto& r = table_.context();
         auto& tt = r.table;
         const Card& played = *tt.CardsImage[static_cast<std::size_t>(position)];
         if (played.Mode == 90) {
@@ -219,21 +223,21 @@ void HumanMove::landed(int position) {
         for (const int pos : tt.TableCards)
             tt.CardsImage[static_cast<std::size_t>(pos)]->Mode = 8;
         table_.commentary().CommentPlayerMove(0);
-        table_.steps().After(StepDelay::ms(r.settings, kSlideBase), TableMode::FinishedMove,
+        table_.steps().After(StepDelay::ms(r.app.settings, kSlideBase), TableMode::FinishedMove,
                              [this] { finish(); });
     });
 }
 
 void HumanMove::slide(int step) {
-    auto& root = table_.root();
-    auto& t = root.table;
+    auto& ctx = table_.context();
+    auto& t = ctx.table;
     for (const int pos : t.TableCards) {
         Card& c = *t.CardsImage[static_cast<std::size_t>(pos)];
         if (c.Mode == 90)
             c.setY(c.y() + kSlideStep);
     }
     if (step + 1 < kSteps) {
-        table_.steps().After(StepDelay::ms(root.settings, kSlideBase), TableMode::FinishedMove,
+        table_.steps().After(StepDelay::ms(ctx.app.settings, kSlideBase), TableMode::FinishedMove,
                              [this, step] { slide(step + 1); });
         return;
     }
@@ -241,8 +245,8 @@ void HumanMove::slide(int step) {
 }
 
 void HumanMove::booked() {
-    auto& root = table_.root();
-    auto& t = root.table;
+    auto& ctx = table_.context();
+    auto& t = ctx.table;
     std::vector<int> kept;
     int score = 0;
     for (const int pos : t.TableCards) {
@@ -262,12 +266,12 @@ void HumanMove::booked() {
         table_.score().AddTabla(0);
         table_.commentary().PlayerSayTabla();
     }
-    table_.steps().After(StepDelay::ms(root.settings, kSlideBase), TableMode::FinishedMove,
+    table_.steps().After(StepDelay::ms(ctx.app.settings, kSlideBase), TableMode::FinishedMove,
                          [this] { finish(); });
 }
 
 void HumanMove::finish() {
-    TableLayout::FindTargetPositions(table_.root());
+    TableLayout::FindTargetPositions(table_.context());
     table_.deal().EndMove(0, false);
 }
 

@@ -1,15 +1,19 @@
 #include "table/MatchEnd.h"
 
+#include "base/AppContext.h"
+#include "base/MatchSettings.h"
+#include "base/SceneSteps.h"
+#include "base/SettingsState.h"
 #include "platform/Clip.h"
-#include "shell/AdPacing.h"
-#include "shell/GameRoot.h"
 #include "table/Card.h"
 #include "table/DealEnd.h"
 #include "table/DealResultBoard.h"
 #include "table/MatchRecords.h"
 #include "table/TableCommentary.h"
+#include "table/TableContext.h"
 #include "table/TableControls.h"
 #include "table/TableMode.h"
+#include "table/TableState.h"
 #include "table/TwoPlayerTableScreen.h"
 
 #include <algorithm>
@@ -31,28 +35,28 @@ MatchEnd::MatchEnd(TwoPlayerTableScreen& table)
 MatchEnd::~MatchEnd() = default;
 
 bool MatchEnd::left() const {
-    const auto& mode = table_.root().table.MainMode;
+    const auto& mode = table_.context().table.MainMode;
     return mode == TableMode::Menu || mode == TableMode::Ready;
 }
 
 int MatchEnd::target() const {
-    const auto& root = table_.root();
-    return root.match.IsTournament ? kTournamentTarget : root.settings.TotalMachPoints;
+    const auto& ctx = table_.context();
+    return ctx.match.IsTournament ? kTournamentTarget : ctx.app.settings.TotalMachPoints;
 }
 
 bool MatchEnd::reached(int seat) const {
-    const auto& points = table_.root().table.MatchPoints;
+    const auto& points = table_.context().table.MatchPoints;
     return seat >= 0 && static_cast<std::size_t>(seat) < points.size() &&
            points[static_cast<std::size_t>(seat)] >= target();
 }
 
 int MatchEnd::panelOffset() const {
-    const int b = std::clamp(table_.root().settings.BackgroundId, kFirstBackground, kLastBackground);
+    const int b = std::clamp(table_.context().app.settings.BackgroundId, kFirstBackground, kLastBackground);
     return kFramesPerBackground * (b - kFirstBackground);
 }
 
 void MatchEnd::showBigTotals() {
-    auto& t = table_.root().table;
+    auto& t = table_.context().table;
     auto& c = table_.controls();
     c.MatchPointsPlayer0.gotoAndStop(t.MatchPoints[0] + 1);
     c.MatchPointsPlayer1.gotoAndStop(t.MatchPoints[1] + 1);
@@ -67,8 +71,8 @@ void MatchEnd::AllCardsAreDroped() {
 }
 
 void MatchEnd::WinnerInThisMatch(int seat) {
-    auto& root = table_.root();
-    auto& t = root.table;
+    auto& ctx = table_.context();
+    auto& t = ctx.table;
     auto& c = table_.controls();
     const int winner = seat == 1 ? 1 : 0;
     lastWinner_ = winner;
@@ -84,7 +88,7 @@ void MatchEnd::WinnerInThisMatch(int seat) {
         hidden->setVisible(false);
 
     table_.commentary().MatchWon(table_.container(), winner);
-    MatchRecords(root).MatchEnded(winner);
+    MatchRecords(ctx).MatchEnded(winner);
 
     // The panel takes the tap that leads off the table; its totals and Exit lie above it.
     c.Screen6Result.gotoAndStop(2 + winner + panelOffset());
@@ -100,25 +104,25 @@ void MatchEnd::WinnerInThisMatch(int seat) {
     c.Exit6Button.setVisible(true);
     c.Exit6Button.bringToFront();
     table_.AttachHandler(c.Exit6Button, "Exit6Function", [this] { Exit6Function(); });
-    root.match.IsContinue = false;
+    ctx.match.IsContinue = false;
 }
 
 void MatchEnd::leaveTable() {
-    auto& root = table_.root();
-    root.match.IsContinue = false;
-    root.table.MainMode = TableMode::Menu;
-    root.adPacing().ShowAdMobNew();
-    if (root.match.IsTournament)
-        root.screens().GoToScreen5();
+    auto& ctx = table_.context();
+    ctx.match.IsContinue = false;
+    ctx.table.MainMode = TableMode::Menu;
+    ctx.app.ShowAdMobNew();
+    if (ctx.match.IsTournament)
+        ctx.exits.Tournament();
     else
-        root.screens().GoToScreen2();
+        ctx.exits.MainMenu();
 }
 
 void MatchEnd::Exit6Function() {
-    auto& root = table_.root();
-    auto& t = root.table;
+    auto& ctx = table_.context();
+    auto& t = ctx.table;
     auto& c = table_.controls();
-    ++root.shell.WaitSecondId;
+    ctx.scenes.Begin();
     table_.RemoveListenersScreen6();
     for (auto* clip : {t.HandPlayer[1], t.HandPlayerThumb[1], t.RobotTwoHands})
         if (clip)
@@ -127,7 +131,7 @@ void MatchEnd::Exit6Function() {
     for (auto* card : t.CardsImage)
         card->setY(kOffTableY);
     // Exit on its running frame means the match is still on: leaving it is a lost match.
-    MatchRecords(root).Exited(c.Exit6Button.currentFrame() == 1);
+    MatchRecords(ctx).Exited(c.Exit6Button.currentFrame() == 1);
     c.Exit6Button.gotoAndStop(1);
     for (auto* hidden : {&c.AfterExitButton, &c.AfterSaveButton, &c.AfterPlayButton, &c.TotalMaskPicture})
         hidden->setVisible(false);
@@ -135,10 +139,10 @@ void MatchEnd::Exit6Function() {
 }
 
 void MatchEnd::ClickOnWinnerScreen6Result() {
-    auto& root = table_.root();
+    auto& ctx = table_.context();
     auto& c = table_.controls();
     table_.RemoveListenersScreen6();
-    ++root.shell.WaitSecondId;
+    ctx.scenes.Begin();
     c.Screen6Result.gotoAndStop(1);
     c.Screen6Result.setVisible(false);
     c.MatchPointsPlayer0.setVisible(false);
@@ -147,7 +151,7 @@ void MatchEnd::ClickOnWinnerScreen6Result() {
 }
 
 void MatchEnd::Music6Function() {
-    auto& s = table_.root().settings;
+    auto& s = table_.context().app.settings;
     s.ShowMusicId = s.ShowMusicId + 1 > 2 ? 1 : s.ShowMusicId + 1;
     table_.controls().Music6Button.gotoAndStop(s.ShowMusicId);
 }

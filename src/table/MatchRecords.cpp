@@ -1,7 +1,12 @@
 #include "table/MatchRecords.h"
 
+#include "base/AppContext.h"
+#include "base/MatchSettings.h"
+#include "base/SettingsState.h"
+#include "base/Stores.h"
 #include "platform/StoreFolder.h"
-#include "shell/GameRoot.h"
+#include "table/TableContext.h"
+#include "table/TableState.h"
 
 #include <algorithm>
 
@@ -28,12 +33,12 @@ int MatchRecords::RankStep(bool tournament, int level, int difficulty) {
 }
 
 bool MatchRecords::Writes() const {
-    return !root_.match.IsTraining && root_.match.NumberOfPlayers == kTwoPlayers;
+    return !ctx_.match.IsTraining && ctx_.match.NumberOfPlayers == kTwoPlayers;
 }
 
 void MatchRecords::countResult(bool won) {
-    auto& s = root_.settings;
-    const auto& m = root_.match;
+    auto& s = ctx_.app.settings;
+    const auto& m = ctx_.match;
     int* counter = nullptr;
     if (m.IsTournament)
         counter = won ? &s.TournamentGamesWonNumber : &s.TournamentGamesLostNumber;
@@ -51,8 +56,8 @@ void MatchRecords::countResult(bool won) {
 // A won tournament match at or above the levels finished so far opens the next level. Replaying a lower
 // level changes nothing; winning level 9 the first time leaves the next match at strength 10.
 void MatchRecords::advanceTournament() {
-    auto& s = root_.settings;
-    auto& level = root_.match.CurrentTournamentLevelId;
+    auto& s = ctx_.app.settings;
+    auto& level = ctx_.match.CurrentTournamentLevelId;
     if (level < s.FinishedTournamentLevelId)
         return;
     ++level;
@@ -65,22 +70,22 @@ void MatchRecords::advanceTournament() {
 }
 
 void MatchRecords::writeSettings() {
-    if (auto* store = root_.stores.SharedVorlikData.get())
-        store->WriteWhole(root_.settings);
+    if (auto* store = ctx_.app.stores.SharedVorlikData.get())
+        store->WriteWhole(ctx_.app.settings);
 }
 
 void MatchRecords::writeSavedMatch(int seat0Points, int seat1Points) {
-    auto* store = root_.stores.SharedContinueData.get();
+    auto* store = ctx_.app.stores.SharedContinueData.get();
     if (!store)
         return;
-    shell::SavedMatch saved;
-    saved.DifficultyId = root_.settings.DifficultyId;
-    saved.CurrentTournamentLevelId = root_.match.CurrentTournamentLevelId;
-    saved.IsTournament = root_.match.IsTournament;
-    saved.TotalMachPoints = root_.settings.TotalMachPoints;
+    base::SavedMatch saved;
+    saved.DifficultyId = ctx_.app.settings.DifficultyId;
+    saved.CurrentTournamentLevelId = ctx_.match.CurrentTournamentLevelId;
+    saved.IsTournament = ctx_.match.IsTournament;
+    saved.TotalMachPoints = ctx_.app.settings.TotalMachPoints;
     saved.PlayerPoints = seat0Points;
     saved.RobotPoints = seat1Points;
-    saved.FirstPlayer = root_.table.FirstPlayer;
+    saved.FirstPlayer = ctx_.table.FirstPlayer;
     store->Write(saved);
 }
 
@@ -89,7 +94,7 @@ void MatchRecords::MatchEnded(int winnerSeat) {
         return;
     const bool won = winnerSeat == 0;
     countResult(won);
-    if (won && root_.match.IsTournament)
+    if (won && ctx_.match.IsTournament)
         advanceTournament();
     writeSettings();
     writeSavedMatch(0, 0);
@@ -106,7 +111,7 @@ void MatchRecords::Exited(bool matchRunning) {
 }
 
 void MatchRecords::Saved() {
-    auto& t = root_.table;
+    auto& t = ctx_.table;
     t.FirstPlayer = t.FirstPlayer + 1 >= kTwoPlayers || t.FirstPlayer < 0 ? 0 : t.FirstPlayer + 1;
     if (!Writes())
         return;
@@ -114,26 +119,26 @@ void MatchRecords::Saved() {
 }
 
 void MatchRecords::Continue() {
-    auto& stores = root_.stores;
+    auto& stores = ctx_.app.stores;
     if (!stores.SharedContinueData)
-        stores.SharedContinueData = std::make_unique<shell::ContinueDataStore>(root_.storeFolder());
+        stores.SharedContinueData = std::make_unique<base::ContinueDataStore>(ctx_.app.storeFolder);
     else
         stores.SharedContinueData->store().reload();
     stores.SharedContinueData->Check();
-    const shell::SavedMatch saved = stores.SharedContinueData->Read();
+    const base::SavedMatch saved = stores.SharedContinueData->Read();
 
-    auto& m = root_.match;
+    auto& m = ctx_.match;
     m.IsTournament = saved.IsTournament;
     m.CurrentTournamentLevelId = saved.CurrentTournamentLevelId;
     m.IsNewMatch = true;
     m.IsContinue = true;
     m.IsTraining = false;
     m.NumberOfPlayers = kTwoPlayers;
-    auto& s = root_.settings;
+    auto& s = ctx_.app.settings;
     s.PlayersModeId = 0;
     s.DifficultyId = saved.DifficultyId;
     s.TotalMachPoints = saved.TotalMachPoints;
-    auto& t = root_.table;
+    auto& t = ctx_.table;
     t.MatchPoints[0] = saved.PlayerPoints;
     t.MatchPoints[1] = saved.RobotPoints;
     t.FirstPlayer = saved.FirstPlayer;

@@ -1,10 +1,8 @@
 #pragma once
 
-namespace shell {
-class GameRoot;
-}
-
 namespace table {
+
+struct TableContext;
 
 // What a two-player match against the computer leaves on the device: the won and lost counters, the rank,
 // the tournament progress, the settings record and the saved match that Continue resumes. Only a
@@ -19,7 +17,7 @@ namespace table {
 // and the main menu's Continue calls Continue() before it enters the table.
 class MatchRecords {
   public:
-    explicit MatchRecords(shell::GameRoot& root) : root_(root) {}
+    explicit MatchRecords(TableContext& ctx) : ctx_(ctx) {}
 
     // Rank points of a won match (a lost one costs as many): the tournament level played, else 1, 3 or 5
     // by difficulty.
@@ -46,7 +44,7 @@ class MatchRecords {
     void writeSettings();
     void writeSavedMatch(int seat0Points, int seat1Points);
 
-    shell::GameRoot& root_;
+    TableContext& ctx_;
 };
 
 } // namespace table

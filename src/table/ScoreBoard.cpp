@@ -1,7 +1,8 @@
 #include "table/ScoreBoard.h"
 
 #include "platform/Clip.h"
-#include "shell/GameRoot.h"
+#include "table/TableContext.h"
+#include "table/TableState.h"
 
 namespace table {
 
@@ -19,8 +20,8 @@ void ScoreBoard::AddPoints(int seat, int points) {
     if (!validSeat(seat) || points == 0)
         return;
     const auto s = static_cast<std::size_t>(seat);
-    root_.table.GamePoints[s] += points;
-    root_.table.MatchPoints[s] += points;
+    ctx_.table.GamePoints[s] += points;
+    ctx_.table.MatchPoints[s] += points;
     show(seat);
 }
 
@@ -28,19 +29,19 @@ void ScoreBoard::AddTabla(int seat) {
     if (!validSeat(seat))
         return;
     const auto s = static_cast<std::size_t>(seat);
-    root_.table.TablePoints[s] += 1;
-    root_.table.MatchPoints[s] += 1;
-    if (auto* tally = root_.table.TablePointsPicture[s]) {
-        if (root_.table.TablePoints[s] > 5)
+    ctx_.table.TablePoints[s] += 1;
+    ctx_.table.MatchPoints[s] += 1;
+    if (auto* tally = ctx_.table.TablePointsPicture[s]) {
+        if (ctx_.table.TablePoints[s] > 5)
             tally->setScaleY(kSqueezedHeight);
-        if (root_.table.TablePoints[s] > 10)
+        if (ctx_.table.TablePoints[s] > 10)
             tally->setScaleX(kSqueezedWidth);
     }
     show(seat);
 }
 
 void ScoreBoard::ResetDeal() {
-    auto& t = root_.table;
+    auto& t = ctx_.table;
     t.GamePoints.fill(0);
     t.TablePoints.fill(0);
     for (auto* tally : t.TablePointsPicture)
@@ -52,7 +53,7 @@ void ScoreBoard::ResetDeal() {
 }
 
 void ScoreBoard::ResetMatch() {
-    root_.table.MatchPoints.fill(0);
+    ctx_.table.MatchPoints.fill(0);
     ShowAll();
 }
 
@@ -63,7 +64,7 @@ void ScoreBoard::ShowAll() {
 
 void ScoreBoard::show(int seat) {
     const auto s = static_cast<std::size_t>(seat);
-    auto& t = root_.table;
+    auto& t = ctx_.table;
     if (auto* c = t.MatchPointsPicture[s])
         c->gotoAndStop(t.MatchPoints[s] + 1);
     if (auto* c = t.GamePointsPicture[s])

@@ -1,17 +1,15 @@
 #pragma once
 
-namespace shell {
-class GameRoot;
-}
-
 namespace table {
+
+struct TableContext;
 
 // Books points and tablas of a seat and keeps the score counters in step: the match total, the deal's
 // points and the tabla tally, each a number clip showing its value on frame value + 1. An out-of-range
 // seat books nothing.
 class ScoreBoard {
   public:
-    explicit ScoreBoard(shell::GameRoot& root) : root_(root) {}
+    explicit ScoreBoard(TableContext& ctx) : ctx_(ctx) {}
 
     // Card points (or a bonus): the deal's points and the match total rise together.
     void AddPoints(int seat, int points);
@@ -27,7 +25,7 @@ class ScoreBoard {
   private:
     void show(int seat);
 
-    shell::GameRoot& root_;
+    TableContext& ctx_;
 };
 
 } // namespace table

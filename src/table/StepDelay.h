@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/SettingsState.h"
+#include "base/SettingsState.h"
 
 namespace table {
 
@@ -9,7 +9,7 @@ namespace table {
 // plain milliseconds and do not go through here.
 class StepDelay {
   public:
-    static double ms(const shell::SettingsState& settings, double base) {
+    static double ms(const base::SettingsState& settings, double base) {
         const int hands = settings.ShowHandId == 2 ? 2 : 1;
         return base * (2 - hands) + 1;
     }

@@ -6,11 +6,9 @@
 namespace platform {
 class DisplayObject;
 }
-namespace shell {
-class GameRoot;
-}
-
 namespace table {
+
+struct TableContext;
 
 // The mascot's remarks at the tables against the computer: the one place the tables' code asks the
 // computer figure to speak. Each remark is one labelled special animation on the computer figure; a figure
@@ -40,9 +38,9 @@ class TableCommentary {
     static constexpr double kMatchEndFirstMs = 2000;
     static constexpr double kMatchEndNextMs = 4000;
 
-    explicit TableCommentary(shell::GameRoot& root);
+    explicit TableCommentary(TableContext& ctx);
     // With another speaker (a test records the remarks instead of playing them).
-    TableCommentary(shell::GameRoot& root, Speaker speaker);
+    TableCommentary(TableContext& ctx, Speaker speaker);
 
     // The opening remarks of a new match: a picked greeting, "Get_ready" and "Let's_play" after 1, 4 and 8
     // seconds, while WaitSecondId holds the value this call gave it and `screen` is shown.
@@ -72,7 +70,7 @@ class TableCommentary {
   private:
     bool fourPlayers() const;
 
-    shell::GameRoot& root_;
+    TableContext& ctx_;
     Speaker speaker_;
 };
 

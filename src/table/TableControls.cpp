@@ -1,14 +1,17 @@
 #include "table/TableControls.h"
 
+#include "base/AppContext.h"
+#include "base/ScreenHost.h"
 #include "platform/Clip.h"
-#include "shell/GameRoot.h"
+#include "table/TableContext.h"
+#include "table/TableState.h"
 
 namespace table {
 
 namespace {
-platform::Clip& make(shell::GameRoot& root, platform::Container& screen, const char* clip, const char* name,
+platform::Clip& make(TableContext& ctx, platform::Container& screen, const char* clip, const char* name,
                      double x, double y) {
-    auto& c = root.makeClip(clip);
+    auto& c = ctx.app.host.makeClip(clip);
     c.setName(name);
     screen.addChild(c);
     c.setPosition(x, y);
@@ -16,29 +19,29 @@ platform::Clip& make(shell::GameRoot& root, platform::Container& screen, const c
 }
 } // namespace
 
-TableControls::TableControls(shell::GameRoot& root, platform::Container& screen)
-    : Screen6Backdrop(make(root, screen, "Screen6", "Screen6Backdrop", 0, 0)),
-      LineUp6Button(make(root, screen, "LineUp6Button", "LineUp6Button", 400, 40)),
-      LineDown6Button(make(root, screen, "LineDown6Button", "LineDown6Button", 400, 336)),
-      WhoIsDealer(make(root, screen, "WhoIsDealer", "WhoIsDealer", 0, 0)),
-      WhoIsFirst(make(root, screen, "WhoIsFirst", "WhoIsFirst", 0, 0)),
-      Ok6Button(make(root, screen, "Ok6Button", "Ok6Button", 698, 300)),
-      CancelSelectButton(make(root, screen, "CancelSelectButton", "CancelSelectButton", 698, 348)),
-      Music6Button(make(root, screen, "Music6Button", "Music6Button", 690, 6)),
-      Exit6Button(make(root, screen, "Exit6Button", "Exit6Button", 744, 6)),
-      ClickToTheCard(make(root, screen, "ClickToTheCard", "ClickToTheCard", 0, 0)),
-      CardsInSpil(make(root, screen, "NumberWhite", "CardsInSpil", 748, 246)),
-      PointsToWin(make(root, screen, "PointsToWin", "PointsToWin", 704, 446)),
-      ZumbelOpponents(make(root, screen, "ZumbelOpponents", "ZumbelOpponents", 586, 62)),
-      PlayerPlus3(make(root, screen, "PlayerPlus3", "PlayerPlus3", 0, 0)),
-      Screen6Result(make(root, screen, "Screen6Result", "Screen6Result", 0, 0)),
-      MatchPointsPlayer0(make(root, screen, "Numer", "MatchPointsPlayer0", 400, 168)),
-      MatchPointsPlayer1(make(root, screen, "Numer", "MatchPointsPlayer1", 400, 248)),
-      TotalMaskPicture(make(root, screen, "TotalMaskPicture", "TotalMaskPicture", 0, 0)),
-      AfterExitButton(make(root, screen, "AfterExitButton", "AfterExitButton", 200, 400)),
-      AfterSaveButton(make(root, screen, "AfterSaveButton", "AfterSaveButton", 335, 400)),
-      AfterPlayButton(make(root, screen, "AfterPlayButton", "AfterPlayButton", 470, 400)),
-      StartAnimation(root.makeClip("StartAnimation")) {
+TableControls::TableControls(TableContext& ctx, platform::Container& screen)
+    : Screen6Backdrop(make(ctx, screen, "Screen6", "Screen6Backdrop", 0, 0)),
+      LineUp6Button(make(ctx, screen, "LineUp6Button", "LineUp6Button", 400, 40)),
+      LineDown6Button(make(ctx, screen, "LineDown6Button", "LineDown6Button", 400, 336)),
+      WhoIsDealer(make(ctx, screen, "WhoIsDealer", "WhoIsDealer", 0, 0)),
+      WhoIsFirst(make(ctx, screen, "WhoIsFirst", "WhoIsFirst", 0, 0)),
+      Ok6Button(make(ctx, screen, "Ok6Button", "Ok6Button", 698, 300)),
+      CancelSelectButton(make(ctx, screen, "CancelSelectButton", "CancelSelectButton", 698, 348)),
+      Music6Button(make(ctx, screen, "Music6Button", "Music6Button", 690, 6)),
+      Exit6Button(make(ctx, screen, "Exit6Button", "Exit6Button", 744, 6)),
+      ClickToTheCard(make(ctx, screen, "ClickToTheCard", "ClickToTheCard", 0, 0)),
+      CardsInSpil(make(ctx, screen, "NumberWhite", "CardsInSpil", 748, 246)),
+      PointsToWin(make(ctx, screen, "PointsToWin", "PointsToWin", 704, 446)),
+      ZumbelOpponents(make(ctx, screen, "ZumbelOpponents", "ZumbelOpponents", 586, 62)),
+      PlayerPlus3(make(ctx, screen, "PlayerPlus3", "PlayerPlus3", 0, 0)),
+      Screen6Result(make(ctx, screen, "Screen6Result", "Screen6Result", 0, 0)),
+      MatchPointsPlayer0(make(ctx, screen, "Numer", "MatchPointsPlayer0", 400, 168)),
+      MatchPointsPlayer1(make(ctx, screen, "Numer", "MatchPointsPlayer1", 400, 248)),
+      TotalMaskPicture(make(ctx, screen, "TotalMaskPicture", "TotalMaskPicture", 0, 0)),
+      AfterExitButton(make(ctx, screen, "AfterExitButton", "AfterExitButton", 200, 400)),
+      AfterSaveButton(make(ctx, screen, "AfterSaveButton", "AfterSaveButton", 335, 400)),
+      AfterPlayButton(make(ctx, screen, "AfterPlayButton", "AfterPlayButton", 470, 400)),
+      StartAnimation(ctx.app.host.makeClip("StartAnimation")) {
     // Pictures that only show something never take a tap: a clip with an empty frame is hit over its
     // whole box, and these boxes cover the table.
     for (auto* picture : {&Screen6Backdrop, &LineUp6Button, &LineDown6Button, &WhoIsDealer, &WhoIsFirst,

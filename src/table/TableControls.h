@@ -4,18 +4,16 @@ namespace platform {
 class Clip;
 class Container;
 } // namespace platform
-namespace shell {
-class GameRoot;
-}
-
 namespace table {
+
+struct TableContext;
 
 // The controls of the two-player table that live on its screen: markers, buttons, counters, panels and the
 // start overlay. They are made once with the screen and reused by every match; the online match borrows
 // the score counters, markers, hint, overlay and sound switch. Number clips show the value v on frame v + 1.
 class TableControls {
   public:
-    TableControls(shell::GameRoot& root, platform::Container& screen);
+    TableControls(TableContext& ctx, platform::Container& screen);
 
     // The table's backdrop picture on the screen, frame BackgroundId - 1.
     platform::Clip& Screen6Backdrop;

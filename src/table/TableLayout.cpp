@@ -1,13 +1,15 @@
 #include "table/TableLayout.h"
 
-#include "shell/GameRoot.h"
+#include "base/LayoutTables.h"
 #include "table/Card.h"
+#include "table/TableContext.h"
+#include "table/TableState.h"
 
 namespace table {
 
-void TableLayout::FindTargetPositions(shell::GameRoot& root) {
-    auto& t = root.table;
-    const auto& l = root.layout;
+void TableLayout::FindTargetPositions(TableContext& ctx) {
+    auto& t = ctx.table;
+    const auto& l = ctx.layout;
     const int n = static_cast<int>(t.TableCards.size());
     const auto layout = static_cast<std::size_t>(layoutFor(n));
     for (std::size_t i = 0; i < t.TableCards.size(); ++i) {

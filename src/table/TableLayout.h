@@ -1,10 +1,8 @@
 #pragma once
 
-namespace shell {
-class GameRoot;
-}
-
 namespace table {
+
+struct TableContext;
 
 // Lays the cards of the two-player table (and the online match) out on one of its three layouts and
 // finds the landing slot of the next card. The layout follows the number n of table cards: the 52-slot
@@ -22,7 +20,7 @@ class TableLayout {
 
     // FindTargetPositions: puts every table card at once on its slot and sets TargetX, TargetY, TargetRot.
     // With 52 cards on the table the landing slot stays as it was. Bad deck positions are passed over.
-    static void FindTargetPositions(shell::GameRoot& root);
+    static void FindTargetPositions(TableContext& ctx);
 };
 
 } // namespace table

@@ -1,16 +1,18 @@
 #include "table/TableSteps.h"
 
-#include "shell/GameRoot.h"
+#include "base/AppContext.h"
+#include "table/TableContext.h"
+#include "table/TableState.h"
 
 namespace table {
 
 bool TableSteps::Holds(const std::string& mode, int generation) const {
-    return generation == generation_ && root_.table.MainMode == mode;
+    return generation == generation_ && ctx_.table.MainMode == mode;
 }
 
 void TableSteps::After(double ms, const std::string& mode, std::function<void()> fn) {
     const int gen = generation_;
-    root_.Delay(ms, [this, mode, gen, fn = std::move(fn)] {
+    ctx_.app.Delay(ms, [this, mode, gen, fn = std::move(fn)] {
         if (Holds(mode, gen))
             fn();
     });
@@ -18,7 +20,7 @@ void TableSteps::After(double ms, const std::string& mode, std::function<void()>
 
 void TableSteps::AfterInDeal(double ms, std::function<void()> fn) {
     const int gen = generation_;
-    root_.Delay(ms, [this, gen, fn = std::move(fn)] {
+    ctx_.app.Delay(ms, [this, gen, fn = std::move(fn)] {
         if (gen == generation_)
             fn();
     });
@@ -33,7 +35,7 @@ void TableSteps::poll(const std::string& mode, int generation, double stepMs, st
                       std::function<void()> go, std::function<void()> abandoned) {
     if (generation != generation_)
         return;
-    if (root_.table.MainMode != mode) {
+    if (ctx_.table.MainMode != mode) {
         if (abandoned)
             abandoned();
         return;
@@ -42,8 +44,8 @@ void TableSteps::poll(const std::string& mode, int generation, double stepMs, st
         go();
         return;
     }
-    root_.Delay(stepMs, [this, mode, generation, stepMs, ready = std::move(ready), go = std::move(go),
-                         abandoned = std::move(abandoned)]() mutable {
+    ctx_.app.Delay(stepMs, [this, mode, generation, stepMs, ready = std::move(ready), go = std::move(go),
+                            abandoned = std::move(abandoned)]() mutable {
         poll(mode, generation, stepMs, std::move(ready), std::move(go), std::move(abandoned));
     });
 }

@@ -3,11 +3,9 @@
 #include <functional>
 #include <string>
 
-namespace shell {
-class GameRoot;
-}
-
 namespace table {
+
+struct TableContext;
 
 // Delayed steps of the table, stopped by state instead of by cancelling timers: a step acts only while
 // MainMode still holds the state that started it and the deal that armed it is still the current one.
@@ -15,7 +13,7 @@ namespace table {
 // match starts before every pending step of the old one has found the table left.
 class TableSteps {
   public:
-    explicit TableSteps(shell::GameRoot& root) : root_(root) {}
+    explicit TableSteps(TableContext& ctx) : ctx_(ctx) {}
 
     // A new deal (or match) begins: every step armed before is void.
     void NewGeneration() { ++generation_; }
@@ -35,7 +33,7 @@ class TableSteps {
     void poll(const std::string& mode, int generation, double stepMs, std::function<bool()> ready,
               std::function<void()> go, std::function<void()> abandoned);
 
-    shell::GameRoot& root_;
+    TableContext& ctx_;
     int generation_ = 0;
 };
 

@@ -1,10 +1,8 @@
 #pragma once
 
-namespace shell {
-class GameRoot;
-}
-
 namespace table {
+
+struct TableContext;
 
 // Starts a match on the two-player table the way the main menu's launchers do: it fills the match
 // settings and enters the table, which then sets up the new match. The menu's own effects (its remark,
@@ -12,14 +10,14 @@ namespace table {
 class TwoPlayerLauncher {
   public:
     // New game with two players: strength level DifficultyId x 4, outside training and tournament.
-    static void NewGame(shell::GameRoot& root);
+    static void NewGame(TableContext& ctx);
     // Training: the same level, counted nowhere.
-    static void Training(shell::GameRoot& root);
+    static void Training(TableContext& ctx);
     // A tournament match at a strength level (0 to 10), always to 101.
-    static void Tournament(shell::GameRoot& root, int level);
+    static void Tournament(TableContext& ctx, int level);
 
   private:
-    static void enter(shell::GameRoot& root);
+    static void enter(TableContext& ctx);
 };
 
 } // namespace table

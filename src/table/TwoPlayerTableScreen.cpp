@@ -1,8 +1,10 @@
 #include "table/TwoPlayerTableScreen.h"
 
+#include "base/AppContext.h"
+#include "base/MatchSettings.h"
+#include "base/ScreenHost.h"
+#include "base/SettingsState.h"
 #include "platform/Clip.h"
-#include "shell/GameRoot.h"
-#include "shell/MascotSwitch.h"
 #include "table/Card.h"
 #include "table/ComputerMove.h"
 #include "table/DealCycle.h"
@@ -10,36 +12,37 @@
 #include "table/MatchEnd.h"
 #include "table/ScoreBoard.h"
 #include "table/TableCommentary.h"
+#include "table/TableContext.h"
 #include "table/TableControls.h"
+#include "table/TableState.h"
 #include "table/TableSteps.h"
 
 namespace table {
 
-TwoPlayerTableScreen::TwoPlayerTableScreen(shell::GameRoot& root)
-    : ScreenPage(root, shell::ScreenId::Screen6),
-      controls_(std::make_unique<TableControls>(root, container())),
-      steps_(std::make_unique<TableSteps>(root)), score_(std::make_unique<ScoreBoard>(root)),
-      commentary_(std::make_unique<TableCommentary>(root)), deal_(std::make_unique<DealCycle>(*this)),
+TwoPlayerTableScreen::TwoPlayerTableScreen(TableContext& ctx, const std::string& name)
+    : ScreenPage(ctx.app.host, name), ctx_(ctx), controls_(std::make_unique<TableControls>(ctx, container())),
+      steps_(std::make_unique<TableSteps>(ctx)), score_(std::make_unique<ScoreBoard>(ctx)),
+      commentary_(std::make_unique<TableCommentary>(ctx)), deal_(std::make_unique<DealCycle>(*this)),
       human_(std::make_unique<HumanMove>(*this)), computer_(std::make_unique<ComputerMove>(*this)),
       matchEnd_(std::make_unique<MatchEnd>(*this)) {}
 
 TwoPlayerTableScreen::~TwoPlayerTableScreen() = default;
 
 void TwoPlayerTableScreen::GoToScreen6() {
-    root_.screens().GoToScreen6();
+    ctx_.exits.TwoPlayerTable();
 }
 
 int TwoPlayerTableScreen::backdropFrame() const {
-    return root_.settings.BackgroundId;
+    return ctx_.app.settings.BackgroundId;
 }
 
 int TwoPlayerTableScreen::opponentFrame() const {
-    return root_.match.IsTournament ? root_.match.CurrentTournamentLevelId + 4
-                                    : 2 + root_.settings.DifficultyId;
+    return ctx_.match.IsTournament ? ctx_.match.CurrentTournamentLevelId + 4
+                                   : 2 + ctx_.app.settings.DifficultyId;
 }
 
 bool TwoPlayerTableScreen::hasCards() const {
-    for (const auto* c : root_.table.CardsImage)
+    for (const auto* c : ctx_.table.CardsImage)
         if (!c)
             return false;
     return true;
@@ -47,8 +50,8 @@ bool TwoPlayerTableScreen::hasCards() const {
 
 void TwoPlayerTableScreen::placeControls() {
     auto& c = *controls_;
-    auto& s = root_.settings;
-    auto& t = root_.table;
+    auto& s = ctx_.app.settings;
+    auto& t = ctx_.table;
     c.Screen6Backdrop.gotoAndStop(s.BackgroundId - 1);
     place(c.Screen6Backdrop);
     container().setChildIndex(c.Screen6Backdrop, 0);
@@ -60,8 +63,8 @@ void TwoPlayerTableScreen::placeControls() {
     }
     c.Ok6Button.gotoAndStop(TableControls::kOkIdleFrame);
     c.Music6Button.gotoAndStop(s.ShowMusicId);
-    if (auto* toggle = root_.controls.ShowZumbel6Button) {
-        toggle->gotoAndStop(root_.mascotSwitch().toggleFrame());
+    if (auto* toggle = ctx_.mascotToggle.button()) {
+        toggle->gotoAndStop(ctx_.mascotToggle.frame());
         place(*toggle);
         toggle->setPosition(744, 62);
     }
@@ -106,13 +109,13 @@ void TwoPlayerTableScreen::placeControls() {
     c.PlayerPlus3.setVisible(true);
     for (auto* hidden : {&c.TotalMaskPicture, &c.AfterExitButton, &c.AfterSaveButton, &c.AfterPlayButton})
         hidden->setVisible(false);
-    root_.putOnTop(c.StartAnimation);
+    ctx_.app.host.putOnTop(c.StartAnimation);
 }
 
 void TwoPlayerTableScreen::startScene() {
-    if (!root_.match.IsNewMatch || !hasCards())
+    if (!ctx_.match.IsNewMatch || !hasCards())
         return;
-    root_.match.ZumbelOnlineId = -1;
+    ctx_.match.ZumbelOnlineId = -1;
     deal_->SetDataForNewMatch();
 }
 
@@ -126,7 +129,7 @@ void TwoPlayerTableScreen::onDetach() {
 }
 
 void TwoPlayerTableScreen::AttachCardHandlers() {
-    for (auto* card : root_.table.CardsImage) {
+    for (auto* card : ctx_.table.CardsImage) {
         Card* c = card;
         c->addClick("ClickOnCard", [this, c] { human_->ClickOnCard(*c); });
         // The highlight covers the whole face, so a tap on it is a tap on the card; its empty frame
@@ -136,8 +139,8 @@ void TwoPlayerTableScreen::AttachCardHandlers() {
 }
 
 void TwoPlayerTableScreen::AttachMascotToggle() {
-    if (auto* toggle = root_.controls.ShowZumbel6Button)
-        attach(*toggle, "ZumbelShowing", [this] { root_.mascotSwitch().ZumbelShowing(); });
+    if (auto* toggle = ctx_.mascotToggle.button())
+        attach(*toggle, "ZumbelShowing", [this] { ctx_.mascotToggle.ZumbelShowing(); });
 }
 
 void TwoPlayerTableScreen::AttachPlayHandlers() {

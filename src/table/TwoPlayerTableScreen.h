@@ -1,12 +1,14 @@
 #pragma once
 
-#include "shell/ScreenPage.h"
+#include "base/ScreenPage.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 
 namespace table {
+
+struct TableContext;
 
 class Card;
 class ComputerMove;
@@ -23,13 +25,13 @@ class TableSteps;
 // handlers it attached (the 52 cards keep theirs). The table's work is split into parts that it owns and
 // that reach each other through it: the deal cycle, the human's and the computer's moves, the match end,
 // the score board, the commentary and the guarded steps.
-class TwoPlayerTableScreen : public shell::ScreenPage {
+class TwoPlayerTableScreen : public base::ScreenPage {
   public:
-    explicit TwoPlayerTableScreen(shell::GameRoot& root);
+    TwoPlayerTableScreen(TableContext& ctx, const std::string& name);
     ~TwoPlayerTableScreen() override;
 
-    shell::GameRoot& root() { return root_; }
-    const shell::GameRoot& root() const { return root_; }
+    TableContext& context() { return ctx_; }
+    const TableContext& context() const { return ctx_; }
     TableControls& controls() { return *controls_; }
     TableSteps& steps() { return *steps_; }
     ScoreBoard& score() { return *score_; }
@@ -67,6 +69,7 @@ class TwoPlayerTableScreen : public shell::ScreenPage {
     void onDetach() override;
 
   private:
+    TableContext& ctx_;
     std::unique_ptr<TableControls> controls_;
     std::unique_ptr<TableSteps> steps_;
     std::unique_ptr<ScoreBoard> score_;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace base {
+struct AppContext;
+}
+namespace online {
+struct OnlineState;
+}
+
+namespace match {
+
+struct MatchState;
+
+// What the online match screen and its move clock see of the app: the match's own state, the online
+// state it plays from, what every subsystem shares and the ways out to other screens. GameRoot builds it
+// once and owns everything it refers to.
+struct MatchContext {
+    MatchState& state;
+    online::OnlineState& online;
+    base::AppContext& app;
+    // The app's main mode.
+    std::string& MainMode;
+
+    // Leaving to another screen.
+    struct Exits {
+        std::function<void()> MainMenu;
+        std::function<void()> Rooms;
+    } exits;
+};
+
+} // namespace match

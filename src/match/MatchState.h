@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace match {
+
+// State of the online match: lock-step, move clock and match chat. The match connection is added by the
+// online match code itself.
+struct MatchState {
+    std::vector<std::string> MatchHtmlTextArray;
+    std::string MatchStatus = "No";
+    std::string MainModeMulti = "Menu";
+    std::string OwnMode;
+    int NumberOfDeals = 0;
+    int SecondPlayer = 1;
+    int OwnMatchPlace = -1;
+    int OpponentMatchPlace = -1;
+    int CurrentMatchPlace = -1;
+    int CurrentShowingMatchPlace = -1;
+    std::vector<int> NewReceivedCards;
+    std::array<std::vector<int>, 2> MultiCards;
+    bool IsWinnerShowed = false;
+    int MobileId = 0;
+    std::array<int, 2> UpdateForRating{};
+    std::vector<double> randomId;
+    std::vector<int> deckCards;
+    bool IsRatingChanged = false;
+    std::string AddNewMatchText;
+    std::string NewMatchHtmlText;
+    int ClockTime = 0;
+    std::string ClockMode = "Pause";
+    int NumberOfMissedMove = 0;
+    std::uint64_t ClockTimerId = 0;
+    std::string SendCardsMessage;
+};
+
+} // namespace match

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace base {
+struct AppContext;
+class SceneSteps;
+} // namespace base
+namespace platform {
+class ProtectedStorage;
+}
+
+namespace online {
+
+struct AccountState;
+class ServiceAccess;
+struct OnlineState;
+
+// What the online screens and timers see of the app: their own state, what every subsystem shares
+// (settings, stores, runtime, figures, timers) and the ways out to other screens. GameRoot builds it once
+// and owns everything it refers to; a new need of the online part gets a field here, never a way back to
+// GameRoot.
+struct OnlineContext {
+    OnlineState& state;
+    base::AppContext& app;
+    // The app's main mode; entering the sign-in switches it to online.
+    std::string& MainMode;
+
+    // Leaving to another screen.
+    struct Exits {
+        std::function<void()> MainMenu;
+        std::function<void()> SignIn;
+        std::function<void()> Profile;
+        std::function<void()> Lobby;
+        std::function<void()> Rooms;
+        std::function<void()> Match;
+        std::function<void()> ModeChoice;
+    } exits;
+
+    // The sign-in road's record, counter and generation.
+    AccountState& account;
+    // The way to the multiplayer service and the player's client.
+    ServiceAccess& service;
+    // Where the session token of the automatic sign-in is kept.
+    platform::ProtectedStorage& secrets;
+    // The mascot's timed scenes.
+    base::SceneSteps& scenes;
+    // This app's page in the app store, opened by the app-version gate.
+    std::string storePage;
+};
+
+} // namespace online
