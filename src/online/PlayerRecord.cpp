@@ -246,7 +246,10 @@ void PlayerRecord::GoToTvrdjava() {
     screen_.AllButtonsHide();
     auto& fortress = screen_.Tvrdjava;
     ctx.app.host.putOnTop(fortress);
-    fortress.gotoAndPlay(3);
+    // Frame 3 carries the whole transition as its own animation, which stops on an empty cell; the clip
+    // stays above every screen until the sign-in screen takes it back, so it must not catch taps.
+    fortress.gotoAndStop(3);
+    fortress.setMouseEnabled(false);
     fortress.setVisible(true);
     const int gen = screen_.generation();
     ctx.app.Delay(kToLobbyMs, [this, gen] {

@@ -166,6 +166,7 @@ void SignInFlow::signedInFace() {
         screen_.container().addChild(*b);
     }
     screen_.Tvrdjava.gotoAndStop(2);
+    screen_.Tvrdjava.setMouseEnabled(true);
     screen_.Tvrdjava.setVisible(true);
     guide(350, 30, "Ok");
     screen_.wire(screen_.LogoutButton, "PlayerTryLogout", [this] { PlayerTryLogout(); });

@@ -3,8 +3,8 @@
 //  OnlyTextMessageMask: the frame over the message line (screen origin, a glass band at y 68-116 whose
 //    middle stays clear, so the line reads through it);
 //  Tvrdjava: the fortress (screen origin): 1 empty (resting), 2 the fortress at the right of the form
-//    (tap: to the lobby), 3-26 the transition (the fortress grows, its gate opens over the whole screen,
-//    then it fades), 26 empty, where it stops;
+//    (tap: to the lobby), 3 the transition, one animation of about a second (the fortress grows, its gate
+//    opens over the whole screen, then it fades) that stops on an empty cell;
 //  ServiceLogo: the multiplayer service's badge (centred on its origin).
 #include "ClipBuilder.h"
 #include "FontSet.h"
@@ -137,13 +137,14 @@ void drawFortress(const std::string& dir) {
         cairo_t* cr = clip.newFrame(260, 270, 520, 190);
         fortress(cr, 130, 262, 0.95, 0, 1);
     }
+    // Frame 3 is the transition as one animation that stops on its last, empty cell.
     constexpr int kSteps = 23;
     for (int i = 0; i < kSteps; ++i) {
         const double t = (i + 1) / static_cast<double>(kSteps);
         const double grow = 0.95 + 4.5 * t * t;
         const double open = std::min(1.0, t * 1.6);
         const double fade = t < 0.7 ? 1.0 : std::max(0.0, 1 - (t - 0.7) / 0.3);
-        cairo_t* cr = clip.newFrame(800, 480);
+        cairo_t* cr = i == 0 ? clip.newFrame(800, 480) : clip.addCell(800, 480);
         cairo_rectangle(cr, 0, 0, 800, 480);
         cairo_set_source_rgba(cr, 1, 0.95, 0.75, 0.5 * t * fade);
         cairo_fill(cr);
@@ -151,7 +152,7 @@ void drawFortress(const std::string& dir) {
         const double by = 452 + 200 * t;
         fortress(cr, cx, by, grow, open, fade);
     }
-    clip.emptyFrame();
+    clip.addCell(1, 1);
     clip.write(clipPath(dir, "Tvrdjava"));
 }
 
