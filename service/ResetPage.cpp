@@ -6,6 +6,7 @@
 
 #include <httplib.h>
 
+#include "platform/HtmlText.h"
 #include "platform/net/Protocol.h"
 #include "service/AccountDesk.h"
 #include "service/ServiceContext.h"
@@ -17,30 +18,7 @@ namespace err = platform::net::protocol::error;
 namespace {
 
 std::string escape(const std::string& s) {
-    std::string out;
-    out.reserve(s.size());
-    for (const char c : s) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '\'':
-            out += "&#39;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
+    return platform::HtmlText::escape(s);
 }
 
 // A reset code is 64 hex digits; anything else is refused before it reaches the store.

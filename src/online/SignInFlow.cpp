@@ -207,22 +207,13 @@ void SignInFlow::signInAutomatically() {
     // A password an older version kept in the clear: it serves this one sign-in, then the token
     // takes its place.
     const auto password = secrets.get(platform::ProtectedStorage::kSavedPasswordKey).value_or("");
-    client.signIn(
-        ctx.state.GameID, ctx.state.UserNameField->text(), password,
-        [this, gen](platform::net::ServiceClient& c) {
-            if (!screen_.live(gen))
-                return;
-            screen_.showMessage("Successfully!", true);
-            say("Hello");
-            saveAccount(c);
-            ConnectToServer(c);
-        },
-        [this, gen](const platform::net::ServiceError& e) {
-            if (refusedByService(e))
-                screen_.ctx().secrets.clear(platform::ProtectedStorage::kSavedPasswordKey);
-            if (screen_.live(gen))
-                SignInAnyError(e);
-        });
+    client.signIn(ctx.state.GameID, ctx.state.UserNameField->text(), password, signedInByNameIn(gen),
+                  [this, gen](const platform::net::ServiceError& e) {
+                      if (refusedByService(e))
+                          screen_.ctx().secrets.clear(platform::ProtectedStorage::kSavedPasswordKey);
+                      if (screen_.live(gen))
+                          SignInAnyError(e);
+                  });
 }
 
 void SignInFlow::play(std::vector<SceneStep> steps, int loopTo, double loopAfter) {
@@ -312,10 +303,7 @@ void SignInFlow::PlayerTryRegisterNow() {
             saveAccount(c);
             ConnectToServer(c);
         },
-        [this, gen](const platform::net::ServiceError& e) {
-            if (screen_.live(gen))
-                SignInAnyError(e);
-        });
+        failureIn(gen));
 }
 
 void SignInFlow::PlayerTryLogin() {
@@ -348,20 +336,8 @@ void SignInFlow::PlayerTryLoginNow() {
     ctx.scenes.Begin();
     guide(125, 30, "Wait");
     const int gen = screen_.generation();
-    ctx.service.PlayerClient().signIn(
-        o.GameID, o.UserNameField->text(), o.UserPasswordField->text(),
-        [this, gen](platform::net::ServiceClient& c) {
-            if (!screen_.live(gen))
-                return;
-            screen_.showMessage("Successfully!", true);
-            say("Hello");
-            saveAccount(c);
-            ConnectToServer(c);
-        },
-        [this, gen](const platform::net::ServiceError& e) {
-            if (screen_.live(gen))
-                SignInAnyError(e);
-        });
+    ctx.service.PlayerClient().signIn(o.GameID, o.UserNameField->text(), o.UserPasswordField->text(),
+                                      signedInByNameIn(gen), failureIn(gen));
 }
 
 void SignInFlow::PlayerTryFaceBookLogin() {
@@ -397,10 +373,7 @@ void SignInFlow::PlayerTryFaceBookLogin() {
                 name->setText(c.userId());
             ConnectToServer(c);
         },
-        [this, gen](const platform::net::ServiceError& e) {
-            if (screen_.live(gen))
-                SignInAnyError(e);
-        });
+        failureIn(gen));
 }
 
 void SignInFlow::PlayerRecoverPassword() {
@@ -447,10 +420,7 @@ void SignInFlow::PlayerRecoverPasswordNow() {
                 NowWorkHere();
             });
         },
-        [this, gen](const platform::net::ServiceError& e) {
-            if (screen_.live(gen))
-                SignInAnyError(e);
-        });
+        failureIn(gen));
 }
 
 void SignInFlow::resetFields() {
@@ -517,6 +487,24 @@ void SignInFlow::SignInAnyError(const platform::net::ServiceError&) {
         say("Try_again");
         screen_.showMessage(kChoicesText, true);
     });
+}
+
+platform::net::ServiceClient::ErrorFn SignInFlow::failureIn(int gen) {
+    return [this, gen](const platform::net::ServiceError& e) {
+        if (screen_.live(gen))
+            SignInAnyError(e);
+    };
+}
+
+platform::net::ServiceClient::ClientFn SignInFlow::signedInByNameIn(int gen) {
+    return [this, gen](platform::net::ServiceClient& c) {
+        if (!screen_.live(gen))
+            return;
+        screen_.showMessage("Successfully!", true);
+        say("Hello");
+        saveAccount(c);
+        ConnectToServer(c);
+    };
 }
 
 void SignInFlow::ConnectToServer(platform::net::ServiceClient& client) {

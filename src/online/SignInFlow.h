@@ -6,10 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace platform::net {
-class ServiceClient;
-struct ServiceError;
-} // namespace platform::net
+#include "platform/net/ServiceClient.h"
 
 namespace online {
 
@@ -52,6 +49,10 @@ class SignInFlow {
     void accountChoices();
     void signedInFace();
     void showChoices();
+    // The answers of an account call made in generation gen: the failure path, and the success of a
+    // sign-in by name (the account saved, then on to the record).
+    platform::net::ServiceClient::ErrorFn failureIn(int gen);
+    platform::net::ServiceClient::ClientFn signedInByNameIn(int gen);
     // After a successful account call.
     void ConnectToServer(platform::net::ServiceClient& client);
     // After a registration or a sign-in by name: name and e-mail stored, the session token kept.
