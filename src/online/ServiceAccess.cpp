@@ -1,33 +1,13 @@
 #include "online/ServiceAccess.h"
 
+#include "platform/net/ServiceAddress.h"
 #include "platform/net/ServiceClient.h"
-
-#include <charconv>
 
 namespace online {
 
 ServiceAccess::ServiceAccess(platform::EventLoop& loop) : loop_(loop) {}
 
 ServiceAccess::~ServiceAccess() = default;
-
-bool ServiceAccess::parseAddress(const std::string& text, platform::net::ClientSettings& into) {
-    const auto colon = text.rfind(':');
-    if (colon == std::string::npos || colon == 0 || colon + 1 >= text.size())
-        return false;
-    const std::string host = text.substr(0, colon);
-    const char* first = text.data() + colon + 1;
-    const char* last = text.data() + text.size();
-    unsigned port = 0;
-    const auto [end, ec] = std::from_chars(first, last, port);
-    if (ec != std::errc() || end != last || port == 0 || port > 65535)
-        return false;
-    for (const char c : host)
-        if (c <= ' ' || c == '/' || c == '@')
-            return false;
-    into.host = host;
-    into.port = static_cast<std::uint16_t>(port);
-    return true;
-}
 
 std::optional<platform::net::ClientSettings> ServiceAccess::settingsFrom(const std::vector<std::string>& args,
                                                                          const char* fromEnvironment,
@@ -53,7 +33,7 @@ std::optional<platform::net::ClientSettings> ServiceAccess::settingsFrom(const s
             }
         }
     }
-    if (address && !parseAddress(*address, s)) {
+    if (address && !platform::net::parseServiceAddress(*address, s)) {
         error = "the service address must be HOST:PORT, not \"" + *address + "\"";
         return std::nullopt;
     }

@@ -36,8 +36,6 @@ class ServiceAccess {
     // left alone. A malformed address gives nothing and says why in `error`.
     static std::optional<platform::net::ClientSettings>
     settingsFrom(const std::vector<std::string>& args, const char* fromEnvironment, std::string& error);
-    // "host:port" with a port of 1 to 65535; false leaves the settings as they were.
-    static bool parseAddress(const std::string& text, platform::net::ClientSettings& into);
 
     // Take effect for a client not made yet.
     void setSettings(platform::net::ClientSettings settings) { settings_ = std::move(settings); }

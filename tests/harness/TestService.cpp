@@ -1,7 +1,7 @@
 #include "harness/TestService.h"
 
-#include "online/ServiceAccess.h"
 #include "platform/Version.h"
+#include "platform/net/ServiceAddress.h"
 #include "service/Secrets.h"
 
 #include <cstdlib>
@@ -15,7 +15,7 @@ const char* TestService::gameId() {
 TestService::TestService(Adjust adjust, bool allowExternal) {
     if (const char* ext = std::getenv("VORLIK_TEST_SERVICE"); allowExternal && ext && *ext) {
         platform::net::ClientSettings c;
-        if (online::ServiceAccess::parseAddress(ext, c)) {
+        if (platform::net::parseServiceAddress(ext, c)) {
             c.requestTimeoutMs = 5000;
             external_ = c;
             return;
