@@ -1,7 +1,8 @@
 #pragma once
 
+#include "table/MainMode.h"
+
 #include <functional>
-#include <string>
 
 namespace base {
 struct AppContext;
@@ -25,7 +26,7 @@ struct OnlineContext {
     OnlineState& state;
     base::AppContext& app;
     // The app's main mode; entering the sign-in switches it to online.
-    std::string& MainMode;
+    table::MainMode& MainMode;
 
     // Leaving to another screen.
     struct Exits {

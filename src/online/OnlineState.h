@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "online/OwnStatus.h"
 #include "platform/Version.h"
 
 namespace platform {
@@ -25,7 +26,7 @@ struct OnlineState {
     bool IsImportedPlugin = false;
     std::string GameID = platform::build::kGameId;
     int RegisteredUsers = 0;
-    std::string OwnStatus = "LogOut";
+    online::OwnStatus OwnStatus = online::OwnStatus::LogOut;
     bool IsBlinkingNow = false;
     platform::TextField* UserNameField = nullptr;
     platform::TextField* UserEmailField = nullptr;
