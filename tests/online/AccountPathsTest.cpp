@@ -364,3 +364,27 @@ TEST(ServiceAddress, CommandLineAndEnvironment) {
         EXPECT_FALSE(online::ServiceAccess::settingsFrom({"--service", bad}, nullptr, error)) << bad;
     EXPECT_FALSE(online::ServiceAccess::settingsFrom({"--service"}, nullptr, error));
 }
+
+TEST_F(AccountPaths, TheLobbyChoiceLeadsBackToTheSignedInFaceAndOut) {
+    auto& a = newApp("lobbyways");
+    registered(a, "Dejan");
+    apps().advance(1500);
+    auto& root = a.root();
+    ASSERT_TRUE(root.screens().isVisible(ScreenId::ScreenLobby));
+    EXPECT_TRUE(root.online.IsOnLobbySelectPage);
+    EXPECT_EQ(message(a), "Initialization...");
+    // Sign out: the sign-in screen, still signed in, offers logout and the way back.
+    ASSERT_TRUE(tap(a, "SignOut"));
+    EXPECT_TRUE(root.screens().isVisible(ScreenId::ScreenSignIn));
+    EXPECT_FALSE(root.online.IsOnLobbySelectPage);
+    EXPECT_EQ(message(a), "You are logged as: Dejan");
+    ASSERT_TRUE(tap(a, "GoLobbyButton"));
+    apps().advance(1500);
+    ASSERT_TRUE(root.screens().isVisible(ScreenId::ScreenLobby));
+    // Back: out of the online part, still signed in.
+    ASSERT_TRUE(tap(a, "BackFromLobby"));
+    EXPECT_TRUE(root.screens().isVisible(ScreenId::Screen2Plus));
+    EXPECT_EQ(root.table.MainMode, table::MainMode::Ready);
+    EXPECT_EQ(root.online.OwnStatus, online::OwnStatus::Logged);
+    EXPECT_EQ(message(a), "");
+}
