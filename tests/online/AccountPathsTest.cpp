@@ -160,19 +160,36 @@ TEST_F(AccountPaths, LogoutEndsTheSessionAndTheNextStartOffersTheChoices) {
     apps().advance(3000);
     EXPECT_EQ(message(a), kChoices);
 
+    // The service refuses the old session once the sign-out has reached it.
+    auto probe = std::make_unique<platform::net::ServiceClient>(a.loop(), apps().service().clientSettings());
+    std::string code;
+    bool asking = false;
+    const bool refused = apps().waitFor([&] {
+        if (code == err::kSessionExpired)
+            return true;
+        if (!asking) {
+            asking = true;
+            probe->signInWithToken(
+                harness::TestService::gameId(), old,
+                [&](platform::net::ServiceClient&) {
+                    code = "ok";
+                    asking = false;
+                },
+                [&](const platform::net::ServiceError& e) {
+                    code = e.code;
+                    asking = false;
+                });
+        }
+        return false;
+    });
+    EXPECT_TRUE(refused) << code;
+    probe.reset();
+
     a.restart();
     a.advance(3200);
     enter(a);
     EXPECT_EQ(message(a), kChoices);
     EXPECT_TRUE(shown(a, "RegisterButton"));
-    // The service refuses the old session.
-    auto client = std::make_unique<platform::net::ServiceClient>(a.loop(), apps().service().clientSettings());
-    std::string code;
-    client->signInWithToken(
-        harness::TestService::gameId(), old, [&](platform::net::ServiceClient&) { code = "ok"; },
-        [&](const platform::net::ServiceError& e) { code = e.code; });
-    ASSERT_TRUE(apps().waitFor([&] { return !code.empty(); }));
-    EXPECT_EQ(code, err::kSessionExpired);
 }
 
 TEST_F(AccountPaths, AnExpiredSessionIsForgottenAndFails) {
