@@ -32,7 +32,10 @@
 #include "shell/StoreLinks.h"
 #include "shell/TournamentScreen.h"
 #include "table/FourPlayerTableScreen.h"
+#include "table/TableControls.h"
 #include "table/TwoPlayerTableScreen.h"
+
+#include <algorithm>
 
 namespace shell {
 
@@ -63,7 +66,7 @@ GameRoot::GameRoot(platform::Runtime& runtime)
     screenLayer_ = &rt.stage.emplace<platform::Container>();
     screenLayer_->setName("GameRoot");
 
-    screens_ = std::make_unique<ScreenSwitcher>(*this);
+    screens_ = std::make_unique<ScreenSwitcher>();
     scenes_ = std::make_unique<Scenes>(*this);
     adPacing_ = std::make_unique<AdPacing>(*this);
     figures_ = std::make_unique<FigureLoader>(*this);
@@ -116,17 +119,28 @@ void GameRoot::buildContexts() {
     onlineContext_.reset(new online::OnlineContext{online,
                                                    *appContext_,
                                                    table.MainMode,
-                                                   {to(ScreenId::Screen2), to(ScreenId::ScreenSignIn),
-                                                    to(ScreenId::ScreenProfile), to(ScreenId::ScreenLobby),
-                                                    to(ScreenId::ScreenRooms), to(ScreenId::ScreenMulti),
-                                                    to(ScreenId::Screen2Plus)},
+                                                   {to(ScreenId::Screen2), to(ScreenId::Screen2Plus),
+                                                    to(ScreenId::ScreenSignIn), to(ScreenId::ScreenProfile),
+                                                    to(ScreenId::ScreenLobby), to(ScreenId::ScreenRooms),
+                                                    to(ScreenId::ScreenMulti)},
                                                    account,
                                                    *serviceAccess_,
                                                    *protectedStorage_,
                                                    *scenes_,
                                                    StoreLinks::address(StoreLinks::Page::Vorlik)});
-    matchContext_.reset(new match::MatchContext{
-        multi, online, *appContext_, table.MainMode, {to(ScreenId::Screen2), to(ScreenId::ScreenRooms)}});
+    matchContext_.reset(
+        new match::MatchContext{multi,
+                                online,
+                                *appContext_,
+                                table.MainMode,
+                                {to(ScreenId::Screen2), to(ScreenId::ScreenRooms)},
+                                [this]() -> platform::Clip* {
+                                    if (!screens_->has(ScreenId::Screen6))
+                                        return nullptr;
+                                    return &screens_->pageAs<table::TwoPlayerTableScreen>(ScreenId::Screen6)
+                                                .controls()
+                                                .StartAnimation;
+                                }});
 }
 
 void GameRoot::buildSharedControls() {
@@ -148,6 +162,8 @@ void GameRoot::buildSharedControls() {
     controls.ShowZumbelNew2Button->setName("ShowZumbelNew2Button");
     controls.ShowZumbel6Button = &makeClip("ShowZumbel6Button");
     controls.FirstZumbel = &makeClip("FirstZumbel");
+    // The loading cover is up while start-up applies the stored language, so it follows it too.
+    captions.add(*controls.PrepareData);
     captions.add(*controls.ExitButton);
     captions.add(*controls.QuitButton);
     mascotSwitch_->addToggle(*controls.ShowZumbelNew1Button);
@@ -200,7 +216,7 @@ platform::Clip& GameRoot::makeClip(const std::string& name) {
 void GameRoot::putOnTop(platform::DisplayObject& obj) {
     rt.stage.addChild(obj);
     if (!onStageOwned(obj))
-        stageOwned_.push_back({obj.lifeToken(), &obj});
+        stageOwned_.emplace_back(obj);
 }
 
 platform::TimerId GameRoot::Delay(double ms, std::function<void()> fn) {
@@ -220,10 +236,8 @@ platform::TimerId GameRoot::Every(double ms, std::function<void()> fn) {
 }
 
 bool GameRoot::onStageOwned(const platform::DisplayObject& obj) const {
-    for (const auto& e : stageOwned_)
-        if (!e.life.expired() && e.obj == &obj)
-            return true;
-    return false;
+    return std::any_of(stageOwned_.begin(), stageOwned_.end(),
+                       [&obj](const auto& owned) { return owned.get() == &obj; });
 }
 
 } // namespace shell
