@@ -8,9 +8,6 @@ namespace base {
 struct AppContext;
 class SceneSteps;
 } // namespace base
-namespace platform {
-class ProtectedStorage;
-}
 
 namespace online {
 
@@ -44,8 +41,6 @@ struct OnlineContext {
     AccountState& account;
     // The way to the multiplayer service and the player's client.
     ServiceAccess& service;
-    // Where the session token of the automatic sign-in is kept.
-    platform::ProtectedStorage& secrets;
     // The mascot's timed scenes.
     base::SceneSteps& scenes;
     // This app's page in the app store, opened by the app-version gate.
