@@ -124,7 +124,8 @@ void GameRoot::buildContexts() {
         .scenes = *scenes_,
         .mascotToggle = {.button = [this] { return controls.ShowZumbel6Button; },
                          .frame = [this] { return mascotSwitch_->toggleFrame(); },
-                         .ZumbelShowing = [this] { mascotSwitch_->ZumbelShowing(); }},
+                         .ZumbelShowing = [this] { mascotSwitch_->ZumbelShowing(); },
+                         .add = [this](platform::Clip& toggle) { mascotSwitch_->addToggle(toggle); }},
         .exits = {.MainMenu = to(ScreenId::Screen2),
                   .Tournament = to(ScreenId::Screen5),
                   .TwoPlayerTable = to(ScreenId::Screen6)},
@@ -196,8 +197,15 @@ void GameRoot::installScreens() {
     installOwn<StatisticsScreen>();
     installOwn<SettingsScreen>();
     installOwn<TournamentScreen>();
-    installWith<table::TwoPlayerTableScreen>(ScreenId::Screen6, *tableContext_);
-    installWith<table::FourPlayerTableScreen>(ScreenId::Screen7, *tableContext_);
+    // The two tables share the start overlay on the stage.
+    auto twoPlayer =
+        std::make_unique<table::TwoPlayerTableScreen>(*tableContext_, screenName(ScreenId::Screen6));
+    auto& startOverlay = twoPlayer->controls().StartAnimation;
+    auto& startTexts = *twoPlayer->controls().StartAnimationTexts;
+    screens_->install(ScreenId::Screen6, std::move(twoPlayer));
+    screens_->install(ScreenId::Screen7,
+                      std::make_unique<table::FourPlayerTableScreen>(
+                          *tableContext_, screenName(ScreenId::Screen7), startOverlay, startTexts));
     installOwn<MoreGamesScreen>();
     installOwn<HelpScreen>();
     installWith<online::SignInScreen>(ScreenId::ScreenSignIn, *onlineContext_);
