@@ -192,6 +192,7 @@ void BM_LobbyLoad(benchmark::State& state) {
         s.passwordOpsLimit = 1;
         s.passwordMemLimit = 8192;
         s.hashThreads = 4;
+        s.resetPagePort = -1; // no recovery mail in this load
         const char* netThreads = std::getenv("VORLIK_LOAD_SERVICE_THREADS");
         s.networkThreads = netThreads && *netThreads ? std::atoi(netThreads) : 0; // 0: the machine's count
         s.quiet = true;

@@ -3,7 +3,7 @@
 set -euo pipefail
 pkgs=(build-essential cmake ninja-build pkg-config git
       libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-      libcairo2-dev nlohmann-json3-dev libasio-dev libssl-dev libsqlite3-dev libsodium-dev libsecret-1-dev
+      libcairo2-dev nlohmann-json3-dev libasio-dev libssl-dev libsqlite3-dev libsodium-dev libsecret-1-dev libcpp-httplib-dev
       libcurl4-openssl-dev libcli11-dev
       libgtest-dev libgmock-dev googletest libbenchmark-dev clang)
 missing=()

@@ -278,10 +278,14 @@ void AccountDesk::recover(const std::shared_ptr<Session>& s, std::uint32_t id, c
         const std::string token = Secrets::randomToken();
         context_.storage.replaceResetToken(Secrets::digest(token), account->name,
                                            now + context_.settings.resetTtlSeconds);
+        const std::string how = resetLink_.empty()
+                                    ? "Your one-time reset code (valid for one hour):\n\n    " + token + "\n"
+                                    : "Click the following link and change your password (it works once, "
+                                      "within one hour):\n\n    " +
+                                          resetLink_ + "?code=" + token + "\n";
         const std::string body = "Hello " + account->name +
-                                 ",\n\nsomeone asked to reset the password of your Vorlik account.\n"
-                                 "Your one-time reset code (valid for one hour):\n\n    " +
-                                 token + "\n\nIf it was not you, ignore this mail.\n";
+                                 ",\n\nsomeone asked to reset the password of your Vorlik account.\n" + how +
+                                 "\nIf it was not you, ignore this mail.\n";
         mail(account->email, "Vorlik password reset", body);
     }
     std::weak_ptr<Session> weak = s;
@@ -293,29 +297,69 @@ void AccountDesk::recover(const std::shared_ptr<Session>& s, std::uint32_t id, c
 
 void AccountDesk::resetPassword(const std::shared_ptr<Session>& s, std::uint32_t id,
                                 const nlohmann::json& b) {
-    const std::string token = text(b, "resetToken", 128);
-    const std::string password = text(b, "password", 1024);
-    if (const auto why = AccountRules::checkPassword(password); !why.empty())
-        return s->refuse(id, err::kInvalidPassword, why);
     if (hashQueueFull(s, id))
         return;
-    const auto user = token.empty()
-                          ? std::nullopt
-                          : context_.storage.takeResetToken(Secrets::digest(token), context_.settings.now());
-    if (!user)
-        return s->refuse(id, err::kInvalidToken, "the reset code is not valid");
-    offload(context_.pool, s, id, [this, id, user = *user, password] {
-        std::string hash = context_.secrets.hashPassword(password);
-        return std::function<void(const std::shared_ptr<Session>&)>(
-            [this, id, user, hash = std::move(hash)](const std::shared_ptr<Session>& session) {
-                if (hash.empty())
-                    return session->refuse(id, err::kInternal,
-                                           "the password could not be changed; try again");
-                context_.storage.changePassword(user, hash);
-                context_.sessions.endAllOf(user, session.get());
+    std::weak_ptr<Session> weak = s;
+    resetWithCode(
+        text(b, "resetToken", 128), text(b, "password", 1024),
+        [weak, id](const std::string& code) {
+            auto session = weak.lock();
+            if (!session)
+                return;
+            if (code.empty())
                 session->answer(id, {{"changed", true}});
-            });
+            else if (code == err::kInvalidPassword)
+                session->refuse(id, code, "a password has 4 to 128 characters");
+            else if (code == err::kInvalidToken)
+                session->refuse(id, code, "the reset code is not valid");
+            else if (code == err::kRateLimited)
+                session->refuse(id, code, "the service is busy; try again in a moment");
+            else
+                session->refuse(id, code, "the password could not be changed; try again");
+        },
+        weak);
+}
+
+void AccountDesk::resetWithCode(const std::string& code, const std::string& password, ResetDone done,
+                                std::weak_ptr<Session> asking) {
+    if (!AccountRules::checkPassword(password).empty())
+        return done(err::kInvalidPassword);
+    if (pendingHashes_ >= static_cast<std::size_t>(std::max(1, context_.settings.maxQueuedHashes)))
+        return done(err::kRateLimited);
+    const auto user = code.empty() || code.size() > 128
+                          ? std::nullopt
+                          : context_.storage.takeResetToken(Secrets::digest(code), context_.settings.now());
+    if (!user)
+        return done(err::kInvalidToken);
+    ++pendingHashes_;
+    asio::post(context_.pool, [this, user = *user, password, done = std::move(done), asking]() mutable {
+        std::string hash = context_.secrets.hashPassword(password);
+        asio::post(context_.io, [this, user, hash = std::move(hash), done = std::move(done), asking] {
+            --pendingHashes_;
+            if (hash.empty())
+                return done(err::kInternal);
+            try {
+                // The new password and the end of the stored sessions are one commit; the open
+                // connections of the account are closed after it.
+                context_.storage.changePassword(user, hash);
+            } catch (const std::exception& e) {
+                context_.log(std::string("a password reset could not be stored: ") + e.what());
+                return done(err::kInternal);
+            }
+            context_.endSessionsOf(user, asking);
+            context_.log("password reset: " + user);
+            done({});
+        });
     });
+}
+
+void AccountDesk::signOut(const std::shared_ptr<Session>& s, const platform::net::Packet& p) {
+    const std::string token = text(p.body, "token", 128);
+    if (!token.empty())
+        context_.storage.dropSession(Secrets::digest(token));
+    // The connection that asked is signed out whatever the token was.
+    s->signOut();
+    s->answer(p.id, {{"signedOut", true}});
 }
 
 } // namespace service

@@ -43,6 +43,16 @@ class AccountDesk {
     std::optional<StoredSession> sessionOfToken(const std::string& token);
     // Forgets throttle entries that have run out.
     void prune();
+    // Ends the session of the token carried and signs this connection out; needs no game id.
+    void signOut(const std::shared_ptr<Session>& session, const platform::net::Packet& packet);
+    // Sets a new password with a one-time reset code and ends every session of the account. done gets
+    // an empty text on success, else the refusal's code. Runs on the logic thread, as does done.
+    using ResetDone = std::function<void(const std::string& errorCode)>;
+    // asking: the connection that sent the code, if any (it stays open for its answer).
+    void resetWithCode(const std::string& code, const std::string& password, ResetDone done,
+                       std::weak_ptr<Session> asking = {});
+    // Where the recovery mail's link points; set by the service once its reset page is up.
+    void setResetLink(std::string base) { resetLink_ = std::move(base); }
 
   private:
     using Work = std::function<void()>;
@@ -68,6 +78,7 @@ class AccountDesk {
     ServiceContext& context_;
     std::shared_ptr<Mailer> mailer_;
     std::shared_ptr<SocialVerifier> social_;
+    std::string resetLink_; // empty: the mail carries the bare code
     std::string dummyHash_; // verified against for unknown names, so timing tells nothing
     std::size_t pendingHashes_ = 0;
     std::unordered_map<std::string, int> pendingHashesOf_; // by address

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/net/EmailRule.h"
+
 namespace service {
 
 namespace {
@@ -52,11 +54,7 @@ bool AccountRules::emailAcceptable(const std::string& email) {
     for (const char c : email)
         if (static_cast<unsigned char>(c) < 0x21 || c == 0x7f)
             return false;
-    const auto at = email.rfind('@');
-    const auto dot = email.rfind('.');
-    const long a = at == std::string::npos ? -1 : static_cast<long>(at);
-    const long d = dot == std::string::npos ? -1 : static_cast<long>(dot);
-    return a >= 2 && d >= a + 3 && n >= 8 && d <= n - 3;
+    return platform::net::emailRuleHolds(email);
 }
 
 } // namespace service

@@ -84,8 +84,12 @@ ObjectDesk::ObjectDesk(ServiceContext& context) : context_(context) {}
 
 void ObjectDesk::provision() {
     auto counter = context_.storage.loadObject(kCounterTable, kCounterKey);
-    if (counter)
+    if (counter && counter->is_object()) {
+        // The operator's minimum version holds from this start on, also for a counter made earlier.
+        (*counter)["InstalledAppVersion"] = context_.settings.minAppVersion;
+        context_.storage.saveObject(kCounterTable, kCounterKey, *counter);
         return;
+    }
     context_.storage.saveObject(kCounterTable, kCounterKey,
                                 {{"InstalledAppVersion", context_.settings.minAppVersion},
                                  {"NextRegisterId", 1},

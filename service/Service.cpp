@@ -18,6 +18,7 @@
 #include "service/CommandSocialVerifier.h"
 #include "service/ObjectDesk.h"
 #include "service/OutboxMailer.h"
+#include "service/ResetPage.h"
 #include "service/RoomDesk.h"
 #include "service/Secrets.h"
 #include "service/Session.h"
@@ -82,9 +83,12 @@ void Service::start() {
     registry_ = std::make_unique<SessionRegistry>(
         static_cast<std::size_t>(std::max(1, settings_.maxConnections)),
         static_cast<std::size_t>(std::max(1, settings_.maxConnectionsPerAddress)));
-    context_ = std::make_unique<ServiceContext>(ServiceContext{io_, *pool_, *blockingPool_, *registry_,
-                                                               settings_, *storage_, *secrets_,
-                                                               [this](const std::string& l) { log(l); }});
+    context_ = std::make_unique<ServiceContext>(
+        ServiceContext{io_, *pool_, *blockingPool_, *registry_, settings_, *storage_, *secrets_,
+                       [this](const std::string& l) { log(l); },
+                       [this](const std::string& user, std::weak_ptr<Session> asking) {
+                           endSessionsOf(user, std::move(asking));
+                       }});
 
     std::unique_ptr<Mailer> mailer;
     if (!settings_.smtpRelay.empty()) {
@@ -105,6 +109,7 @@ void Service::start() {
     objects_ = std::make_unique<ObjectDesk>(*context_);
     objects_->provision();
     rooms_ = std::make_unique<RoomDesk>(*context_, *accounts_);
+    startResetPage();
     storage_->purgeExpired(settings_.now());
 
     if (!settings_.tlsCertFile.empty() || !settings_.tlsKeyFile.empty()) {
@@ -148,10 +153,30 @@ void Service::start() {
         ", data in " + settings_.dataDir);
 }
 
+void Service::startResetPage() {
+    resetPage_ = std::make_unique<ResetPage>(*context_, *accounts_);
+    try {
+        resetPage_->start();
+        if (resetPage_->port() != 0)
+            accounts_->setResetLink(resetPage_->link());
+    } catch (const std::exception& e) {
+        // Without the page the service still works; the mail then carries the bare code.
+        log(std::string(e.what()) + "; recovery mails carry the reset code only");
+        resetPage_.reset();
+    }
+}
+
+std::string Service::resetLink() const {
+    return resetPage_ && resetPage_->port() != 0 ? resetPage_->link() : std::string();
+}
+
 void Service::stop() {
     if (!running_)
         return;
     running_ = false;
+    // The page's requests wait for the logic thread, so it goes first, while that thread still runs.
+    if (resetPage_)
+        resetPage_->stop();
     asio::post(io_, [this] {
         std::error_code ec;
         acceptor_->close(ec);
@@ -178,6 +203,7 @@ void Service::stop() {
     rooms_.reset();
     registry_->closeAll("service stopping");
     netIos_.clear();
+    resetPage_.reset();
     accounts_.reset();
     objects_.reset();
     acceptor_.reset();
@@ -203,14 +229,15 @@ void Service::runLogic() {
     }
 }
 
-void Service::endSessionsOf(const std::string& user) {
-    asio::post(io_, [this, user] {
+void Service::endSessionsOf(const std::string& user, std::weak_ptr<Session> asking) {
+    asio::post(io_, [this, user, asking = std::move(asking)] {
         try {
             storage_->dropSessionsOf(user);
         } catch (const std::exception& e) {
             log(std::string("sessions could not be dropped: ") + e.what());
         }
-        registry_->endAllOf(user);
+        const auto keep = asking.lock();
+        registry_->endAllOf(user, keep.get());
     });
 }
 
@@ -311,6 +338,8 @@ void Service::dispatch(const std::shared_ptr<Session>& s, platform::net::Packet&
         } else if (k == proto::kRegister || k == proto::kSignIn || k == proto::kResume ||
                    k == proto::kSocialSignIn || k == proto::kRecover || k == proto::kResetPassword) {
             accounts_->handle(s, p);
+        } else if (k == proto::kSignOut) {
+            accounts_->signOut(s, p);
         } else if (k == proto::kCreateJoinRoom || k == proto::kJoinRoom) {
             rooms_->join(s, p);
         } else if (k == proto::kLoad || k == proto::kLoadMyPlayer || k == proto::kSave ||

@@ -22,6 +22,7 @@ namespace service {
 
 class AccountDesk;
 class ObjectDesk;
+class ResetPage;
 class RoomDesk;
 class Secrets;
 class Session;
@@ -47,9 +48,12 @@ class Service {
     std::string outboxFolder() const;
     // Connections open now (read from any thread).
     std::size_t connectionCount() const { return connections_.load(); }
+    // The link the recovery mail carries (empty when the reset page is off or could not start).
+    std::string resetLink() const;
     // Ends every session of the account: its stored tokens are dropped and its open connections closed.
-    // Callable from any thread (a password-reset page, a sign-out); runs on the logic thread.
-    void endSessionsOf(const std::string& user);
+    // Callable from any thread (a password reset, a sign-out); runs on the logic thread. The connection
+    // that asked, when given, is only signed out: its answer still reaches it.
+    void endSessionsOf(const std::string& user, std::weak_ptr<Session> asking = {});
     // Unsent output of all connections together, in bytes (read from any thread).
     std::size_t queuedOutputBytes() const { return queuedOutput_.load(); }
 
@@ -58,6 +62,7 @@ class Service {
     void acceptLater();
     void housekeeping();
     void runLogic();
+    void startResetPage();
     void dispatch(const std::shared_ptr<Session>& session, platform::net::Packet&& packet);
     void closed(const std::shared_ptr<Session>& session);
     void log(const std::string& line) const;
@@ -78,6 +83,7 @@ class Service {
     std::unique_ptr<AccountDesk> accounts_;
     std::unique_ptr<ObjectDesk> objects_;
     std::unique_ptr<RoomDesk> rooms_;
+    std::unique_ptr<ResetPage> resetPage_;
     std::uint64_t nextSerial_ = 1;
     std::atomic<std::size_t> connections_{0};
     std::atomic<std::size_t> queuedOutput_{0};

@@ -28,7 +28,12 @@ struct ServiceSettings {
     int maxQueuedMails = 200;    // mails waiting beyond this are dropped and logged
     int socialTimeoutMs = 5000;  // the verifier is killed when it has not answered and exited by then
     std::string socialVerifier;  // program that checks a social-network token; empty: social sign-in refused
-    int minAppVersion = 5;       // written into the registration counter when the service provisions it
+    int minAppVersion = 5;       // written into the registration counter at every start
+    // The password-reset page behind the recovery mail's link: HTTPS with the TLS files, else plain HTTP
+    // on loopback only. A port below 0 turns it off; 0 picks a free port. The public base address is
+    // what the mail's link starts with; empty: this machine's address and the page's port.
+    int resetPagePort = 7351;
+    std::string resetPageBase;
 
     // Password hashing cost (argon2id). Tests lower these; the defaults are libsodium's interactive level.
     unsigned long long passwordOpsLimit = 2;

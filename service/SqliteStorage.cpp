@@ -173,6 +173,12 @@ void SqliteStorage::dropSessionsOf(const std::string& name) {
     st.step();
 }
 
+void SqliteStorage::dropSession(const std::string& tokenHash) {
+    SqlStatement st(db_, "DELETE FROM sessions WHERE token_hash = ?1");
+    st.bind(1, tokenHash);
+    st.step();
+}
+
 void SqliteStorage::addResetToken(const std::string& tokenHash, const std::string& name,
                                   std::int64_t expires) {
     SqlStatement st(db_,

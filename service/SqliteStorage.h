@@ -27,6 +27,7 @@ class SqliteStorage final : public Storage {
     void addSession(const std::string& tokenHash, const std::string& name, std::int64_t expires) override;
     std::optional<StoredSession> session(const std::string& tokenHash, std::int64_t now) override;
     void dropSessionsOf(const std::string& name) override;
+    void dropSession(const std::string& tokenHash) override;
     void addResetToken(const std::string& tokenHash, const std::string& name, std::int64_t expires) override;
     void replaceResetToken(const std::string& tokenHash, const std::string& name,
                            std::int64_t expires) override;

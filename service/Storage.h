@@ -49,6 +49,7 @@ class Storage {
     // The account and stored expiry of a live session.
     virtual std::optional<StoredSession> session(const std::string& tokenHash, std::int64_t now) = 0;
     virtual void dropSessionsOf(const std::string& name) = 0;
+    virtual void dropSession(const std::string& tokenHash) = 0;
 
     virtual void addResetToken(const std::string& tokenHash, const std::string& name,
                                std::int64_t expires) = 0;

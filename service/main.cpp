@@ -57,7 +57,12 @@ int main(int argc, char** argv) {
     flag(app, "--smtp-timeout", s.smtpTimeoutSeconds, "seconds one mail may take", 1, 600);
     flag(app, "--social-verifier", s.socialVerifier, "program that checks social-network tokens");
     flag(app, "--social-timeout-ms", s.socialTimeoutMs, "the verifier's deadline", 100, 120000);
-    flag(app, "--min-app-version", s.minAppVersion, "lowest app version let in", 0, 1000000);
+    flag(app, "--min-app-version", s.minAppVersion, "lowest app version let in (written at every start)", 0,
+         1000000);
+    flag(app, "--reset-port", s.resetPagePort, "port of the password-reset page (-1: off, 0: any free port)",
+         -1, 65535);
+    flag(app, "--reset-base", s.resetPageBase,
+         "public address the reset mail's link starts with (empty: this machine and the page's port)");
     flag(app, "--network-threads", s.networkThreads, "socket threads (0: one per core)", 0, 64);
     flag(app, "--hash-threads", s.hashThreads, "password hashing threads", 1, 64);
     flag(app, "--max-queued-hashes", s.maxQueuedHashes, "password hashes waiting before RateLimited", 1,

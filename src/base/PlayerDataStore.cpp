@@ -29,10 +29,8 @@ void PlayerDataStore::CreateCurrentPlayerData() {
     resetToDefaults();
 }
 
-void PlayerDataStore::WriteAccount(const std::string& name, const std::string& email,
-                                   const std::string& password, platform::ProtectedStorage& secrets) {
+void PlayerDataStore::WriteAccount(const std::string& name, const std::string& email) {
     store().setData(nlohmann::json::array({name, email, kPasswordDefault}));
-    secrets.set(platform::ProtectedStorage::kSavedPasswordKey, password);
     store().flush();
 }
 

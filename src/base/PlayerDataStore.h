@@ -25,9 +25,8 @@ class PlayerDataStore : public CheckedStore {
     std::string UserName() const { return textEntry(0); }
     std::string UserEmail() const { return textEntry(1); }
     std::string PasswordEntry() const { return textEntry(2); }
-    // After a successful registration or sign-in: name and e-mail stored, the password kept protected.
-    void WriteAccount(const std::string& name, const std::string& email, const std::string& password,
-                      platform::ProtectedStorage& secrets);
+    // After a successful registration or sign-in: name and e-mail stored; no password is ever written.
+    void WriteAccount(const std::string& name, const std::string& email);
 };
 
 } // namespace base

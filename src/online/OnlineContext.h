@@ -6,10 +6,13 @@
 
 namespace base {
 struct AppContext;
-}
+class SceneSteps;
+} // namespace base
 
 namespace online {
 
+struct AccountState;
+class ServiceAccess;
 struct OnlineState;
 
 // What the online screens and timers see of the app: their own state, what every subsystem shares
@@ -33,6 +36,15 @@ struct OnlineContext {
         std::function<void()> Rooms;
         std::function<void()> Match;
     } exits;
+
+    // The sign-in road's record, counter and generation.
+    AccountState& account;
+    // The way to the multiplayer service and the player's client.
+    ServiceAccess& service;
+    // The mascot's timed scenes.
+    base::SceneSteps& scenes;
+    // This app's page in the app store, opened by the app-version gate.
+    std::string storePage;
 };
 
 } // namespace online

@@ -45,6 +45,18 @@ const Flag kFlags[] = {
      "on leaving, print how long the frames' work took (min, avg, p99, max); each frame then waits for its "
      "drawing to finish, so the figures are whole",
      [](Options& o, const std::string&) { return o.frameStats = true; }},
+    {"--service", "HOST:PORT", "the multiplayer service (else VORLIK_SERVICE, else 127.0.0.1:7350)",
+     [](Options& o, const std::string& v) {
+         o.service = v;
+         return !v.empty();
+     }},
+    {"--service-tls", nullptr, "talk to the service over TLS",
+     [](Options& o, const std::string&) { return o.serviceTls = true; }},
+    {"--service-ca", "FILE", "trust the service certificates in FILE (implies --service-tls)",
+     [](Options& o, const std::string& v) {
+         o.serviceCa = v;
+         return !v.empty();
+     }},
     {kHelp, nullptr, "print these options and quit", [](Options&, const std::string&) { return true; }},
 };
 

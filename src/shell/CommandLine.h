@@ -15,6 +15,10 @@ class CommandLine {
         double afterMs = 0;
         bool measureStartup = false;
         bool frameStats = false;
+        // The multiplayer service, as given; the online part reads and checks them.
+        std::string service;
+        bool serviceTls = false;
+        std::string serviceCa;
     };
     enum class Outcome { Run, Help, Error };
     struct Result {

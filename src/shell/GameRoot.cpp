@@ -7,6 +7,7 @@
 #include "online/LobbyScreen.h"
 #include "online/ProfileScreen.h"
 #include "online/RoomsScreen.h"
+#include "online/ServiceAccess.h"
 #include "online/SignInScreen.h"
 #include "platform/AssetLibrary.h"
 #include "platform/Clip.h"
@@ -28,6 +29,7 @@
 #include "shell/StartScreen.h"
 #include "shell/StartUp.h"
 #include "shell/StatisticsScreen.h"
+#include "shell/StoreLinks.h"
 #include "shell/TournamentScreen.h"
 #include "table/FourPlayerTableScreen.h"
 #include "table/TableControls.h"
@@ -70,6 +72,7 @@ GameRoot::GameRoot(platform::Runtime& runtime)
     figures_ = std::make_unique<FigureLoader>(*this);
     mascotSwitch_ = std::make_unique<MascotSwitch>(*this);
     quitFlow_ = std::make_unique<QuitFlow>(*this);
+    serviceAccess_ = std::make_unique<online::ServiceAccess>(rt.loop);
     buildContexts();
     lobbyPoll_ = std::make_unique<online::LobbyPoll>(*onlineContext_);
     moveClock_ = std::make_unique<match::MoveClock>(*matchContext_);
@@ -138,6 +141,10 @@ void GameRoot::buildContexts() {
                   .Lobby = to(ScreenId::ScreenLobby),
                   .Rooms = to(ScreenId::ScreenRooms),
                   .Match = to(ScreenId::ScreenMulti)},
+        .account = account,
+        .service = *serviceAccess_,
+        .scenes = *scenes_,
+        .storePage = StoreLinks::address(StoreLinks::Page::Vorlik),
     });
     matchContext_.reset(new match::MatchContext{
         .state = multi,

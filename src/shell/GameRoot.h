@@ -8,6 +8,7 @@
 #include "base/Stores.h"
 #include "match/MatchContext.h"
 #include "match/MatchState.h"
+#include "online/AccountState.h"
 #include "online/OnlineContext.h"
 #include "online/OnlineState.h"
 #include "platform/EventLoop.h"
@@ -43,7 +44,8 @@ struct AppContext;
 }
 namespace online {
 class LobbyPoll;
-}
+class ServiceAccess;
+} // namespace online
 namespace match {
 class MoveClock;
 }
@@ -87,6 +89,7 @@ class GameRoot : public base::ScreenHost {
     TableState table;
     base::LayoutTables layout;
     online::OnlineState online;
+    online::AccountState account;
     match::MatchState multi;
 
     SharedControls controls;
@@ -105,6 +108,8 @@ class GameRoot : public base::ScreenHost {
     MascotSwitch& mascotSwitch() { return *mascotSwitch_; }
     QuitFlow& quitFlow() { return *quitFlow_; }
     online::LobbyPoll& lobbyPoll() { return *lobbyPoll_; }
+    // The way to the multiplayer service and the player's one client (made on first use).
+    online::ServiceAccess& serviceAccess() { return *serviceAccess_; }
     match::MoveClock& moveClock() { return *moveClock_; }
 
     platform::StoreFolder& storeFolder() { return *storeFolder_; }
@@ -178,6 +183,7 @@ class GameRoot : public base::ScreenHost {
     std::unique_ptr<MascotSwitch> mascotSwitch_;
     std::unique_ptr<QuitFlow> quitFlow_;
     std::unique_ptr<online::LobbyPoll> lobbyPoll_;
+    std::unique_ptr<online::ServiceAccess> serviceAccess_;
     std::unique_ptr<match::MoveClock> moveClock_;
     std::unique_ptr<StartUp> startUp_;
 };

@@ -235,7 +235,6 @@ void StartUp::setUpOnline() {
 void StartUp::makeSignInFields() {
     auto& o = root_.online;
     auto& players = *root_.stores.SharedPlayerData;
-    const auto saved = root_.protectedStorage().get(platform::ProtectedStorage::kSavedPasswordKey);
     struct FieldSpec {
         platform::TextField** slot;
         const char* name;
@@ -244,8 +243,8 @@ void StartUp::makeSignInFields() {
     };
     FieldSpec specs[3] = {{&o.UserNameField, "UserNameField", players.UserName(), 140},
                           {&o.UserEmailField, "UserEmailField", players.UserEmail(), 200},
-                          {&o.UserPasswordField, "UserPasswordField",
-                           saved && !saved->empty() ? *saved : players.PasswordEntry(), 260}};
+                          // A kept secret never shows in a field, not even masked.
+                          {&o.UserPasswordField, "UserPasswordField", players.PasswordEntry(), 260}};
     for (auto& f : specs) {
         auto& field = root_.storage().emplace<platform::TextField>();
         field.setName(f.name);

@@ -2,7 +2,11 @@
 // main loop until the app exits.
 //
 // Options for headless checks: see shell/CommandLine.cpp or run vorlik --help.
+// The multiplayer service: --service HOST:PORT (else VORLIK_SERVICE, else 127.0.0.1:7350),
+// --service-tls, --service-ca FILE. The social sign-in's launch parameters come from the environment
+// (VORLIK_SITEBOX_GAMEID, VORLIK_FB_ACCESS_TOKEN), so a token never shows in the process list.
 
+#include "online/ServiceAccess.h"
 #include "platform/Renderer.h"
 #include "platform/Stage.h"
 #include "platform/sdl/SdlApp.h"
@@ -40,12 +44,34 @@ int main(int argc, char** argv) {
     }
     const shell::CommandLine::Options& options = command.options;
 
+    std::string serviceError;
+    std::vector<std::string> serviceArgs;
+    if (!options.service.empty())
+        serviceArgs.insert(serviceArgs.end(), {"--service", options.service});
+    if (options.serviceTls)
+        serviceArgs.push_back("--service-tls");
+    if (!options.serviceCa.empty())
+        serviceArgs.insert(serviceArgs.end(), {"--service-ca", options.serviceCa});
+    const auto service =
+        online::ServiceAccess::settingsFrom(serviceArgs, std::getenv("VORLIK_SERVICE"), serviceError);
+    if (!service) {
+        std::fprintf(stderr, "vorlik: %s\n", serviceError.c_str());
+        return 2;
+    }
+    online::ServiceAccess::Parameters launch;
+    for (const auto& [name, variable] : {std::pair{"sitebox_gameid", "VORLIK_SITEBOX_GAMEID"},
+                                         std::pair{"fb_access_token", "VORLIK_FB_ACCESS_TOKEN"}})
+        if (const char* v = std::getenv(variable); v && *v)
+            launch[name] = v;
+
     platform::sdl::SdlApp app("Vorlik", 800, 480);
     if (!app.ok())
         return 1;
     app.setFrameSync(options.frameStats);
     const double windowMs = msSince(t0);
     auto root = std::make_unique<shell::GameRoot>(app.runtime());
+    root->serviceAccess().setSettings(*service);
+    root->serviceAccess().setLaunchParameters(std::move(launch));
     root->RunStartUp();
     const double startUpMs = msSince(t0);
     const bool running = app.step();

@@ -48,6 +48,8 @@ void GameApp::makeRuntime() {
 shell::GameRoot& GameApp::createOnly() {
     root_ = std::make_unique<shell::GameRoot>(*rt_);
     root_->figures().setFactory(testing_support::ZumbelStandIn::factory(*rt_));
+    if (options_.onCreate)
+        options_.onCreate(*root_);
     return *root_;
 }
 

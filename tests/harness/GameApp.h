@@ -9,6 +9,7 @@
 #include "shell/GameRoot.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -27,6 +28,8 @@ class GameApp {
         bool renderer = false;    // an offscreen renderer, for screenshots and real text metrics
         bool fileSecrets = false; // protected values in a file of the folder (else in memory)
         bool ads = true;          // the scripted ad provider `ads` serves the app
+        // Runs on every new app object before its start-up (also after restart()).
+        std::function<void(shell::GameRoot&)> onCreate;
     };
 
     GameApp(Options options, std::unique_ptr<platform::Random> random);

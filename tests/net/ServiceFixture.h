@@ -7,60 +7,37 @@
 
 #include <gtest/gtest.h>
 
+#include "harness/TestService.h"
 #include "platform/EventLoop.h"
 #include "platform/net/ServiceClient.h"
-#include "service/Secrets.h"
 #include "service/Service.h"
 
-// Runs the real service in-process on a free loopback port, with cheap password hashing, a short
-// count-down and a clock the test can move; gives each test one event loop for its clients.
+// The harness's in-process service for each test, and one event loop for the test's clients.
 class ServiceFixture : public ::testing::Test {
   protected:
-    static constexpr const char* kGame = "vorlik-testgame0000000000000000";
+    // The game the in-process service serves.
+    static inline const char* const kGame = harness::TestService::gameId();
 
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("vorlik-net-" + service::Secrets::randomToken().substr(0, 12));
-        std::filesystem::remove_all(dir_);
-        service::ServiceSettings s;
-        s.address = "127.0.0.1";
-        s.port = 0;
-        s.dataDir = dir_.string();
-        s.gameId = kGame;
-        s.passwordOpsLimit = 1;
-        s.passwordMemLimit = 8192;
-        s.countdownStepMs = 5;
-        s.winnerWaitMs = 300;
-        s.matchJoinTimeoutMs = 5000;
-        s.quiet = true;
-        s.clock = [this] { return clockBase_ + clockOffset_.load(); };
-        // Every test client comes from the one loopback address: the per-address limits are lifted
-        // (the tests of those limits set them back).
-        s.maxConnectionsPerAddress = 100000;
-        s.registrationsPerAddressPerHour = 100000;
-        s.registrationsPerEmailPerHour = 100000; // the hostile tests register with one address
-        s.recoveriesPerAddressPerHour = 100000;
-        s.signInFreeFailuresPerAddress = 100000;
-        s.maxQueuedHashesPerAddress = 100000;
-        adjust(s);
-        service_ = std::make_unique<service::Service>(s);
-        service_->start();
+        testService_ = std::make_unique<harness::TestService>([this](service::ServiceSettings& s) {
+            dir_ = s.dataDir;
+            adjust(s);
+        });
+        service_ = &testService_->service();
     }
     void TearDown() override {
-        service_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
+        service_ = nullptr;
+        testService_.reset();
     }
     // Lets a test change settings before the service starts.
     virtual void adjust(service::ServiceSettings&) {}
-
-    platform::net::ClientSettings clientSettings() const {
-        platform::net::ClientSettings c;
-        c.host = "127.0.0.1";
-        c.port = service_->port();
-        c.requestTimeoutMs = 5000;
-        return c;
+    // Stops the service and starts it again on the same data, with settings changed.
+    void restartService(const harness::TestService::Adjust& change) {
+        testService_->restart(change);
+        service_ = &testService_->service();
     }
+
+    platform::net::ClientSettings clientSettings() const { return testService_->clientSettings(); }
     std::unique_ptr<platform::net::ServiceClient> newClient() {
         return std::make_unique<platform::net::ServiceClient>(loop_, clientSettings());
     }
@@ -82,13 +59,10 @@ class ServiceFixture : public ::testing::Test {
     void settle(int ms = 150) {
         pump([] { return false; }, ms);
     }
-    void advanceClock(std::int64_t seconds) { clockOffset_ += seconds; }
+    void advanceClock(std::int64_t seconds) { testService_->advanceClock(seconds); }
 
     platform::EventLoop loop_{platform::EventLoop::TimeMode::Real};
-    std::unique_ptr<service::Service> service_;
+    std::unique_ptr<harness::TestService> testService_;
+    service::Service* service_ = nullptr;
     std::filesystem::path dir_;
-
-  private:
-    std::int64_t clockBase_ = 1'800'000'000;
-    std::atomic<std::int64_t> clockOffset_{0};
 };

@@ -110,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  json::array({"Ana", "ana@x.rs", "Insert password"}));
                        EXPECT_EQ(app.secrets().get(platform::ProtectedStorage::kSavedPasswordKey), "s3cret");
                        EXPECT_EQ(root.online.UserNameField->text(), "Ana");
-                       EXPECT_EQ(root.online.UserPasswordField->text(), "s3cret");
+                       // The kept password serves the sign-in from protected storage, never from a field.
+                       EXPECT_EQ(root.online.UserPasswordField->text(), "Insert password");
                    }},
         StoredCase{"CorruptFilesReset",
                    [](ShellApp& app) {
@@ -177,7 +178,7 @@ TEST(StoreWriters, SettingsAndSwitchesSurviveARestart) {
     first.stores.SharedVorlikData->WriteWhole(first.settings);
     first.mascotSwitch().ZumbelShowing();
     first.stores.SharedLanguageData->Write(2);
-    first.stores.SharedPlayerData->WriteAccount("Mika", "mika@x.rs", "pw1", first.protectedStorage());
+    first.stores.SharedPlayerData->WriteAccount("Mika", "mika@x.rs");
 
     auto& second = app.restart();
     EXPECT_EQ(second.settings.DeckId, 2);
@@ -187,7 +188,7 @@ TEST(StoreWriters, SettingsAndSwitchesSurviveARestart) {
     EXPECT_TRUE(second.stores.SharedZumbelData->Speaking());
     EXPECT_EQ(second.shell.LanguageId, 2);
     EXPECT_EQ(second.online.UserNameField->text(), "Mika");
-    EXPECT_EQ(second.online.UserPasswordField->text(), "pw1");
+    EXPECT_EQ(second.online.UserPasswordField->text(), "Insert password");
     EXPECT_EQ(app.readData("SharedPlayerData"), json::array({"Mika", "mika@x.rs", "Insert password"}));
 }
 

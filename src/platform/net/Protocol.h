@@ -12,6 +12,8 @@ inline constexpr const char* kResume = "resume"; // sign-in with a session token
 inline constexpr const char* kSocialSignIn = "socialSignIn";
 inline constexpr const char* kRecover = "recover";
 inline constexpr const char* kResetPassword = "resetPassword";
+// Ends the session of the token it carries (no game id needed).
+inline constexpr const char* kSignOut = "signOut";
 // Requests of a signed-in connection.
 inline constexpr const char* kLoad = "load";
 inline constexpr const char* kLoadMyPlayer = "loadMyPlayer";

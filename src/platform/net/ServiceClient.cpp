@@ -150,6 +150,23 @@ void ServiceClient::resetPassword(const std::string& gameId, const std::string& 
         std::move(onError));
 }
 
+void ServiceClient::signOut(std::function<void()> done) {
+    const std::string token = std::move(token_);
+    token_.clear();
+    userId_.clear();
+    auto finish = std::make_shared<std::function<void()>>(std::move(done));
+    call(
+        proto::kSignOut, {{"token", token}},
+        [finish](nlohmann::json) {
+            if (*finish)
+                (*finish)();
+        },
+        [finish](const ServiceError&) {
+            if (*finish)
+                (*finish)();
+        });
+}
+
 void ServiceClient::load(const std::string& table, const std::string& key, ObjectFn onSuccess,
                          ErrorFn onError) {
     call(

@@ -56,6 +56,10 @@ class ServiceClient {
     void resetPassword(const std::string& gameId, const std::string& resetCode,
                        const std::string& newPassword, std::function<void()> onSuccess, ErrorFn onError);
 
+    // Ends the session on the service and forgets the user id and the token at once; done (optional)
+    // runs once the service has answered or the call failed, never inside the call.
+    void signOut(std::function<void()> done = {});
+
     bool signedIn() const { return !userId_.empty(); }
     const std::string& userId() const { return userId_; }
     // The session token (for protected storage); empty before sign-in.

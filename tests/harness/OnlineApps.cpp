@@ -1,0 +1,64 @@
+#include "harness/OnlineApps.h"
+
+#include "harness/QueueRandom.h"
+#include "online/ServiceAccess.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+namespace harness {
+
+namespace {
+constexpr double kFiguresReadyMs = 3200;
+}
+
+OnlineApps::OnlineApps(TestService::Adjust adjust) : service_(std::move(adjust), true) {}
+
+OnlineApps::~OnlineApps() = default;
+
+GameApp& OnlineApps::add(const std::string& tag, bool renderer) {
+    GameApp::Options o;
+    o.tag = tag;
+    o.renderer = renderer;
+    o.fileSecrets = true;
+    const auto settings = service_.clientSettings();
+    o.onCreate = [settings](shell::GameRoot& root) { root.serviceAccess().setSettings(settings); };
+    apps_.push_back(std::make_unique<GameApp>(std::move(o), std::make_unique<QueueRandom>()));
+    auto& app = *apps_.back();
+    app.start();
+    app.advance(kFiguresReadyMs);
+    return app;
+}
+
+void OnlineApps::pumpAll(double ms) {
+    for (auto& a : apps_)
+        a->advance(ms);
+}
+
+bool OnlineApps::waitFor(const std::function<bool()>& pred, int realTimeoutMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(realTimeoutMs);
+    while (!pred()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        pumpAll(1);
+        std::this_thread::sleep_for(std::chrono::microseconds(300));
+    }
+    return true;
+}
+
+void OnlineApps::advance(double ms, double stepMs) {
+    for (double done = 0; done < ms; done += stepMs)
+        pumpAll(std::min(stepMs, ms - done));
+}
+
+void OnlineApps::shot(GameApp& app, const std::string& name) {
+    const char* dir = std::getenv("VORLIK_SHOT_DIR");
+    if (!dir || !*dir)
+        return;
+    std::filesystem::create_directories(dir);
+    app.harness().screenshot((std::filesystem::path(dir) / (name + ".png")).string());
+}
+
+} // namespace harness

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "harness/GameApp.h"
+#include "harness/TestService.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace harness {
+
+// The real service (in-process, or external with VORLIK_TEST_SERVICE) and several app copies against it,
+// each on its own virtual clock, in its own folder, with protected values in a file of that folder, and
+// with the service access pointed at the service. The network answers in real time; the apps' clocks move
+// in small steps meanwhile, so an answer lands between two steps as it would between two frames.
+class OnlineApps {
+  public:
+    explicit OnlineApps(TestService::Adjust adjust = {});
+    ~OnlineApps();
+
+    // A new app copy, started, with its figures made (the start screen ready).
+    GameApp& add(const std::string& tag, bool renderer = false);
+    GameApp& app(std::size_t i) { return *apps_.at(i); }
+    TestService& service() { return service_; }
+    bool inProcess() const { return service_.inProcess(); }
+
+    // Moves every app's clock on by 1 ms at a time, taking answers in as they arrive, until pred holds
+    // (true) or realTimeoutMs of real time passed (false).
+    bool waitFor(const std::function<bool()>& pred, int realTimeoutMs = 8000);
+    // Moves every app's clock on by ms, in steps of stepMs, taking answers in between.
+    void advance(double ms, double stepMs = 10);
+    // With VORLIK_SHOT_DIR set and a renderer, saves the app's frame there as <name>.png.
+    void shot(GameApp& app, const std::string& name);
+
+  private:
+    void pumpAll(double ms);
+
+    TestService service_;
+    std::vector<std::unique_ptr<GameApp>> apps_;
+};
+
+} // namespace harness
