@@ -19,6 +19,7 @@
 #include "platform/sdl/SdlContext.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "shell/GameRoot.h"
+#include "shell/MascotSwitch.h"
 #include "table/TableControls.h"
 #include "table/TwoPlayerLauncher.h"
 #include "table/TwoPlayerTableScreen.h"
@@ -99,8 +100,8 @@ class BenchGame {
     }
     const platform::sdl::SdlRenderer::Counters& counters() const { return renderer_->counters(); }
     bool dealing() const {
-        const std::string& mode = root_->table.MainMode;
-        return mode != "WaitForClick" && mode != "Robot";
+        const table::MainMode mode = root_->table.MainMode;
+        return mode != table::MainMode::WaitForClick && mode != table::MainMode::Robot;
     }
     // Taps the start overlay; the deal then runs on the clock.
     void tapStart() {
@@ -110,6 +111,13 @@ class BenchGame {
         auto& start = table.controls().StartAnimation;
         platform::Rect box = start.globalMatrix().apply(start.localBounds());
         stage_.click({box.x + box.w / 2, box.y + box.h / 2});
+    }
+    // Enters a screen the way its menu button does.
+    void enter(shell::ScreenId id) { root_->screens().Enter(id); }
+    // Shows the mascot (a first run keeps it hidden).
+    void showMascot() {
+        if (!root_->stores.SharedZumbelData->Shown())
+            root_->mascotSwitch().ZumbelShowing();
     }
     bool screenshot(const std::string& path) { return renderer_->saveScreenshot(stage_, path); }
     std::string rendererName() const {
@@ -202,5 +210,33 @@ void BM_DealAnimation(benchmark::State& state) {
     state.SetLabel(game.rendererName());
 }
 BENCHMARK(BM_DealAnimation)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The three menu screens of the tables' settings and results, each entered afresh once (its first frame,
+// with the figure gliding and the previews decoding) and then as a steady picture frame after frame, with
+// the mascot shown.
+void menuScreen(benchmark::State& state, shell::ScreenId id) {
+    BenchGame game;
+    game.showMascot();
+    game.enter(shell::ScreenId::Screen2);
+    game.frame();
+    const auto t0 = std::chrono::steady_clock::now();
+    game.enter(id);
+    game.frame();
+    state.counters["first_ms"] =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    runFrames(state, game, "VORLIK_BENCH_MENU_SHOT");
+}
+void BM_StatisticsScreenFrame(benchmark::State& state) {
+    menuScreen(state, shell::ScreenId::Screen3);
+}
+void BM_SettingsScreenFrame(benchmark::State& state) {
+    menuScreen(state, shell::ScreenId::Screen4);
+}
+void BM_TournamentScreenFrame(benchmark::State& state) {
+    menuScreen(state, shell::ScreenId::Screen5);
+}
+BENCHMARK(BM_StatisticsScreenFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SettingsScreenFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TournamentScreenFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -40,7 +40,13 @@ void ScreenPage::place(platform::DisplayObject& control) {
 }
 
 platform::Clip& ScreenPage::own(const std::string& name, double x, double y, bool captioned) {
-    auto& clip = host_.makeClip(name);
+    return ownAs(name, name, x, y, captioned);
+}
+
+platform::Clip& ScreenPage::ownAs(const std::string& art, const std::string& name, double x, double y,
+                                  bool captioned) {
+    auto& clip = host_.makeClip(art);
+    clip.setName(name);
     place(clip);
     clip.setPosition(x, y);
     if (captioned)

@@ -37,6 +37,8 @@ class ScreenPage {
     // The detach operation (RemoveListenersScreen...): removes what Enter attached, and may do more
     // (close a connection); calling it twice or on a screen never entered does nothing more.
     void Detach();
+    // How many click handlers the screen has attached and not yet removed.
+    std::size_t attachedHandlers() const { return handlers_.size(); }
 
   protected:
     // Runs between the detach and the backdrop (the mode choice's ad step, for instance).
@@ -62,6 +64,9 @@ class ScreenPage {
     // Makes a control of this screen alone (clips/<name>.vclip) at (x, y) in its container; a captioned
     // one follows the language.
     platform::Clip& own(const std::string& name, double x, double y, bool captioned = false);
+    // The same for a control that reuses another clip's art (clips/<art>.vclip) under its own name.
+    platform::Clip& ownAs(const std::string& art, const std::string& name, double x, double y,
+                          bool captioned = false);
 
     ScreenHost& host() { return host_; }
 

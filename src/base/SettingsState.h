@@ -8,6 +8,15 @@ namespace base {
 // the settings store these fields hold the truth; the store is only their copy.
 struct SettingsState {
     static constexpr int kEntries = 19;
+    // Record entries of the settings the settings screen edits one by one.
+    static constexpr int kDeckIdEntry = 4;
+    static constexpr int kCardBackgroundIdEntry = 5;
+    static constexpr int kShowMusicIdEntry = 6;
+    static constexpr int kDifficultyIdEntry = 7;
+    static constexpr int kBackgroundIdEntry = 8;
+    static constexpr int kTotalMachPointsEntry = 9;
+    static constexpr int kShowHandIdEntry = 10;
+    static constexpr int kPlayersModeIdEntry = 18;
 
     int TournamentGamesWonNumber = 0;
     int TournamentGamesLostNumber = 0;

@@ -24,7 +24,7 @@ QW_Zumbel::QW_Zumbel(ZumbelContext context, std::string partListName) : context_
     shadow.blurX = 50;
     shadow.blurY = 20;
     setFilters({shadow});
-    Mode = "Loading";
+    Mode = FigureMode::Loading;
 
     LoaderHolder listHolder;
     QW_LoaderUniversal loader(listHolder, ThisObjectXmlLink);
@@ -39,7 +39,7 @@ QW_Zumbel::QW_Zumbel(ZumbelContext context, std::string partListName) : context_
 
 QW_Zumbel::QW_Zumbel(ZumbelContext context, std::string partListName, WithoutParts) : context_(context) {
     ThisObjectXmlLink = std::move(partListName);
-    Mode = "Ready";
+    Mode = FigureMode::Ready;
     ready_ = true;
 }
 
@@ -126,7 +126,7 @@ void QW_Zumbel::becomeReady() {
     ready_ = true;
     context_.loop.cancel(loadingTimer_);
     loadingTimer_ = 0;
-    Mode = "Ready";
+    Mode = FigureMode::Ready;
     idleTimer_ = context_.loop.every(std::max(1, SpeakingSpeed), [this] { idleTick(); });
     ShowAll(std::vector<int>(static_cast<std::size_t>(part::kCount), 2));
     if (isComputer())
@@ -149,10 +149,10 @@ void QW_Zumbel::motionTick() {
         IsChanged = true;
         applied = true;
     }
-    if (Mode == "Ready" && applied)
-        Mode = "Moving";
-    else if (Mode == "Moving" && !applied)
-        Mode = "Ready";
+    if (Mode == FigureMode::Ready && applied)
+        Mode = FigureMode::Moving;
+    else if (Mode == FigureMode::Moving && !applied)
+        Mode = FigureMode::Ready;
 }
 
 void QW_Zumbel::idleTick() {

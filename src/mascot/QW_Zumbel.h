@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mascot/FigureMode.h"
+
 #include "mascot/PartHolder.h"
 #include "mascot/PartListItem.h"
 #include "mascot/ZumbelContext.h"
@@ -38,9 +40,9 @@ class QW_Zumbel : public platform::Container {
     ~QW_Zumbel() override;
 
     // ---- state (names as the rest of the app knows them)
-    int LoadingAnimation = 0;            // parts whose loading has finished (loaded or given up)
-    int NumberOfAnimation = 0;           // parts in the part list
-    std::string Mode = "Loading";        // "Loading", then "Ready"; "Moving" during a glide
+    int LoadingAnimation = 0;              // parts whose loading has finished (loaded or given up)
+    int NumberOfAnimation = 0;             // parts in the part list
+    FigureMode Mode = FigureMode::Loading; // Loading, then Ready; Moving during a glide
     bool IsChanged = false;              // set by poses, part changes and glide steps; read by the idle tick
     std::string ThisObjectXmlLink;       // the part-list name given at construction
     std::vector<int> ClickOnZumbelArray; // mouth return set of the latest joke reaction

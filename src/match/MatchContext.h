@@ -1,7 +1,8 @@
 #pragma once
 
+#include "table/MainMode.h"
+
 #include <functional>
-#include <string>
 
 namespace base {
 struct AppContext;
@@ -22,7 +23,7 @@ struct MatchContext {
     online::OnlineState& online;
     base::AppContext& app;
     // The app's main mode.
-    std::string& MainMode;
+    table::MainMode& MainMode;
 
     // Leaving to another screen.
     struct Exits {

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "match/ClockMode.h"
+#include "match/LockStepMode.h"
+#include "match/MatchMode.h"
+#include "match/MatchStatus.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -11,9 +16,9 @@ namespace match {
 // online match code itself.
 struct MatchState {
     std::vector<std::string> MatchHtmlTextArray;
-    std::string MatchStatus = "No";
-    std::string MainModeMulti = "Menu";
-    std::string OwnMode;
+    match::MatchStatus MatchStatus = match::MatchStatus::No;
+    MatchMode MainModeMulti = MatchMode::Menu;
+    LockStepMode OwnMode = LockStepMode::None;
     int NumberOfDeals = 0;
     int SecondPlayer = 1;
     int OwnMatchPlace = -1;
@@ -31,7 +36,7 @@ struct MatchState {
     std::string AddNewMatchText;
     std::string NewMatchHtmlText;
     int ClockTime = 0;
-    std::string ClockMode = "Pause";
+    match::ClockMode ClockMode = match::ClockMode::Pause;
     int NumberOfMissedMove = 0;
     std::uint64_t ClockTimerId = 0;
     std::string SendCardsMessage;

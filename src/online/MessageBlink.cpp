@@ -25,7 +25,7 @@ void MessageBlink::tick() {
             line->setAlpha(1);
         ctx_.state.IsBlinkingNow = false;
     };
-    if (ctx_.MainMode != "Multi" || !line)
+    if (ctx_.MainMode != table::MainMode::Multi || !line)
         return end();
     ++count_;
     // Ten steps of 0.1 from 1 land a hair off 0 or 1; the tolerance keeps each tenth step.

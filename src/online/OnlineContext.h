@@ -1,15 +1,18 @@
 #pragma once
 
+#include "table/MainMode.h"
+
 #include <functional>
-#include <string>
 
 namespace base {
 struct AppContext;
 class SceneSteps;
+struct Sounds;
 } // namespace base
 namespace platform {
+class Clip;
 class ProtectedStorage;
-}
+} // namespace platform
 
 namespace online {
 
@@ -25,7 +28,7 @@ struct OnlineContext {
     OnlineState& state;
     base::AppContext& app;
     // The app's main mode; entering the sign-in switches it to online.
-    std::string& MainMode;
+    table::MainMode& MainMode;
 
     // Leaving to another screen.
     struct Exits {
@@ -48,6 +51,28 @@ struct OnlineContext {
     base::SceneSteps& scenes;
     // This app's page in the app store, opened by the app-version gate.
     std::string storePage;
+
+    // The chat's message sounds.
+    base::Sounds& sounds;
+    // Which online computer opponent the match is against; -1 a person.
+    int& ZumbelOnlineId;
+
+    // The online match as the lobby room sees it: whether one runs (and ending that), whether its screen
+    // shows, undoing a hand-over that has begun and closing the match connection.
+    struct MatchLink {
+        std::function<bool()> running;
+        std::function<void()> settle;
+        std::function<bool()> screenShown;
+        std::function<void()> teardown;
+        std::function<void()> closeConnection;
+    } match;
+
+    // The mascot toggles: a clip joins them, and the frame every toggle shows now.
+    struct MascotToggle {
+        std::function<void(platform::Clip&)> add;
+        std::function<int()> frame;
+        std::function<void()> ZumbelShowing;
+    } toggle;
 };
 
 } // namespace online

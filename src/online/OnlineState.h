@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "online/OwnStatus.h"
 #include "platform/Version.h"
 
 namespace platform {
@@ -14,6 +15,7 @@ class Clip;
 class Bitmap;
 class BitmapData;
 class DisplayObject;
+class ListControl;
 } // namespace platform
 
 namespace online {
@@ -25,7 +27,7 @@ struct OnlineState {
     bool IsImportedPlugin = false;
     std::string GameID = platform::build::kGameId;
     int RegisteredUsers = 0;
-    std::string OwnStatus = "LogOut";
+    online::OwnStatus OwnStatus = online::OwnStatus::LogOut;
     bool IsBlinkingNow = false;
     platform::TextField* UserNameField = nullptr;
     platform::TextField* UserEmailField = nullptr;
@@ -55,6 +57,9 @@ struct OnlineState {
     int OwnChallengePlace = -1;
     std::string AddNewText;
     std::string NewHtmlText;
+    // The lobby room's names list and the status list beside it (rows parallel); made by the room.
+    platform::ListControl* LobyUsersList = nullptr;
+    platform::ListControl* LobyUsersListPlus = nullptr;
 
     // The ten computer opponents of lobby rooms 1 and 10.
     std::array<std::string, 10> ZumbelOnlineNames;

@@ -235,7 +235,7 @@ void PlayerRecord::signedIn(int gen) {
     const std::string id = profile.value("UserId", std::string());
     if (auto* name = ctx.state.UserNameField)
         name->setText(id);
-    ctx.state.OwnStatus = "Logged";
+    ctx.state.OwnStatus = OwnStatus::Logged;
     screen_.showMessage("Logged as: " + id, false);
     (void)gen;
     GoToTvrdjava();

@@ -111,7 +111,7 @@ void SignInFlow::NowWorkHere() {
     screen_.wire(screen_.RecoverButton, "PlayerRecoverPassword", [this] { PlayerRecoverPassword(); });
     screen_.wire(screen_.FaceBookButton, "PlayerTryFaceBookLogin", [this] { PlayerTryFaceBookLogin(); });
     screen_.BackFromSignIn.setVisible(true);
-    if (ctx.state.OwnStatus != "LogOut") {
+    if (ctx.state.OwnStatus != OwnStatus::LogOut) {
         ctx.scenes.Begin();
         signedInFace();
         return;
@@ -436,7 +436,7 @@ void SignInFlow::resetFields() {
 void SignInFlow::PlayerTryLogout() {
     auto& ctx = screen_.ctx();
     screen_.AllButtonsHide();
-    ctx.state.OwnStatus = "LogOut";
+    ctx.state.OwnStatus = OwnStatus::LogOut;
     screen_.InformationMask.setVisible(true);
     resetFields();
     ctx.scenes.Begin();

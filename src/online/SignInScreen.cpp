@@ -54,7 +54,7 @@ SignInScreen::SignInScreen(OnlineContext& ctx, const std::string& name)
 SignInScreen::~SignInScreen() = default;
 
 bool SignInScreen::online() const {
-    return ctx_.MainMode == "Multi";
+    return ctx_.MainMode == table::MainMode::Multi;
 }
 
 int SignInScreen::generation() const {
@@ -103,7 +103,7 @@ void SignInScreen::AllButtonsHide() {
 }
 
 void SignInScreen::startScene() {
-    ctx_.MainMode = "Multi";
+    ctx_.MainMode = table::MainMode::Multi;
     ++ctx_.account.SignInGeneration;
     ctx_.app.HideBanner();
     AllButtonsHide();
@@ -128,7 +128,7 @@ void SignInScreen::NowWorkHere() {
 void SignInScreen::BackHomeFromSignIn() {
     Detach();
     ++ctx_.account.SignInGeneration;
-    ctx_.MainMode = "Ready";
+    ctx_.MainMode = table::MainMode::Ready;
     ctx_.exits.ModeChoice();
 }
 

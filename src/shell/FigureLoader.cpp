@@ -30,7 +30,7 @@ void FigureLoader::waitForReady(Figure& figure, std::function<void()> then) {
             pollId_ = 0;
             return;
         }
-        if (target->Mode != "Ready")
+        if (target->Mode != mascot::FigureMode::Ready)
             return;
         root_.rt.loop.cancel(pollId_);
         pollId_ = 0;

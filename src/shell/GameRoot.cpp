@@ -113,18 +113,30 @@ void GameRoot::buildContexts() {
         {[this] { return controls.ShowZumbel6Button; }, [this] { return mascotSwitch_->toggleFrame(); },
          [this] { mascotSwitch_->ZumbelShowing(); }},
         {to(ScreenId::Screen2), to(ScreenId::Screen5), to(ScreenId::Screen6)}});
-    onlineContext_.reset(new online::OnlineContext{online,
-                                                   *appContext_,
-                                                   table.MainMode,
-                                                   {to(ScreenId::Screen2), to(ScreenId::ScreenSignIn),
-                                                    to(ScreenId::ScreenProfile), to(ScreenId::ScreenLobby),
-                                                    to(ScreenId::ScreenRooms), to(ScreenId::ScreenMulti),
-                                                    to(ScreenId::Screen2Plus)},
-                                                   account,
-                                                   *serviceAccess_,
-                                                   *protectedStorage_,
-                                                   *scenes_,
-                                                   StoreLinks::address(StoreLinks::Page::Vorlik)});
+    onlineContext_.reset(new online::OnlineContext{
+        online,
+        *appContext_,
+        table.MainMode,
+        {to(ScreenId::Screen2), to(ScreenId::ScreenSignIn), to(ScreenId::ScreenProfile),
+         to(ScreenId::ScreenLobby), to(ScreenId::ScreenRooms), to(ScreenId::ScreenMulti),
+         to(ScreenId::Screen2Plus)},
+        account,
+        *serviceAccess_,
+        *protectedStorage_,
+        *scenes_,
+        StoreLinks::address(StoreLinks::Page::Vorlik),
+        sounds,
+        match.ZumbelOnlineId,
+        {[this] { return multi.MatchStatus == match::MatchStatus::Yes; },
+         [this] { multi.MatchStatus = match::MatchStatus::No; },
+         [this] { return screens_->isVisible(ScreenId::ScreenMulti); },
+         [this] {
+             multi.MainModeMulti = match::MatchMode::Menu;
+             screens_->Detach(ScreenId::ScreenMulti);
+         },
+         [this] { screens_->Detach(ScreenId::ScreenMulti); }},
+        {[this](platform::Clip& c) { mascotSwitch_->addToggle(c); },
+         [this] { return mascotSwitch_->toggleFrame(); }, [this] { mascotSwitch_->ZumbelShowing(); }}});
     matchContext_.reset(new match::MatchContext{
         multi, online, *appContext_, table.MainMode, {to(ScreenId::Screen2), to(ScreenId::ScreenRooms)}});
 }

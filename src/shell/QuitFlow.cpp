@@ -53,13 +53,13 @@ void QuitFlow::Quit() {
     if (c.ExitButton)
         c.ExitButton->removeClick(kQuit);
 
-    root_.online.OwnStatus = "LogOut";
-    root_.multi.MatchStatus = "No";
+    root_.online.OwnStatus = online::OwnStatus::LogOut;
+    root_.multi.MatchStatus = match::MatchStatus::No;
     root_.online.ChallengeInfo = "Finished";
     root_.table.MoveId = 0;
     root_.multi.IsWinnerShowed = true;
-    root_.multi.MainModeMulti = "Menu";
-    root_.table.MainMode = "Ready";
+    root_.multi.MainModeMulti = match::MatchMode::Menu;
+    root_.table.MainMode = table::MainMode::Ready;
 
     auto& s = root_.screens();
     s.pageAs<online::RoomsScreen>(ScreenId::ScreenRooms).CloseLobbyConnectionNow();

@@ -137,7 +137,7 @@ void StartUp::makeCards() {
     for (std::size_t i = 0; i < root_.table.CardsImage.size(); ++i) {
         auto card = std::make_unique<table::Card>(art, root_.rt.assets.makeClip("CardMask"));
         card->setName("Card");
-        card->Mode = table::Card::kInStock;
+        card->Mode = rules::CardMode::InStock;
         root_.table.CardsImage[i] = &root_.storage().addChild(std::move(card));
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Clip.h"
+#include "table/rules/CardMode.h"
 
 namespace table {
 
@@ -8,8 +9,6 @@ namespace table {
 // shows the card art; Mask is its highlight child drawn over the face.
 class Card : public platform::Clip {
   public:
-    static constexpr int kInStock = 9;
-
     Card(std::shared_ptr<const platform::ClipData> art, std::unique_ptr<platform::Clip> mask)
         : platform::Clip(std::move(art)), Mask(&addChild(std::move(mask))) {
         Mask->gotoAndStop(1);
@@ -17,7 +16,7 @@ class Card : public platform::Clip {
 
     int Id = 0;
     int Value = 0;
-    int Mode = kInStock;
+    rules::CardMode Mode = rules::CardMode::InStock;
     int DropId = -1;
     platform::Clip* Mask;
 };

@@ -9,12 +9,12 @@
 #include "platform/Runtime.h"
 #include "table/Card.h"
 #include "table/DealCycle.h"
+#include "table/MainMode.h"
 #include "table/ScoreBoard.h"
 #include "table/StepDelay.h"
 #include "table/TableCommentary.h"
 #include "table/TableContext.h"
 #include "table/TableLayout.h"
-#include "table/TableMode.h"
 #include "table/TableState.h"
 #include "table/TableSteps.h"
 #include "table/TwoPlayerTableScreen.h"
@@ -51,7 +51,7 @@ Card& ComputerMove::card(int position) const {
 void ComputerMove::RobotMoveNow(int seat) {
     auto& ctx = table_.context();
     auto& t = ctx.table;
-    if (t.MainMode != TableMode::Robot || seat < 1 || seat > 3)
+    if (t.MainMode != MainMode::Robot || seat < 1 || seat > 3)
         return;
     const auto& own = t.OwnCards[static_cast<std::size_t>(seat)];
     const int slot =
@@ -64,7 +64,7 @@ void ComputerMove::RobotMoveNow(int seat) {
     move_.slot = slot;
     move_.position = own[static_cast<std::size_t>(slot)];
     Card& c = card(move_.position);
-    c.Mode = 10;
+    c.Mode = rules::CardMode::Chosen;
 
     auto& screen = table_.container();
     if (auto* h = hand(seat)) {
@@ -101,12 +101,12 @@ void ComputerMove::fly(int step) {
     if (auto* th = thumb(move_.seat))
         th->setPosition(x, y);
     if (step + 1 < kSteps) {
-        table_.steps().After(stepMs(), TableMode::Robot, [this, step] { fly(step + 1); });
+        table_.steps().After(stepMs(), MainMode::Robot, [this, step] { fly(step + 1); });
         return;
     }
     c.setPosition(t.TargetX, t.TargetY);
     c.setRotation(t.TargetRot);
-    table_.steps().After(kLandPauseMs, TableMode::Robot, [this] { handBack(0); });
+    table_.steps().After(kLandPauseMs, MainMode::Robot, [this] { handBack(0); });
 }
 
 void ComputerMove::handBack(int step) {
@@ -115,10 +115,10 @@ void ComputerMove::handBack(int step) {
     if (auto* th = thumb(move_.seat))
         th->setY(th->y() - move_.dy);
     if (step + 1 < kSteps) {
-        table_.steps().After(stepMs(), TableMode::Robot, [this, step] { handBack(step + 1); });
+        table_.steps().After(stepMs(), MainMode::Robot, [this, step] { handBack(step + 1); });
         return;
     }
-    table_.steps().After(stepMs(), TableMode::Robot, [this] { search(); });
+    table_.steps().After(stepMs(), MainMode::Robot, [this] { search(); });
 }
 
 void ComputerMove::search() {
@@ -129,7 +129,7 @@ void ComputerMove::search() {
     for (std::size_t i = 0; i < t.TableCards.size(); ++i) {
         const Card& c = card(t.TableCards[i]);
         numbers.push_back(c.Id);
-        if (c.Mode == 8 && i < 64)
+        if (c.Mode == rules::CardMode::FreeOnTable && i < 64)
             freeMask |= std::uint64_t{1} << i;
     }
     Card& played = card(move_.position);
@@ -137,17 +137,17 @@ void ComputerMove::search() {
         played.Id, numbers, rules::CaptureLimits::twoPlayer(ctx.match.CurrentTournamentLevelId), freeMask);
     for (std::size_t i = 0; i < t.TableCards.size() && i < 64; ++i)
         if (result.marked & (std::uint64_t{1} << i))
-            card(t.TableCards[i]).Mode = 30;
+            card(t.TableCards[i]).Mode = rules::CardMode::InGroup;
     if (result.takes())
-        played.Mode = 30;
+        played.Mode = rules::CardMode::InGroup;
 
     t.TableCards.push_back(move_.position);
     t.OwnCards[static_cast<std::size_t>(move_.seat)][static_cast<std::size_t>(move_.slot)] = -1;
 
-    if (played.Mode != 30) {
+    if (played.Mode != rules::CardMode::InGroup) {
         table_.commentary().CommentRobotMove(0);
-        played.Mode = 8;
-        table_.steps().After(stepMs(), TableMode::Robot, [this] { table_.deal().EndMove(move_.seat, true); });
+        played.Mode = rules::CardMode::FreeOnTable;
+        table_.steps().After(stepMs(), MainMode::Robot, [this] { table_.deal().EndMove(move_.seat, true); });
         return;
     }
 
@@ -156,7 +156,7 @@ void ComputerMove::search() {
     bool anyRight = false;
     for (const int pos : t.TableCards) {
         Card& c = card(pos);
-        if (c.Mode != 30)
+        if (c.Mode != rules::CardMode::InGroup)
             continue;
         c.Mask->gotoAndStop(2);
         (c.x() < kHandsX ? anyLeft : anyRight) = true;
@@ -167,7 +167,7 @@ void ComputerMove::search() {
         hands->setPosition(kHandsX, kHandsTopY);
         hands->gotoAndStop(anyLeft && !anyRight ? 2 : anyRight && !anyLeft ? 3 : 1);
     }
-    table_.steps().After(kHandsPauseMs, TableMode::Robot, [this] { handsCome(0); });
+    table_.steps().After(kHandsPauseMs, MainMode::Robot, [this] { handsCome(0); });
 }
 
 void ComputerMove::handsCome(int step) {
@@ -176,7 +176,7 @@ void ComputerMove::handsCome(int step) {
     if (auto* hands = t.RobotTwoHands)
         hands->setY(hands->y() + move_.handsDy);
     if (step + 1 < kSteps) {
-        table_.steps().After(stepMs(), TableMode::Robot, [this, step] { handsCome(step + 1); });
+        table_.steps().After(stepMs(), MainMode::Robot, [this, step] { handsCome(step + 1); });
         return;
     }
     if (auto* hands = t.RobotTwoHands)
@@ -184,21 +184,21 @@ void ComputerMove::handsCome(int step) {
     int score = 0;
     for (const int pos : t.TableCards) {
         Card& c = card(pos);
-        if (c.Mode != 30)
+        if (c.Mode != rules::CardMode::InGroup)
             continue;
-        c.Mode = 90 + move_.seat;
+        c.Mode = rules::takenMode(move_.seat);
         score += rules::CommentScore::ofCard(c.Id);
         table_.score().AddPoints(move_.seat, rules::Card::points(c.Id));
     }
     table_.commentary().CommentRobotMove(score);
     ctx.sounds.CardSound3.play();
-    table_.steps().After(stepMs(), TableMode::Robot, [this] { handsGo(0); });
+    table_.steps().After(stepMs(), MainMode::Robot, [this] { handsGo(0); });
 }
 
 void ComputerMove::handsGo(int step) {
     auto& ctx = table_.context();
     auto& t = ctx.table;
-    const int taken = 90 + move_.seat;
+    const rules::CardMode taken = rules::takenMode(move_.seat);
     if (auto* hands = t.RobotTwoHands)
         hands->setY(hands->y() - move_.handsDy);
     for (const int pos : t.TableCards) {
@@ -207,7 +207,7 @@ void ComputerMove::handsGo(int step) {
             c.setY(c.y() - move_.handsDy);
     }
     if (step + 1 < kSteps) {
-        table_.steps().After(stepMs(), TableMode::Robot, [this, step] { handsGo(step + 1); });
+        table_.steps().After(stepMs(), MainMode::Robot, [this, step] { handsGo(step + 1); });
         return;
     }
     std::vector<int> kept;
@@ -220,7 +220,7 @@ void ComputerMove::handsGo(int step) {
         table_.score().AddTabla(move_.seat);
         table_.commentary().SayTabla();
     }
-    table_.steps().After(stepMs(), TableMode::Robot, [this] { table_.deal().EndMove(move_.seat, true); });
+    table_.steps().After(stepMs(), MainMode::Robot, [this] { table_.deal().EndMove(move_.seat, true); });
 }
 
 } // namespace table

@@ -15,6 +15,7 @@
 #include "platform/Runtime.h"
 #include "table/Card.h"
 #include "table/ComputerMove.h"
+#include "table/MainMode.h"
 #include "table/MatchEnd.h"
 #include "table/ScoreBoard.h"
 #include "table/StepDelay.h"
@@ -22,7 +23,6 @@
 #include "table/TableContext.h"
 #include "table/TableControls.h"
 #include "table/TableLayout.h"
-#include "table/TableMode.h"
 #include "table/TableState.h"
 #include "table/TableSteps.h"
 #include "table/TwoPlayerTableScreen.h"
@@ -62,7 +62,7 @@ void DealCycle::SetDataForNewMatch() {
     auto& c = table_.controls();
     ctx.app.HideBanner();
     table_.steps().NewGeneration();
-    t.MainMode = TableMode::Prepare;
+    t.MainMode = MainMode::Prepare;
     // A seat left over from a four-player match must not receive a two-player deal's leftovers.
     if (t.LastPlayerHand < 0 || t.LastPlayerHand >= m.NumberOfPlayers)
         t.LastPlayerHand = 0;
@@ -125,7 +125,7 @@ void DealCycle::StartAfterClick() {
     c.StartAnimation.setMouseEnabled(false);
     c.StartAnimation.gotoAndStop(3);
     table_.commentary().StartTapped();
-    table_.steps().After(kStartTapMs, TableMode::Prepare, [this] { SetDataForNewGame(); });
+    table_.steps().After(kStartTapMs, MainMode::Prepare, [this] { SetDataForNewGame(); });
 }
 
 void DealCycle::SetDataForNewGame() {
@@ -152,7 +152,7 @@ void DealCycle::SetDataForNewGame() {
         obj.gotoAndStop(back);
         obj.Mask->gotoAndStop(1);
         obj.bringToFront();
-        obj.Mode = 9;
+        obj.Mode = rules::CardMode::InStock;
         obj.Id = i;
         obj.Value = rules::Card::value(i);
     }
@@ -172,7 +172,7 @@ void DealCycle::SetDataForNewGame() {
 
     t.TableCards.clear();
     t.CardAnimationId = 0;
-    t.MainMode = TableMode::Mixing;
+    t.MainMode = MainMode::Mixing;
     table_.commentary().DealShuffled(table_.container(), t.FirstPlayer);
 
     const int deck = ctx.app.settings.DeckId;
@@ -180,20 +180,20 @@ void DealCycle::SetDataForNewGame() {
         t.TableCards.push_back(k);
         Card& obj = card(k);
         obj.gotoAndStop(rules::Card::faceFrame(obj.Id, deck));
-        obj.Mode = 8;
+        obj.Mode = rules::CardMode::FreeOnTable;
         DropTalonCard(0, k);
     }
 
     auto& steps = table_.steps();
     const double wait = StepDelay::ms(ctx.app.settings, kSetUpWaitBase);
-    steps.After(wait, TableMode::Mixing, [this, wait] {
+    steps.After(wait, MainMode::Mixing, [this, wait] {
         auto& s = table_.steps();
         s.WaitUntil(
-            TableMode::Mixing, wait, [this] { return table_.context().table.CardAnimationId == 4; },
+            MainMode::Mixing, wait, [this] { return table_.context().table.CardAnimationId == 4; },
             [this] {
                 auto& r = table_.context();
                 for (auto* obj : r.table.CardsImage)
-                    if (obj->Mode == 9)
+                    if (obj->Mode == rules::CardMode::InStock)
                         obj->setX(kStockX);
                 table_.AttachCardHandlers();
                 table_.AttachPlayHandlers();
@@ -209,7 +209,7 @@ void DealCycle::SetDataForNewGame() {
 void DealCycle::DropTalonCard(int /*seat*/, int position) {
     auto& ctx = table_.context();
     table_.steps().WaitUntil(
-        TableMode::Mixing, StepDelay::ms(ctx.app.settings, kOpeningWaitBase),
+        MainMode::Mixing, StepDelay::ms(ctx.app.settings, kOpeningWaitBase),
         [this, position] { return table_.context().table.CardAnimationId == position; },
         [this, position] {
             auto& r = table_.context();
@@ -228,7 +228,7 @@ void DealCycle::DropTalonCard(int /*seat*/, int position) {
 void DealCycle::flyOpeningCard(int position, int step, double dx, double dy, double dr) {
     auto& ctx = table_.context();
     auto& t = ctx.table;
-    if (t.MainMode != TableMode::Mixing) {
+    if (t.MainMode != MainMode::Mixing) {
         t.CardAnimationId = kDeck;
         return;
     }
@@ -247,7 +247,7 @@ void DealCycle::flyOpeningCard(int position, int step, double dx, double dy, dou
     obj.setRotation(ctx.layout.TableRot[0][slot]);
     table_.steps().AfterInDeal(StepDelay::ms(ctx.app.settings, kOpeningLandBase), [this] {
         auto& tt = table_.context().table;
-        if (tt.MainMode != TableMode::Mixing) {
+        if (tt.MainMode != MainMode::Mixing) {
             tt.CardAnimationId = kDeck;
             return;
         }
@@ -259,7 +259,7 @@ void DealCycle::flyOpeningCard(int position, int step, double dx, double dy, dou
 void DealCycle::Dealling(int passStart) {
     auto& ctx = table_.context();
     auto& t = ctx.table;
-    if (t.MainMode != TableMode::Mixing || passStart < 4 || passStart + 12 > kDeck)
+    if (t.MainMode != MainMode::Mixing || passStart < 4 || passStart + 12 > kDeck)
         return;
     ctx.app.host.putOnTop(table_.controls().StartAnimation);
     dealingAdvantage(passStart);
@@ -277,7 +277,7 @@ void DealCycle::Dealling(int passStart) {
             const int pos = passStart + 6 * half + k;
             hand[static_cast<std::size_t>(k)] = pos;
             Card& obj = card(pos);
-            obj.Mode = seat;
+            obj.Mode = rules::handMode(seat);
             obj.DropId = k;
             DealCard(seat, pos, k);
         }
@@ -285,13 +285,13 @@ void DealCycle::Dealling(int passStart) {
 
     const double wait = StepDelay::ms(ctx.app.settings, kPassWaitBase);
     table_.steps().WaitUntil(
-        TableMode::Mixing, wait,
+        MainMode::Mixing, wait,
         [this, passStart] { return table_.context().table.CardAnimationId == passStart + 12; },
         [this] {
             auto& r = table_.context();
             r.app.host.putOnTop(table_.controls().StartAnimation);
             r.table.MoveId = r.table.CardAnimationId - 6 * players;
-            table_.steps().After(StepDelay::ms(r.app.settings, kFirstTurnBase), TableMode::Mixing,
+            table_.steps().After(StepDelay::ms(r.app.settings, kFirstTurnBase), MainMode::Mixing,
                                  [this] { MoveNow(); });
         });
 }
@@ -319,7 +319,7 @@ void DealCycle::DealCard(int seat, int position, int slot) {
     c.LineUp6Button.gotoAndStop(1);
     c.LineDown6Button.gotoAndStop(1);
     table_.steps().WaitUntil(
-        TableMode::Mixing, StepDelay::ms(ctx.app.settings, kDealtWaitBase),
+        MainMode::Mixing, StepDelay::ms(ctx.app.settings, kDealtWaitBase),
         [this, position] { return table_.context().table.CardAnimationId == position; },
         [this, seat, position, slot] {
             auto& r = table_.context();
@@ -347,7 +347,7 @@ void DealCycle::DealCard(int seat, int position, int slot) {
 void DealCycle::riseDealtCard(int position, int step) {
     auto& ctx = table_.context();
     auto& t = ctx.table;
-    if (t.MainMode != TableMode::Mixing) {
+    if (t.MainMode != MainMode::Mixing) {
         t.CardAnimationId = kDeck;
         return;
     }
@@ -365,7 +365,7 @@ void DealCycle::riseDealtCard(int position, int step) {
 
 void DealCycle::landDealtCard() {
     auto& t = table_.context().table;
-    if (t.MainMode != TableMode::Mixing) {
+    if (t.MainMode != MainMode::Mixing) {
         t.CardAnimationId = kDeck;
         return;
     }
@@ -378,27 +378,27 @@ void DealCycle::MoveNow() {
         obj->Mask->gotoAndStop(1);
     table_.controls().WhoIsFirst.gotoAndStop(kWhoIsFirstTurnFrame + kWhoIsFirstSeatFrames * t.CurrentPlayer);
     if (t.CurrentPlayer == 0) {
-        t.MainMode = TableMode::Player;
+        t.MainMode = MainMode::Player;
         PlayerMove(0);
     } else {
-        t.MainMode = TableMode::Robot;
+        t.MainMode = MainMode::Robot;
         RobotMove(t.CurrentPlayer);
     }
 }
 
 void DealCycle::PlayerMove(int /*seat*/) {
     auto& ctx = table_.context();
-    if (ctx.table.MainMode != TableMode::Player)
+    if (ctx.table.MainMode != MainMode::Player)
         return;
     TableLayout::FindTargetPositions(ctx);
     table_.controls().Ok6Button.gotoAndStop(1);
     table_.human().BeginTurn();
-    ctx.table.MainMode = TableMode::WaitForClick;
+    ctx.table.MainMode = MainMode::WaitForClick;
 }
 
 void DealCycle::RobotMove(int seat) {
     TableLayout::FindTargetPositions(table_.context());
-    table_.steps().After(kRobotPauseMs, TableMode::Robot,
+    table_.steps().After(kRobotPauseMs, MainMode::Robot,
                          [this, seat] { table_.computer().RobotMoveNow(seat); });
 }
 
@@ -413,14 +413,14 @@ void DealCycle::EndMove(int seat, bool freeTable) {
         for (const int pos : t.TableCards) {
             Card& obj = card(pos);
             obj.Mask->gotoAndStop(1);
-            obj.Mode = 8;
+            obj.Mode = rules::CardMode::FreeOnTable;
         }
     ++t.MoveId;
     constexpr int players = 2;
     if (t.MoveId == t.CardAnimationId) {
         if (t.CardAnimationId < kDeck) {
             t.CurrentPlayer = (t.CurrentPlayer + 1) % players;
-            t.MainMode = TableMode::Mixing;
+            t.MainMode = MainMode::Mixing;
             Dealling(t.CardAnimationId);
         } else {
             table_.matchEnd().AllCardsAreDroped();

@@ -24,7 +24,6 @@ namespace table {
 
 namespace {
 constexpr int kDeck = 52;
-constexpr int kTakenBase = 90;
 constexpr int kSeats = 2;
 constexpr int kBonusFrameNobody = 75;
 constexpr int kBonusFramesPerSeat = 36;
@@ -50,8 +49,8 @@ void DealEnd::AllCardsAreDroped() {
     const int seat = receiver();
     for (const int pos : t.TableCards) {
         Card& card = *t.CardsImage[static_cast<std::size_t>(pos)];
-        if (card.Mode == 8)
-            card.Mode = kTakenBase + seat;
+        if (card.Mode == rules::CardMode::FreeOnTable)
+            card.Mode = rules::takenMode(seat);
     }
     if (seat == 0) {
         slideDown(0);
@@ -154,7 +153,7 @@ void DealEnd::Add3xPointsForCards() {
 
     t.EndNumberOfCards.fill(0);
     for (const auto* card : t.CardsImage) {
-        const int seat = card->Mode - kTakenBase;
+        const int seat = rules::takenSeatOf(card->Mode);
         if (seat >= 0 && seat < static_cast<int>(t.EndNumberOfCards.size()))
             ++t.EndNumberOfCards[static_cast<std::size_t>(seat)];
     }
@@ -190,7 +189,7 @@ void DealEnd::layOutPiles() {
         card.setRotation(0);
         card.Mask->gotoAndStop(1);
         card.bringToFront();
-        const int seat = card.Mode - kTakenBase;
+        const int seat = rules::takenSeatOf(card.Mode);
         if (seat < 0 || seat >= kSeats)
             continue;
         const auto row = static_cast<std::size_t>(seat);

@@ -5,12 +5,12 @@
 #include "base/SceneSteps.h"
 #include "platform/Clip.h"
 #include "table/DealCycle.h"
+#include "table/MainMode.h"
 #include "table/MatchEnd.h"
 #include "table/MatchRecords.h"
 #include "table/TableCommentary.h"
 #include "table/TableContext.h"
 #include "table/TableControls.h"
-#include "table/TableMode.h"
 #include "table/TableState.h"
 #include "table/TwoPlayerTableScreen.h"
 
@@ -105,7 +105,7 @@ void DealResultBoard::ClickOnAfterSaveButton() {
     // Moves FirstPlayer on, then keeps both totals for Continue (never in training).
     MatchRecords(ctx).Saved();
     ctx.match.IsContinue = false;
-    ctx.table.MainMode = TableMode::Menu;
+    ctx.table.MainMode = MainMode::Menu;
     ctx.app.ShowAdMobNew();
     ctx.exits.MainMenu();
 }

@@ -6,13 +6,13 @@
 #include "platform/Clip.h"
 #include "table/Card.h"
 #include "table/DealCycle.h"
+#include "table/MainMode.h"
 #include "table/ScoreBoard.h"
 #include "table/StepDelay.h"
 #include "table/TableCommentary.h"
 #include "table/TableContext.h"
 #include "table/TableControls.h"
 #include "table/TableLayout.h"
-#include "table/TableMode.h"
 #include "table/TableState.h"
 #include "table/TableSteps.h"
 #include "table/TwoPlayerTableScreen.h"
@@ -26,9 +26,9 @@ namespace table {
 namespace {
 constexpr int kSteps = 10;
 
-bool blocksChoice(const std::string& mode) {
-    return mode == TableMode::Mixing || mode == TableMode::Robot || mode == TableMode::Player ||
-           mode == TableMode::FinishedMove;
+bool blocksChoice(MainMode mode) {
+    return mode == MainMode::Mixing || mode == MainMode::Robot || mode == MainMode::Player ||
+           mode == MainMode::FinishedMove;
 }
 } // namespace
 
@@ -42,7 +42,7 @@ void HumanMove::BeginTurn() {
 
 bool HumanMove::noChoiceShown() const {
     return table_.controls().Ok6Button.currentFrame() == 1 &&
-           table_.context().table.MainMode == TableMode::WaitForClick;
+           table_.context().table.MainMode == MainMode::WaitForClick;
 }
 
 void HumanMove::showHint() {
@@ -68,14 +68,14 @@ void HumanMove::mirrorTable() {
     const int n = std::min(static_cast<int>(t.TableCards.size()), groups_.tableSize());
     for (int i = 0; i < n; ++i) {
         Card& c = *t.CardsImage[static_cast<std::size_t>(t.TableCards[static_cast<std::size_t>(i)])];
-        c.Mode = static_cast<int>(groups_.tableMode(i));
+        c.Mode = groups_.tableMode(i);
         c.Mask->gotoAndStop(static_cast<int>(groups_.tableHighlight(i)));
     }
     if (groups_.hasChoice()) {
         const auto& hand = t.OwnCards[0];
         const auto slot = static_cast<std::size_t>(groups_.chosenSlot());
         if (slot < hand.size() && hand[slot] >= 0 && hand[slot] < 52)
-            t.CardsImage[static_cast<std::size_t>(hand[slot])]->Mode = static_cast<int>(groups_.chosenMode());
+            t.CardsImage[static_cast<std::size_t>(hand[slot])]->Mode = groups_.chosenMode();
     }
 }
 
@@ -83,19 +83,20 @@ void HumanMove::ClickOnCard(Card& card) {
     if (!table_.isVisible())
         return;
     auto& t = table_.context().table;
-    const std::string mode = t.MainMode;
-    if ((mode == TableMode::WaitForClick || mode == TableMode::TakeCards) && card.Mode == 0) {
+    const MainMode mode = t.MainMode;
+    if ((mode == MainMode::WaitForClick || mode == MainMode::TakeCards) &&
+        card.Mode == rules::CardMode::InHand0) {
         table_.controls().Ok6Button.gotoAndStop(2);
         CancelSelect6Function(false);
-        card.Mode = 10;
+        card.Mode = rules::CardMode::Chosen;
         card.Mask->gotoAndStop(2);
         t.PlayerDropId = card.DropId;
         groups_.choose(card.DropId, card.Id);
         hideHint();
-        t.MainMode = TableMode::TakeCards;
+        t.MainMode = MainMode::TakeCards;
         return;
     }
-    if (mode == TableMode::TakeCards && card.Mode == 8) {
+    if (mode == MainMode::TakeCards && card.Mode == rules::CardMode::FreeOnTable) {
         const int index = tableIndexOf(card);
         if (index < 0)
             return;
@@ -104,13 +105,16 @@ void HumanMove::ClickOnCard(Card& card) {
         hideHint();
         return;
     }
-    if (mode == TableMode::TakeCards && card.Mode == 20 && card.Mask->currentFrame() == 2) {
+    if (mode == MainMode::TakeCards && card.Mode == rules::CardMode::Pending &&
+        card.Mask->currentFrame() == 2) {
         groups_.tapPendingHighlight(tableIndexOf(card));
         mirrorTable();
         hideHint();
         return;
     }
-    if (mode == TableMode::WaitForClick && (card.Mode == 8 || card.Mode == 1 || card.Mode == 9))
+    if (mode == MainMode::WaitForClick &&
+        (card.Mode == rules::CardMode::FreeOnTable || card.Mode == rules::CardMode::InHand1 ||
+         card.Mode == rules::CardMode::InStock))
         showHint();
 }
 
@@ -125,21 +129,21 @@ void HumanMove::CancelSelect6Function(bool tapped) {
         return;
     if (tapped)
         table_.controls().Ok6Button.gotoAndStop(1);
-    // Table cards first, so a table card of a completed group (Mode 30) is freed, not sent to the hand.
+    // Table cards first, so a table card of a completed group (in a group) is freed, not sent to the hand.
     for (const int pos : t.TableCards) {
         Card& c = *t.CardsImage[static_cast<std::size_t>(pos)];
-        if (c.Mode > 8) {
-            c.Mode = 8;
+        if (rules::toInt(c.Mode) > rules::toInt(rules::CardMode::FreeOnTable)) {
+            c.Mode = rules::CardMode::FreeOnTable;
             c.Mask->gotoAndStop(1);
         }
     }
     for (auto* c : t.CardsImage)
-        if (c->Mode == 10 || c->Mode == 30) {
-            c->Mode = 0;
+        if (c->Mode == rules::CardMode::Chosen || c->Mode == rules::CardMode::InGroup) {
+            c->Mode = rules::CardMode::InHand0;
             c->Mask->gotoAndStop(1);
         }
     groups_.cancel();
-    t.MainMode = TableMode::WaitForClick;
+    t.MainMode = MainMode::WaitForClick;
 }
 
 void HumanMove::Ok6Function() {
@@ -155,16 +159,16 @@ void HumanMove::Ok6Function() {
     const auto slot = static_cast<std::size_t>(t.PlayerDropId);
     if (slot >= hand.size() || hand[slot] < 0 || hand[slot] >= 52)
         return;
-    t.MainMode = TableMode::FinishedMove;
+    t.MainMode = MainMode::FinishedMove;
     groups_.confirm();
     for (const int pos : t.TableCards) {
         Card& c = *t.CardsImage[static_cast<std::size_t>(pos)];
-        c.Mode = c.Mode == 30 ? 90 : 8;
+        c.Mode = c.Mode == rules::CardMode::InGroup ? rules::CardMode::Taken0 : rules::CardMode::FreeOnTable;
         c.Mask->gotoAndStop(1);
     }
     Card& played = *t.CardsImage[static_cast<std::size_t>(hand[slot])];
-    if (played.Mode == 30)
-        played.Mode = 90;
+    if (played.Mode == rules::CardMode::InGroup)
+        played.Mode = rules::CardMode::Taken0;
     played.Mask->gotoAndStop(1);
     ContinuePlayerMove();
 }
@@ -172,7 +176,7 @@ void HumanMove::Ok6Function() {
 void HumanMove::ContinuePlayerMove() {
     auto& ctx = table_.context();
     auto& t = ctx.table;
-    if (t.MainMode != TableMode::FinishedMove)
+    if (t.MainMode != MainMode::FinishedMove)
         return;
     table_.controls().Ok6Button.gotoAndStop(1);
     auto& hand = t.OwnCards[0];
@@ -196,7 +200,7 @@ void HumanMove::fly(int position, int step, double dx, double dy, double dr) {
     c.setPosition(c.x() + dx, c.y() + dy);
     c.setRotation(c.rotation() + dr);
     if (step + 1 < kSteps) {
-        table_.steps().After(StepDelay::ms(ctx.app.settings, kFlightBase), TableMode::FinishedMove,
+        table_.steps().After(StepDelay::ms(ctx.app.settings, kFlightBase), MainMode::FinishedMove,
                              [this, position, step, dx, dy, dr] { fly(position, step + 1, dx, dy, dr); });
         return;
     }
@@ -210,20 +214,20 @@ void HumanMove::landed(int position) {
     auto& t = ctx.table;
     t.TableCards.push_back(position);
     const double pause = StepDelay::ms(ctx.app.settings, kLandBase) + kLandPauseMs;
-    table_.steps().After(pause, TableMode::FinishedMove, [this, position] {
+    table_.steps().After(pause, MainMode::FinishedMove, [this, position] {
         auto& r = table_.context();
         auto& tt = r.table;
         const Card& played = *tt.CardsImage[static_cast<std::size_t>(position)];
-        if (played.Mode == 90) {
+        if (played.Mode == rules::CardMode::Taken0) {
             tt.LastPlayerHand = 0;
             r.sounds.CardSound3.play();
             slide(0);
             return;
         }
         for (const int pos : tt.TableCards)
-            tt.CardsImage[static_cast<std::size_t>(pos)]->Mode = 8;
+            tt.CardsImage[static_cast<std::size_t>(pos)]->Mode = rules::CardMode::FreeOnTable;
         table_.commentary().CommentPlayerMove(0);
-        table_.steps().After(StepDelay::ms(r.app.settings, kSlideBase), TableMode::FinishedMove,
+        table_.steps().After(StepDelay::ms(r.app.settings, kSlideBase), MainMode::FinishedMove,
                              [this] { finish(); });
     });
 }
@@ -233,11 +237,11 @@ void HumanMove::slide(int step) {
     auto& t = ctx.table;
     for (const int pos : t.TableCards) {
         Card& c = *t.CardsImage[static_cast<std::size_t>(pos)];
-        if (c.Mode == 90)
+        if (c.Mode == rules::CardMode::Taken0)
             c.setY(c.y() + kSlideStep);
     }
     if (step + 1 < kSteps) {
-        table_.steps().After(StepDelay::ms(ctx.app.settings, kSlideBase), TableMode::FinishedMove,
+        table_.steps().After(StepDelay::ms(ctx.app.settings, kSlideBase), MainMode::FinishedMove,
                              [this, step] { slide(step + 1); });
         return;
     }
@@ -251,7 +255,7 @@ void HumanMove::booked() {
     int score = 0;
     for (const int pos : t.TableCards) {
         Card& c = *t.CardsImage[static_cast<std::size_t>(pos)];
-        if (c.Mode != 90) {
+        if (c.Mode != rules::CardMode::Taken0) {
             kept.push_back(pos);
             continue;
         }
@@ -261,12 +265,12 @@ void HumanMove::booked() {
     table_.commentary().CommentPlayerMove(score);
     t.TableCards = kept;
     for (const int pos : kept)
-        t.CardsImage[static_cast<std::size_t>(pos)]->Mode = 8;
+        t.CardsImage[static_cast<std::size_t>(pos)]->Mode = rules::CardMode::FreeOnTable;
     if (kept.empty()) {
         table_.score().AddTabla(0);
         table_.commentary().PlayerSayTabla();
     }
-    table_.steps().After(StepDelay::ms(ctx.app.settings, kSlideBase), TableMode::FinishedMove,
+    table_.steps().After(StepDelay::ms(ctx.app.settings, kSlideBase), MainMode::FinishedMove,
                          [this] { finish(); });
 }
 

@@ -8,11 +8,11 @@
 #include "table/Card.h"
 #include "table/DealEnd.h"
 #include "table/DealResultBoard.h"
+#include "table/MainMode.h"
 #include "table/MatchRecords.h"
 #include "table/TableCommentary.h"
 #include "table/TableContext.h"
 #include "table/TableControls.h"
-#include "table/TableMode.h"
 #include "table/TableState.h"
 #include "table/TwoPlayerTableScreen.h"
 
@@ -36,7 +36,7 @@ MatchEnd::~MatchEnd() = default;
 
 bool MatchEnd::left() const {
     const auto& mode = table_.context().table.MainMode;
-    return mode == TableMode::Menu || mode == TableMode::Ready;
+    return mode == MainMode::Menu || mode == MainMode::Ready;
 }
 
 int MatchEnd::target() const {
@@ -110,7 +110,7 @@ void MatchEnd::WinnerInThisMatch(int seat) {
 void MatchEnd::leaveTable() {
     auto& ctx = table_.context();
     ctx.match.IsContinue = false;
-    ctx.table.MainMode = TableMode::Menu;
+    ctx.table.MainMode = MainMode::Menu;
     ctx.app.ShowAdMobNew();
     if (ctx.match.IsTournament)
         ctx.exits.Tournament();

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "table/MainMode.h"
+
 #include <array>
-#include <string>
 #include <vector>
 
 namespace platform {
@@ -15,7 +16,7 @@ class Card;
 // State shared by the two tables and the online match: the mode, seats and turns, scores, card lists,
 // animation counters, and the display objects start-up makes once for them (owned by the display tree).
 struct TableState {
-    std::string MainMode = "Ready";
+    table::MainMode MainMode = table::MainMode::Ready;
     int FirstPlayer = 0;
     int CurrentPlayer = 0;
     int NextPlayer = 0;

@@ -6,11 +6,11 @@
 
 namespace table {
 
-bool TableSteps::Holds(const std::string& mode, int generation) const {
+bool TableSteps::Holds(MainMode mode, int generation) const {
     return generation == generation_ && ctx_.table.MainMode == mode;
 }
 
-void TableSteps::After(double ms, const std::string& mode, std::function<void()> fn) {
+void TableSteps::After(double ms, MainMode mode, std::function<void()> fn) {
     const int gen = generation_;
     ctx_.app.Delay(ms, [this, mode, gen, fn = std::move(fn)] {
         if (Holds(mode, gen))
@@ -26,12 +26,12 @@ void TableSteps::AfterInDeal(double ms, std::function<void()> fn) {
     });
 }
 
-void TableSteps::WaitUntil(const std::string& mode, double stepMs, std::function<bool()> ready,
+void TableSteps::WaitUntil(MainMode mode, double stepMs, std::function<bool()> ready,
                            std::function<void()> go, std::function<void()> abandoned) {
     poll(mode, generation_, stepMs, std::move(ready), std::move(go), std::move(abandoned));
 }
 
-void TableSteps::poll(const std::string& mode, int generation, double stepMs, std::function<bool()> ready,
+void TableSteps::poll(MainMode mode, int generation, double stepMs, std::function<bool()> ready,
                       std::function<void()> go, std::function<void()> abandoned) {
     if (generation != generation_)
         return;

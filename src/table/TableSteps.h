@@ -1,7 +1,8 @@
 #pragma once
 
+#include "table/MainMode.h"
+
 #include <functional>
-#include <string>
 
 namespace table {
 
@@ -18,19 +19,19 @@ class TableSteps {
     // A new deal (or match) begins: every step armed before is void.
     void NewGeneration() { ++generation_; }
     int generation() const { return generation_; }
-    bool Holds(const std::string& mode, int generation) const;
+    bool Holds(MainMode mode, int generation) const;
 
     // After ms, runs fn while MainMode is `mode` and the generation is unchanged.
-    void After(double ms, const std::string& mode, std::function<void()> fn);
+    void After(double ms, MainMode mode, std::function<void()> fn);
     // After ms, runs fn while the generation is unchanged (whatever the mode).
     void AfterInDeal(double ms, std::function<void()> fn);
     // A waiting step: tests `ready` at once and again after each `stepMs`, while MainMode is `mode`;
     // runs `go` once it holds. When the mode is gone, runs `abandoned` (if any) and stops.
-    void WaitUntil(const std::string& mode, double stepMs, std::function<bool()> ready,
-                   std::function<void()> go, std::function<void()> abandoned = {});
+    void WaitUntil(MainMode mode, double stepMs, std::function<bool()> ready, std::function<void()> go,
+                   std::function<void()> abandoned = {});
 
   private:
-    void poll(const std::string& mode, int generation, double stepMs, std::function<bool()> ready,
+    void poll(MainMode mode, int generation, double stepMs, std::function<bool()> ready,
               std::function<void()> go, std::function<void()> abandoned);
 
     TableContext& ctx_;

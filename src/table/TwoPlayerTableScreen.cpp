@@ -17,6 +17,8 @@
 #include "table/TableState.h"
 #include "table/TableSteps.h"
 
+#include <algorithm>
+
 namespace table {
 
 TwoPlayerTableScreen::TwoPlayerTableScreen(TableContext& ctx, const std::string& name)
@@ -37,7 +39,9 @@ int TwoPlayerTableScreen::backdropFrame() const {
 }
 
 int TwoPlayerTableScreen::opponentFrame() const {
-    return ctx_.match.IsTournament ? ctx_.match.CurrentTournamentLevelId + 4
+    // Before any level was chosen the tournament plays at strength 0 in level 1's costume, so it shows
+    // level 1's picture; frame 4 would be the hard difficulty's badge.
+    return ctx_.match.IsTournament ? std::max(ctx_.match.CurrentTournamentLevelId, 1) + 4
                                    : 2 + ctx_.app.settings.DifficultyId;
 }
 

@@ -160,7 +160,8 @@ TEST(MascotClicks, OnlyTheShownComputerFigureReactsToTaps) {
                                                                   mascot::QW_Zumbel::kComputerList));
     auto& player = stage.addChild(std::make_unique<mascot::QW_Zumbel>(
         mascot::ZumbelContext{loop, random, loader}, mascot::QW_Zumbel::kPlayerList));
-    while ((pc.Mode != "Ready" || player.Mode != "Ready") && loop.now() < 60000)
+    while ((pc.Mode != mascot::FigureMode::Ready || player.Mode != mascot::FigureMode::Ready) &&
+           loop.now() < 60000)
         loop.advance(50);
     pc.setPosition(0, 0);
     player.setPosition(0, 0);

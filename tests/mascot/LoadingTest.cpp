@@ -39,7 +39,7 @@ TEST(MascotLoading, BothFiguresBecomeReadyWithEveryPartOnItsDefaultLook) {
         SCOPED_TRACE(c.list);
         MascotWorld w;
         auto& z = w.ready(c.list);
-        ASSERT_EQ(z.Mode, "Ready");
+        ASSERT_EQ(z.Mode, mascot::FigureMode::Ready);
         EXPECT_EQ(z.NumberOfAnimation, 12);
         EXPECT_EQ(z.LoadingAnimation, 12);
         ASSERT_EQ(z.PartName.size(), 12u);
@@ -71,7 +71,7 @@ TEST(MascotLoading, PartsLoadOneAfterAnotherAndReadyComesOnTheNextTick) {
         EXPECT_LE(z->LoadingAnimation, lastCount + 1);
         EXPECT_LE(z->numChildren(), z->LoadingAnimation + 1) << "only one part is on its way at a time";
         lastCount = z->LoadingAnimation;
-        if (z->Mode == "Ready")
+        if (z->Mode == mascot::FigureMode::Ready)
             readyAt = w.loop.now();
     }
     // A part starts on the tick after the previous one finished: 12 parts take 12 ticks of 50 ms.
@@ -120,7 +120,7 @@ TEST(MascotLoading, PartListParserIsSafeWithBadInput) {
 TEST(MascotLoading, UnknownPartListGivesAnEmptyReadyFigure) {
     MascotWorld w;
     auto& z = w.ready("Xml/Nothing.xml");
-    EXPECT_EQ(z.Mode, "Ready");
+    EXPECT_EQ(z.Mode, mascot::FigureMode::Ready);
     EXPECT_EQ(z.NumberOfAnimation, 0);
     z.ShowAll({2, 2, 2});
     z.ChangeAnimation(0, {2});
@@ -176,7 +176,7 @@ TEST_P(MascotFaultyPart, FigureBecomesReadyAndLeavesThatPartAlone) {
     if (GetParam() == Fault::Stalled)
         w.loader.setStalled("Documents/Parts/EyeAll.vclip", true);
     auto& z = w.ready();
-    ASSERT_EQ(z.Mode, "Ready");
+    ASSERT_EQ(z.Mode, mascot::FigureMode::Ready);
     if (GetParam() == Fault::Stalled) {
         EXPECT_GE(w.loop.now(), mascot::QW_Zumbel::kGiveUpMs) << "the stalled part is given up, not skipped";
     }
@@ -204,13 +204,13 @@ TEST(MascotLoading, AClipThatArrivesAfterItWasGivenUpIsIgnored) {
     MascotWorld w;
     w.loader.setLatency(mascot::QW_Zumbel::kGiveUpMs + 3000); // every clip reports 3 s too late
     auto& z = w.ready(mascot::QW_Zumbel::kPlayerList);
-    ASSERT_EQ(z.Mode, "Ready");
+    ASSERT_EQ(z.Mode, mascot::FigureMode::Ready);
     EXPECT_EQ(z.LoadingAnimation, 12) << "no part is counted twice";
     for (const auto& [name, holder] : z.PartArray)
         EXPECT_EQ(holder->Swf, nullptr) << name;
     w.loop.advance(20000);
     EXPECT_EQ(z.LoadingAnimation, 12);
-    EXPECT_EQ(z.Mode, "Ready");
+    EXPECT_EQ(z.Mode, mascot::FigureMode::Ready);
 }
 
 TEST(MascotLoading, FigureMayBeDestroyedWhileTimedStepsArePending) {

@@ -39,7 +39,7 @@ class MascotWorld {
     }
     void runUntilReady(mascot::QW_Zumbel& z, double limitMs = 200000) {
         const double end = loop.now() + limitMs;
-        while (z.Mode == "Loading" && loop.now() < end)
+        while (z.Mode == mascot::FigureMode::Loading && loop.now() < end)
             loop.advance(50);
     }
 

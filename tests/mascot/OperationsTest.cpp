@@ -15,7 +15,7 @@ struct OpCase {
     bool changed;              // IsChanged afterwards
     int ticks = 0;             // motion ticks (25 ms) run after the operation
     double x = 0, y = 0;       // where the figure stands then (it starts at 0, 0)
-    const char* mode = "Ready";
+    mascot::FigureMode mode = mascot::FigureMode::Ready;
 };
 
 constexpr int kNoseTop = 7; // the nose clip's last frame
@@ -289,7 +289,7 @@ std::vector<OpCase> opCases() {
          15,
          50,
          -25,
-         "Moving"},
+         mascot::FigureMode::Moving},
         {"Move at target on its last step",
          true,
          false,
@@ -302,7 +302,7 @@ std::vector<OpCase> opCases() {
          30,
          100,
          -50,
-         "Moving"},
+         mascot::FigureMode::Moving},
         {"Move ready the tick after",
          true,
          false,
@@ -315,7 +315,7 @@ std::vector<OpCase> opCases() {
          31,
          100,
          -50,
-         "Ready"},
+         mascot::FigureMode::Ready},
         {"Move short glide",
          true,
          false,
@@ -328,7 +328,7 @@ std::vector<OpCase> opCases() {
          11,
          100,
          -50,
-         "Ready"},
+         mascot::FigureMode::Ready},
         {"Move zero steps stays",
          true,
          false,
@@ -341,7 +341,7 @@ std::vector<OpCase> opCases() {
          3,
          0,
          0,
-         "Ready"},
+         mascot::FigureMode::Ready},
         {"Move to where it stands still moves",
          true,
          false,
@@ -354,7 +354,7 @@ std::vector<OpCase> opCases() {
          2,
          0,
          0,
-         "Moving"},
+         mascot::FigureMode::Moving},
         {"Move ignores the gates",
          false,
          true,
@@ -367,7 +367,7 @@ std::vector<OpCase> opCases() {
          3,
          -20,
          40,
-         "Ready"},
+         mascot::FigureMode::Ready},
     };
 }
 
@@ -453,7 +453,7 @@ TEST(MascotOperations, ANewGlideTurnsFromWhereTheFigureStandsAndZeroStepsStop) {
     w.loop.advance(500);
     EXPECT_EQ(z.x(), sx);
     EXPECT_EQ(z.y(), sy);
-    EXPECT_EQ(z.Mode, "Ready");
+    EXPECT_EQ(z.Mode, mascot::FigureMode::Ready);
 }
 
 TEST(MascotOperations, IdleTickPlaysRecreationOnAShownUntouchedComputerFigureOnly) {

@@ -9,6 +9,8 @@
 #include "shell/GameRoot.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -66,6 +68,15 @@ class MenuApp : public harness::GameApp {
     std::string lastLabel() {
         auto* f = testing_support::ZumbelStandIn::of(root().pcFigure());
         return f && !f->animations.empty() ? f->animations.back() : std::string();
+    }
+
+    // The stand-in computer figure, null before it is made.
+    testing_support::ZumbelStandIn* figure() { return testing_support::ZumbelStandIn::of(root().pcFigure()); }
+
+    // The bytes of a store file as they lie on disk, empty when it is missing.
+    std::string storeBytes(const std::string& name) const {
+        std::ifstream in(storeFile(name), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
     // Every store's contents, to see that a step wrote nothing.

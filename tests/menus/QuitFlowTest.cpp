@@ -66,13 +66,13 @@ TEST_F(Quit, TheFirstStageDropsTheOnlineStateParksTheHandsAndCoversThePause) {
     auto& root = app.root();
     auto* f = testing_support::ZumbelStandIn::of(root.pcFigure());
     f->setScale(2.0);
-    root.online.OwnStatus = "LogIn";
-    root.multi.MatchStatus = "Yes";
+    root.online.OwnStatus = online::OwnStatus::Logged;
+    root.multi.MatchStatus = match::MatchStatus::Yes;
     root.online.ChallengeInfo = "c-7";
     root.table.MoveId = 12;
     root.multi.IsWinnerShowed = false;
-    root.multi.MainModeMulti = "Play";
-    root.table.MainMode = "Multi";
+    root.multi.MainModeMulti = match::MatchMode::Robot;
+    root.table.MainMode = table::MainMode::Multi;
     ASSERT_TRUE(app.tap("ExitButton"));
     EXPECT_EQ(f->scaleX(), 1.0);
     EXPECT_EQ(f->x(), 240);
@@ -81,13 +81,13 @@ TEST_F(Quit, TheFirstStageDropsTheOnlineStateParksTheHandsAndCoversThePause) {
     for (const auto* hand :
          {root.table.HandPlayer[1], root.table.HandPlayerThumb[1], root.table.RobotTwoHands})
         EXPECT_EQ(hand->y(), -400);
-    EXPECT_EQ(root.online.OwnStatus, "LogOut");
-    EXPECT_EQ(root.multi.MatchStatus, "No");
+    EXPECT_EQ(root.online.OwnStatus, online::OwnStatus::LogOut);
+    EXPECT_EQ(root.multi.MatchStatus, match::MatchStatus::No);
     EXPECT_EQ(root.online.ChallengeInfo, "Finished");
     EXPECT_EQ(root.table.MoveId, 0);
     EXPECT_TRUE(root.multi.IsWinnerShowed);
-    EXPECT_EQ(root.multi.MainModeMulti, "Menu");
-    EXPECT_EQ(root.table.MainMode, "Ready");
+    EXPECT_EQ(root.multi.MainModeMulti, match::MatchMode::Menu);
+    EXPECT_EQ(root.table.MainMode, table::MainMode::Ready);
     EXPECT_TRUE(root.controls.ExitPausePicture->visible());
     EXPECT_EQ(root.controls.ExitPausePicture->stage(), &app.stage());
     app.advance(200);
@@ -184,12 +184,12 @@ TEST(QuitDuringAMatch, WritesNothingAndALaterMatchStartsClean) {
     ASSERT_TRUE(app.tap("NewGameButton"));
     ASSERT_TRUE(app.tap("StartAnimation"));
     app.advance(4000);
-    ASSERT_NE(app.root().table.MainMode, "Ready") << "a deal is running";
+    ASSERT_NE(app.root().table.MainMode, table::MainMode::Ready) << "a deal is running";
     const auto stores = app.allStores();
     app.pressBack();
     app.advance(200);
     ASSERT_EQ(app.current(), static_cast<int>(ScreenId::Screen9));
-    EXPECT_EQ(app.root().table.MainMode, "Ready");
+    EXPECT_EQ(app.root().table.MainMode, table::MainMode::Ready);
     app.advance(30000);
     EXPECT_EQ(app.allStores(), stores);
     EXPECT_EQ(app.current(), static_cast<int>(ScreenId::Screen9)) << "the table's late steps stay quiet";
@@ -202,7 +202,7 @@ TEST(QuitDuringAMatch, WritesNothingAndALaterMatchStartsClean) {
     EXPECT_EQ(app.root().table.MatchPoints[1], 0);
     ASSERT_TRUE(app.tap("StartAnimation"));
     app.advance(4000);
-    EXPECT_NE(app.root().table.MainMode, "Ready") << "the new match deals";
+    EXPECT_NE(app.root().table.MainMode, table::MainMode::Ready) << "the new match deals";
 }
 
 } // namespace

@@ -33,7 +33,7 @@ TEST_F(AccountPaths, RegistrationReachesTheLobbyWithACompleteRecordAndKeepsOnlyA
     ASSERT_TRUE(waitMessage(a, "Connected to the server as: Marta")) << message(a);
     ASSERT_TRUE(waitMessage(a, "Logged as: Marta")) << message(a);
     auto& root = a.root();
-    EXPECT_EQ(root.online.OwnStatus, "Logged");
+    EXPECT_EQ(root.online.OwnStatus, online::OwnStatus::Logged);
     EXPECT_EQ(root.online.UserNameField->text(), "Marta");
     // The fortress plays its transition on top of the stage; 1500 ms later the lobby choice opens.
     EXPECT_TRUE(shown(a, "Tvrdjava"));
@@ -105,7 +105,7 @@ TEST_F(AccountPaths, ADuplicateNameFailsWithoutShowingTheErrorAndOffersTheChoice
     enter(second);
     sendRegistration(second, "Petar", "other-pw", "petar2@example.org");
     ASSERT_TRUE(waitMessage(second, "Error! Try again...")) << message(second);
-    EXPECT_EQ(second.root().online.OwnStatus, "LogOut");
+    EXPECT_EQ(second.root().online.OwnStatus, online::OwnStatus::LogOut);
     EXPECT_FALSE(shown(second, "RegisterButton"));
     apps().advance(3000);
     EXPECT_EQ(message(second), kChoices);
@@ -137,7 +137,7 @@ TEST_F(AccountPaths, SignInByNameWrongPasswordAndTheAutomaticSignInAfterARestart
     enter(b);
     EXPECT_EQ(message(b), "Moment...");
     ASSERT_TRUE(waitMessage(b, "Logged as: Jovana")) << message(b);
-    EXPECT_EQ(b.root().online.OwnStatus, "Logged");
+    EXPECT_EQ(b.root().online.OwnStatus, online::OwnStatus::Logged);
 }
 
 TEST_F(AccountPaths, LogoutEndsTheSessionAndTheNextStartOffersTheChoices) {
@@ -151,7 +151,7 @@ TEST_F(AccountPaths, LogoutEndsTheSessionAndTheNextStartOffersTheChoices) {
     EXPECT_TRUE(shown(a, "LogoutButton"));
     EXPECT_EQ(a.harness().frameOf("Tvrdjava"), 2);
     ASSERT_TRUE(tap(a, "LogoutButton"));
-    EXPECT_EQ(a.root().online.OwnStatus, "LogOut");
+    EXPECT_EQ(a.root().online.OwnStatus, online::OwnStatus::LogOut);
     EXPECT_EQ(played(a, "O_why"), 1u);
     EXPECT_TRUE(token(a).empty());
     apps().advance(3000);
@@ -199,7 +199,7 @@ TEST_F(GatedService, AnOlderAppStopsAtTheGateSignedOut) {
     sendRegistration(a, "Goran", "pass-goran", "goran@example.org");
     ASSERT_TRUE(waitMessage(a, "Please upgrade your app!")) << message(a);
     apps().advance(500);
-    EXPECT_EQ(a.root().online.OwnStatus, "LogOut");
+    EXPECT_EQ(a.root().online.OwnStatus, online::OwnStatus::LogOut);
     EXPECT_FALSE(a.root().account.HasPlayerObject);
     EXPECT_EQ(played(a, "Click_here_right"), 1u);
     EXPECT_TRUE(shown(a, "UpgradeVorlik"));
@@ -220,11 +220,11 @@ TEST_F(AccountPaths, AnAnswerAfterBackChangesNothing) {
     enter(b);
     EXPECT_EQ(message(b), "Moment...");
     ASSERT_TRUE(tap(b, "BackFromSignIn"));
-    EXPECT_EQ(b.root().table.MainMode, "Ready");
+    EXPECT_EQ(b.root().table.MainMode, table::MainMode::Ready);
     EXPECT_TRUE(b.root().screens().isVisible(ScreenId::Screen2Plus));
     apps().advance(1500);
     apps().waitFor([] { return false; }, 300);
-    EXPECT_EQ(b.root().online.OwnStatus, "LogOut");
+    EXPECT_EQ(b.root().online.OwnStatus, online::OwnStatus::LogOut);
     EXPECT_FALSE(b.root().account.HasPlayerObject);
     EXPECT_TRUE(b.root().screens().isVisible(ScreenId::Screen2Plus));
     EXPECT_FALSE(b.root().screens().isVisible(ScreenId::ScreenLobby));

@@ -34,7 +34,7 @@ TEST(ConstructionPass, LeavesCountersAndMakesNoCalls) {
     EXPECT_EQ(root.shell.AdMobId, 61);
     EXPECT_EQ(root.match.CurrentTournamentLevelId, 6);
     EXPECT_EQ(root.shell.WaitSecondId, 0) << "no scene may start during start-up";
-    EXPECT_EQ(root.table.MainMode, "Ready");
+    EXPECT_EQ(root.table.MainMode, table::MainMode::Ready);
     EXPECT_EQ(app.ads.count(Call::Start), 1u);
     EXPECT_TRUE(std::regex_match(app.ads.publisherId(), std::regex("[0-9a-f]{32}")))
         << "the ad network takes the publisher id as 32 lower-case hex digits: " << app.ads.publisherId();
@@ -46,7 +46,7 @@ TEST(ConstructionPass, LeavesCountersAndMakesNoCalls) {
     EXPECT_EQ(root.Variables.size(), 24u) << "only the avatar parts and hit areas exist before the figures";
     EXPECT_EQ(root.pcFigure(), nullptr);
     EXPECT_EQ(root.match.ZumbelOnlineId, 10);
-    EXPECT_EQ(root.online.OwnStatus, "LogOut");
+    EXPECT_EQ(root.online.OwnStatus, online::OwnStatus::LogOut);
     EXPECT_FALSE(root.online.IsOnLobbySelectPage);
 
     for (const auto id : shell::kAllScreens)
@@ -63,7 +63,7 @@ TEST(ConstructionPass, LeavesCountersAndMakesNoCalls) {
     EXPECT_EQ(root.HelpText->htmlText(), root.shell.HtmlArray[1]);
     for (const auto* card : root.table.CardsImage) {
         ASSERT_NE(card, nullptr);
-        EXPECT_EQ(card->Mode, 9);
+        EXPECT_EQ(card->Mode, rules::CardMode::InStock);
     }
 }
 
@@ -86,7 +86,7 @@ TEST(StartUpTimers, PollAndClockRearmThemselvesAndIdleOutsideOnline) {
     EXPECT_EQ(root.moveClock().ticks(), 4);
     EXPECT_TRUE(app.loop().isPending(root.online.OnlyRefreshRoomsTimeId));
     EXPECT_TRUE(app.loop().isPending(root.multi.ClockTimerId));
-    EXPECT_EQ(root.table.MainMode, "Ready");
+    EXPECT_EQ(root.table.MainMode, table::MainMode::Ready);
 }
 
 TEST(FigureLoading, StartButtonsAppearOnceBothFiguresAreReady) {
@@ -123,19 +123,19 @@ TEST(FigureLoading, CoverStaysWhileAFigureLoads) {
     auto& root = app.root();
     root.figures().setFactory([&made, &app](const std::string& list) -> std::unique_ptr<shell::Figure> {
         auto f = testing_support::ZumbelStandIn::factory(app.runtime())(list);
-        f->Mode = "Loading";
+        f->Mode = mascot::FigureMode::Loading;
         made.push_back(f.get());
         return f;
     });
     app.loop().advance(3000 + 5000);
     ASSERT_EQ(made.size(), 1u);
     EXPECT_EQ(root.pcFigure(), nullptr);
-    made[0]->Mode = "Ready";
+    made[0]->Mode = mascot::FigureMode::Ready;
     app.loop().advance(50);
     ASSERT_EQ(made.size(), 2u);
     EXPECT_FALSE(root.shell.IsZumbelReady);
     EXPECT_TRUE(onStage(app, root.controls.PrepareData));
-    made[1]->Mode = "Ready";
+    made[1]->Mode = mascot::FigureMode::Ready;
     app.loop().advance(50);
     EXPECT_TRUE(root.shell.IsZumbelReady);
     EXPECT_FALSE(onStage(app, root.controls.PrepareData));

@@ -26,7 +26,7 @@ TEST(RealFigures, LoadFromThePartListsAndOpenTheStartScreen) {
     ASSERT_TRUE(root.shell.IsZumbelReady);
     ASSERT_NE(root.pcFigure(), nullptr);
     ASSERT_NE(root.playerFigure(), nullptr);
-    EXPECT_EQ(root.pcFigure()->Mode, "Ready");
+    EXPECT_EQ(root.pcFigure()->Mode, mascot::FigureMode::Ready);
     EXPECT_EQ(root.pcFigure()->NumberOfAnimation, 12);
     for (int part = 0; part < 12; ++part) {
         EXPECT_NE(root.pcFigure()->partClip(part), nullptr) << "computer part " << part;

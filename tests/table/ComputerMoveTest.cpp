@@ -13,7 +13,7 @@ class ComputerMove : public ::testing::Test {
         deck.insert(deck.end(), robotHand.begin(), robotHand.end());
         app.newMatch(level, 0.9);
         ASSERT_TRUE(app.startDeal(deck));
-        ASSERT_EQ(app.mode(), "Robot");
+        ASSERT_EQ(app.mode(), table::MainMode::Robot);
         turnStart = app.harness().loop().now();
     }
     // Runs the computer's move to the hand-over of the turn; the time it took.
@@ -24,7 +24,7 @@ class ComputerMove : public ::testing::Test {
     std::vector<int> takenBy(int seat) {
         std::vector<int> ids;
         for (int p = 0; p < 52; ++p)
-            if (app.card(p).Mode == 90 + seat)
+            if (app.card(p).Mode == rules::takenMode(seat))
                 ids.push_back(app.card(p).Id);
         std::sort(ids.begin(), ids.end());
         return ids;
@@ -59,7 +59,7 @@ TEST_P(ComputerCapture, KingTakesWhatItsLevelFindsWithBothHands) {
     EXPECT_EQ(app.state().LastPlayerHand, 1);
     EXPECT_EQ(app.state().TableCards.size(), 4u - c.taken.size());
     for (const int pos : app.state().TableCards) {
-        EXPECT_EQ(app.card(pos).Mode, 8);
+        EXPECT_EQ(app.card(pos).Mode, rules::CardMode::FreeOnTable);
         EXPECT_EQ(app.card(pos).Mask->currentFrame(), 1);
     }
     EXPECT_EQ(app.state().OwnCards[1][0], -1);
@@ -80,7 +80,7 @@ TEST_F(ComputerMove, ACardThatTakesNothingStaysFaceUpOnItsSlot) {
     auto& t = app.state();
     ASSERT_EQ(t.TableCards.size(), 5u);
     auto& laid = app.card(t.TableCards[4]);
-    EXPECT_EQ(laid.Mode, 8);
+    EXPECT_EQ(laid.Mode, rules::CardMode::FreeOnTable);
     EXPECT_EQ(laid.currentFrame(), rules::Card::faceFrame(laid.Id, app.root().settings.DeckId));
     EXPECT_DOUBLE_EQ(laid.x(), app.root().layout.TablePosX[0][4]);
     EXPECT_DOUBLE_EQ(laid.y(), app.root().layout.TablePosY[0][4]);
@@ -104,10 +104,10 @@ TEST_F(ComputerMove, FastPlayKeepsOnlyTheFixedPauses) {
 TEST_F(ComputerMove, LeavingTheTableStopsTheMoveAtItsNextStep) {
     deal(4, {C(3), C(4), C(7), C(10, 1)}, {C(kKing, 1), C(5), C(6), C(8), C(9), C(kJack)});
     app.advance(1000 + 9 * 16 + 450 + 10 * 16 + 500); // the hands wait above the marked cards
-    ASSERT_EQ(app.mode(), "Robot");
+    ASSERT_EQ(app.mode(), table::MainMode::Robot);
     ASSERT_TRUE(app.tap(app.controls().Exit6Button));
     app.advance(10000);
-    EXPECT_EQ(app.mode(), "Menu");
+    EXPECT_EQ(app.mode(), table::MainMode::Menu);
     EXPECT_EQ(app.state().MatchPoints[1], 0);
     EXPECT_TRUE(takenBy(1).empty());
 }
@@ -137,16 +137,20 @@ void scriptedTurn(TableApp& app) {
 void expectConsistent(TableApp& app) {
     auto& t = app.state();
     for (const int pos : t.TableCards)
-        EXPECT_EQ(app.card(pos).Mode, 8);
+        EXPECT_EQ(app.card(pos).Mode, rules::CardMode::FreeOnTable);
     for (int seat = 0; seat < 2; ++seat)
         for (const int pos : t.OwnCards[static_cast<std::size_t>(seat)])
             if (pos >= 0) {
-                EXPECT_EQ(app.card(pos).Mode, seat);
+                EXPECT_EQ(app.card(pos).Mode, rules::handMode(seat));
             }
     int placed = 0;
     for (int p = 0; p < 52; ++p) {
-        const int m = app.card(p).Mode;
-        placed += (m == 0 || m == 1 || m == 8 || m == 9 || m == 90 || m == 91) ? 1 : 0;
+        using rules::CardMode;
+        const CardMode m = app.card(p).Mode;
+        placed += (m == CardMode::InHand0 || m == CardMode::InHand1 || m == CardMode::FreeOnTable ||
+                   m == CardMode::InStock || m == CardMode::Taken0 || m == CardMode::Taken1)
+                      ? 1
+                      : 0;
     }
     EXPECT_EQ(placed, 52);
 }

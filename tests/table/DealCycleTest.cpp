@@ -24,7 +24,7 @@ std::vector<PassRecord> playOneDeal(TableApp& app, int firstPlayer) {
     bool mixing = true;
     app.playUntil(
         [&] {
-            const bool nowMixing = app.mode() == "Mixing";
+            const bool nowMixing = app.mode() == table::MainMode::Mixing;
             if (mixing && !nowMixing && app.state().CardAnimationId > 4 && passes.size() < 4) {
                 auto& t = app.state();
                 passes.push_back({t.CardAnimationId - 12, t.OwnCards[static_cast<std::size_t>(firstPlayer)],
@@ -50,7 +50,7 @@ TEST_P(DealOrder, SeatsDeckPositionsAndStockCounter) {
 
     app.harness().tap(app.controls().StartAnimation);
     app.advance(1000);
-    EXPECT_EQ(app.mode(), "Mixing");
+    EXPECT_EQ(app.mode(), table::MainMode::Mixing);
     // 52 after the shuffle; the first opening card sets off at once.
     EXPECT_EQ(stockCount(app), 51);
     ASSERT_TRUE(app.runUntil([&] { return app.state().CardAnimationId == 4; }));
@@ -78,22 +78,22 @@ TEST(DealCycle, EveryPassIsLedByTheFirstPlayerAndCardsLandOnTheirSlots) {
     TableApp app;
     app.newMatch(0, 0.9);
     ASSERT_TRUE(app.startDeal());
-    EXPECT_EQ(app.mode(), "Robot");
+    EXPECT_EQ(app.mode(), table::MainMode::Robot);
     auto& t = app.state();
     for (int k = 0; k < 6; ++k) {
         auto& human = app.card(t.OwnCards[0][static_cast<std::size_t>(k)]);
         auto& robot = app.card(t.OwnCards[1][static_cast<std::size_t>(k)]);
         EXPECT_DOUBLE_EQ(human.x(), 146 + 101 * k);
         EXPECT_DOUBLE_EQ(human.y(), 406);
-        EXPECT_EQ(human.Mode, 0);
+        EXPECT_EQ(human.Mode, rules::CardMode::InHand0);
         EXPECT_EQ(human.DropId, k);
         EXPECT_DOUBLE_EQ(robot.y(), -34);
-        EXPECT_EQ(robot.Mode, 1);
+        EXPECT_EQ(robot.Mode, rules::CardMode::InHand1);
         EXPECT_EQ(robot.currentFrame(), rules::Card::backFrame(app.root().settings.CardBackgroundId));
     }
     for (int i = 0; i < 4; ++i) {
         auto& c = app.card(i);
-        EXPECT_EQ(c.Mode, 8);
+        EXPECT_EQ(c.Mode, rules::CardMode::FreeOnTable);
         EXPECT_DOUBLE_EQ(c.x(), app.root().layout.TablePosX[0][static_cast<std::size_t>(i)]);
         EXPECT_EQ(c.currentFrame(), rules::Card::faceFrame(c.Id, app.root().settings.DeckId));
     }
@@ -131,11 +131,11 @@ TEST_P(FirstTurnTiming, FromTheDealSetUp) {
     app.newMatch(0, c.firstDraw);
     app.harness().tap(app.controls().StartAnimation);
     app.advance(999);
-    EXPECT_EQ(app.mode(), "Prepare");
+    EXPECT_EQ(app.mode(), table::MainMode::Prepare);
     app.advance(1);
-    ASSERT_EQ(app.mode(), "Mixing");
+    ASSERT_EQ(app.mode(), table::MainMode::Mixing);
     const double setUp = app.harness().loop().now();
-    ASSERT_TRUE(app.runUntil([&] { return app.mode() != "Mixing"; }, 5000, 0.5));
+    ASSERT_TRUE(app.runUntil([&] { return app.mode() != table::MainMode::Mixing; }, 5000, 0.5));
     const double took = app.harness().loop().now() - setUp;
     EXPECT_GE(took, c.minMs);
     EXPECT_LE(took, c.maxMs);
@@ -202,7 +202,7 @@ TEST(DealCycle, ExitWhileDealingStopsEverythingAndANewMatchStartsCleanly) {
     ASSERT_TRUE(app.runUntil([&] { return app.state().CardAnimationId == 7; }));
     ASSERT_TRUE(app.controls().Exit6Button.visible());
     ASSERT_TRUE(app.tap(app.controls().Exit6Button));
-    EXPECT_EQ(app.mode(), "Menu");
+    EXPECT_EQ(app.mode(), table::MainMode::Menu);
     EXPECT_TRUE(app.root().screens().isVisible(shell::ScreenId::Screen2));
     EXPECT_FALSE(app.table().isVisible());
 
@@ -210,16 +210,16 @@ TEST(DealCycle, ExitWhileDealingStopsEverythingAndANewMatchStartsCleanly) {
     for (int p = 0; p < 52; ++p)
         where.emplace_back(app.card(p).x(), app.card(p).y());
     app.advance(5000);
-    EXPECT_EQ(app.mode(), "Menu");
+    EXPECT_EQ(app.mode(), table::MainMode::Menu);
     for (int p = 0; p < 52; ++p) {
         EXPECT_DOUBLE_EQ(app.card(p).x(), where[static_cast<std::size_t>(p)].first);
         EXPECT_DOUBLE_EQ(app.card(p).y(), where[static_cast<std::size_t>(p)].second);
     }
 
     app.newMatch(4, 0.0);
-    EXPECT_EQ(app.mode(), "Prepare");
+    EXPECT_EQ(app.mode(), table::MainMode::Prepare);
     ASSERT_TRUE(app.startDeal());
-    EXPECT_EQ(app.mode(), "WaitForClick");
+    EXPECT_EQ(app.mode(), table::MainMode::WaitForClick);
     EXPECT_EQ(app.state().CardAnimationId, 16);
     EXPECT_EQ(app.state().MoveId, 4);
     EXPECT_EQ(stockCount(app), 36);
@@ -236,11 +236,11 @@ TEST(DealCycle, StartTapCountsOnceAndTheDealWaitsItsSecond) {
     app.advance(500);
     app.harness().tap(app.controls().StartAnimation);
     app.advance(499);
-    EXPECT_EQ(app.mode(), "Prepare");
+    EXPECT_EQ(app.mode(), table::MainMode::Prepare);
     app.advance(1);
-    EXPECT_EQ(app.mode(), "Mixing");
+    EXPECT_EQ(app.mode(), table::MainMode::Mixing);
     app.advance(600);
-    EXPECT_EQ(app.mode(), "Mixing");
+    EXPECT_EQ(app.mode(), table::MainMode::Mixing);
 }
 
 TEST(DealCycle, NewMatchPullsALeftOverSeatBackIntoTheTwoPlayerTable) {
@@ -282,7 +282,7 @@ TEST_P(DealingAdvantageAtTheTable, ExchangesTheHumansHighestForTheLowestAboveFou
     app.random().clear();
     app.scriptDeck(deck);
     app.random().push(c.draw);
-    ASSERT_TRUE(app.runUntil([&] { return app.mode() == "WaitForClick"; }, 10000));
+    ASSERT_TRUE(app.runUntil([&] { return app.mode() == table::MainMode::WaitForClick; }, 10000));
     auto& t = app.state();
     const int king = card(12, 0), six = card(5, 1);
     const int humanSlot1 = app.cardNumber(t.OwnCards[0][1]);
@@ -309,7 +309,7 @@ TEST(DealCycle, NewGameFromTheMainMenuReachesADealtTable) {
     app.random().clear();
     ASSERT_TRUE(app.harness().tap(*app.harness().find("NewGameButton")));
     ASSERT_TRUE(app.table().isVisible());
-    EXPECT_EQ(app.mode(), "Prepare");
+    EXPECT_EQ(app.mode(), table::MainMode::Prepare);
     ASSERT_TRUE(app.startDeal());
     EXPECT_EQ(app.state().CardAnimationId, 16);
 }

@@ -61,7 +61,7 @@ TEST_P(DealEndScoring, CardPointsBonusAndTablasAddUp) {
     std::vector<double> xs[2];
     for (int p = 0; p < 52; ++p) {
         auto& card = app.card(p);
-        const int seat = card.Mode - 90;
+        const int seat = rules::takenSeatOf(card.Mode);
         ASSERT_TRUE(seat == 0 || seat == 1) << "position " << p;
         EXPECT_DOUBLE_EQ(card.y(), seat == 0 ? 406 : -34);
         EXPECT_DOUBLE_EQ(card.rotation(), 0);
@@ -101,7 +101,7 @@ TEST_P(BonusAndPiles, ByCardCount) {
     ASSERT_TRUE(play.start(4, 0.0));
     auto& t = app.state();
     for (int p = 0; p < 52; ++p)
-        app.card(p).Mode = p < c.humanCards ? 90 : 91;
+        app.card(p).Mode = p < c.humanCards ? rules::CardMode::Taken0 : rules::CardMode::Taken1;
     t.TableCards.clear();
     const auto before = t.MatchPoints;
     app.table().matchEnd().AllCardsAreDroped();
@@ -144,7 +144,7 @@ TEST(DealEnd, TheHumansLeftoversSlideDownAndTheComputersAreCarriedOff) {
         auto& t = app.state();
         app.root().settings.ShowHandId = 1;
         for (int p = 4; p < 52; ++p)
-            app.card(p).Mode = 90 + (p % 2);
+            app.card(p).Mode = rules::takenMode(p % 2);
         t.LastPlayerHand = seat;
         t.RobotTwoHands->setY(-280);
         const double y0 = app.card(0).y();
@@ -164,7 +164,7 @@ TEST(DealEnd, TheHumansLeftoversSlideDownAndTheComputersAreCarriedOff) {
             EXPECT_DOUBLE_EQ(t.RobotTwoHands->y(), -280);
         }
         for (int p = 0; p < 4; ++p)
-            EXPECT_EQ(app.card(p).Mode, 90 + seat);
+            EXPECT_EQ(app.card(p).Mode, rules::takenMode(seat));
         // No tabla for a sweep; the bonus goes to the seat with 28 cards.
         EXPECT_EQ(t.TablePoints[static_cast<std::size_t>(seat)], 0);
         EXPECT_EQ(t.MatchPoints[static_cast<std::size_t>(seat)], before + leftoverPoints + 3);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using rules::CardMode;
+
 namespace {
 
 // A deal where the human leads: four table cards, then the human's six (slot 0 first), then the computer's.
@@ -14,7 +16,7 @@ class HumanMove : public ::testing::Test {
         deck.insert(deck.end(), hand.begin(), hand.end());
         app.newMatch(4, 0.0);
         ASSERT_TRUE(app.startDeal(deck));
-        ASSERT_EQ(app.mode(), "WaitForClick");
+        ASSERT_EQ(app.mode(), table::MainMode::WaitForClick);
         ASSERT_EQ(app.controls().Ok6Button.currentFrame(), 1);
     }
     table::Card& tableCard(int i) { return app.card(app.state().TableCards[static_cast<std::size_t>(i)]); }
@@ -26,7 +28,7 @@ class HumanMove : public ::testing::Test {
         auto* f = testing_support::ZumbelStandIn::of(app.root().pcFigure());
         return f && std::find(f->animations.begin(), f->animations.end(), label) != f->animations.end();
     }
-    void expectCard(table::Card& c, int mode, int highlight) {
+    void expectCard(table::Card& c, rules::CardMode mode, int highlight) {
         EXPECT_EQ(c.Mode, mode);
         EXPECT_EQ(c.Mask->currentFrame(), highlight);
     }
@@ -39,26 +41,26 @@ class HumanMove : public ::testing::Test {
 TEST_F(HumanMove, SevenLocksThreeAndFourAsOneGroup) {
     deal({C(3), C(4), C(kKing), C(kQueen)}, {C(7)});
     ASSERT_TRUE(app.tapHand(0));
-    EXPECT_EQ(app.mode(), "TakeCards");
+    EXPECT_EQ(app.mode(), table::MainMode::TakeCards);
     EXPECT_EQ(app.controls().Ok6Button.currentFrame(), 2);
-    expectCard(handCard(0), 10, 2);
+    expectCard(handCard(0), CardMode::Chosen, 2);
     app.tapTable(0);
-    expectCard(tableCard(0), 20, 2);
+    expectCard(tableCard(0), CardMode::Pending, 2);
     app.tapTable(1);
-    expectCard(tableCard(0), 30, 3);
-    expectCard(tableCard(1), 30, 3);
-    expectCard(handCard(0), 30, 2);
-    expectCard(tableCard(2), 8, 1);
+    expectCard(tableCard(0), CardMode::InGroup, 3);
+    expectCard(tableCard(1), CardMode::InGroup, 3);
+    expectCard(handCard(0), CardMode::InGroup, 2);
+    expectCard(tableCard(2), CardMode::FreeOnTable, 1);
 }
 
 TEST_F(HumanMove, KingTakesAnAceAndAThreeWithTheAceAsEleven) {
     deal({C(kAce), C(3), C(9), C(5)}, {C(kKing)});
     app.tapHand(0);
     app.tapTable(0);
-    expectCard(tableCard(0), 20, 2);
+    expectCard(tableCard(0), CardMode::Pending, 2);
     app.tapTable(1);
-    expectCard(tableCard(0), 30, 3);
-    expectCard(tableCard(1), 30, 3);
+    expectCard(tableCard(0), CardMode::InGroup, 3);
+    expectCard(tableCard(1), CardMode::InGroup, 3);
 }
 
 TEST_F(HumanMove, TapOnAPendingHighlightReleasesTheOpenGroupOnly) {
@@ -66,17 +68,17 @@ TEST_F(HumanMove, TapOnAPendingHighlightReleasesTheOpenGroupOnly) {
     app.tapHand(0);
     app.tapTable(2);
     app.tapTable(0);
-    expectCard(tableCard(2), 30, 3);
+    expectCard(tableCard(2), CardMode::InGroup, 3);
     app.tapTable(0); // a card of a completed group takes no tap
     app.tapTable(1);
     app.tapTable(3);
-    expectCard(tableCard(1), 20, 2);
-    expectCard(tableCard(3), 20, 2);
+    expectCard(tableCard(1), CardMode::Pending, 2);
+    expectCard(tableCard(3), CardMode::Pending, 2);
     app.tapTable(1);
-    expectCard(tableCard(1), 8, 1);
-    expectCard(tableCard(3), 8, 1);
-    expectCard(tableCard(0), 30, 3);
-    expectCard(tableCard(2), 30, 3);
+    expectCard(tableCard(1), CardMode::FreeOnTable, 1);
+    expectCard(tableCard(3), CardMode::FreeOnTable, 1);
+    expectCard(tableCard(0), CardMode::InGroup, 3);
+    expectCard(tableCard(2), CardMode::InGroup, 3);
     EXPECT_EQ(hint(), 1);
 }
 
@@ -85,12 +87,12 @@ TEST_F(HumanMove, FiveLeavesThreeAndFourPendingUntilReleased) {
     app.tapHand(0);
     app.tapTable(0);
     app.tapTable(1);
-    expectCard(tableCard(0), 20, 2);
-    expectCard(tableCard(1), 20, 2);
+    expectCard(tableCard(0), CardMode::Pending, 2);
+    expectCard(tableCard(1), CardMode::Pending, 2);
     app.tapTable(0);
-    expectCard(tableCard(0), 8, 1);
-    expectCard(tableCard(1), 8, 1);
-    EXPECT_EQ(app.mode(), "TakeCards");
+    expectCard(tableCard(0), CardMode::FreeOnTable, 1);
+    expectCard(tableCard(1), CardMode::FreeOnTable, 1);
+    EXPECT_EQ(app.mode(), table::MainMode::TakeCards);
 }
 
 TEST_F(HumanMove, TenTakesTwoGroupsForTwoPointsAndLandsOnTime) {
@@ -99,15 +101,15 @@ TEST_F(HumanMove, TenTakesTwoGroupsForTwoPointsAndLandsOnTime) {
     app.tapTable(0);
     app.tapTable(1);
     app.tapTable(2);
-    expectCard(tableCard(2), 30, 3);
+    expectCard(tableCard(2), CardMode::InGroup, 3);
     const double okAt = app.harness().loop().now();
     app.tapOk();
-    EXPECT_EQ(app.mode(), "FinishedMove");
+    EXPECT_EQ(app.mode(), table::MainMode::FinishedMove);
     EXPECT_EQ(app.controls().Ok6Button.currentFrame(), 1);
     app.advance(649);
-    EXPECT_EQ(app.mode(), "FinishedMove");
+    EXPECT_EQ(app.mode(), table::MainMode::FinishedMove);
     app.advance(1);
-    EXPECT_EQ(app.mode(), "Robot") << app.harness().loop().now() - okAt;
+    EXPECT_EQ(app.mode(), table::MainMode::Robot) << app.harness().loop().now() - okAt;
     EXPECT_EQ(app.state().GamePoints[0], 2);
     EXPECT_EQ(app.state().MatchPoints[0], 2);
     EXPECT_EQ(app.state().LastPlayerHand, 0);
@@ -115,7 +117,7 @@ TEST_F(HumanMove, TenTakesTwoGroupsForTwoPointsAndLandsOnTime) {
     EXPECT_EQ(tableCard(0).Id, C(5));
     EXPECT_EQ(app.state().OwnCards[0][0], -1);
     for (const int pos : {0, 1, 2, 4})
-        EXPECT_EQ(app.card(pos).Mode, 90);
+        EXPECT_EQ(app.card(pos).Mode, CardMode::Taken0);
     EXPECT_EQ(app.state().MatchPointsPicture[0]->currentFrame(), 3);
 }
 
@@ -124,12 +126,12 @@ TEST_F(HumanMove, CancelFreesTheTableCardsBeforeTheHandCardReturns) {
     app.tapHand(0);
     app.tapTable(0);
     app.tapTable(1);
-    ASSERT_EQ(tableCard(0).Mode, 30);
+    ASSERT_EQ(tableCard(0).Mode, CardMode::InGroup);
     app.tapCancel();
-    expectCard(tableCard(0), 8, 1);
-    expectCard(tableCard(1), 8, 1);
-    expectCard(handCard(0), 0, 1);
-    EXPECT_EQ(app.mode(), "WaitForClick");
+    expectCard(tableCard(0), CardMode::FreeOnTable, 1);
+    expectCard(tableCard(1), CardMode::FreeOnTable, 1);
+    expectCard(handCard(0), CardMode::InHand0, 1);
+    EXPECT_EQ(app.mode(), table::MainMode::WaitForClick);
     EXPECT_EQ(app.controls().Ok6Button.currentFrame(), 1);
     EXPECT_EQ(app.state().TableCards.size(), 4u);
 }
@@ -140,14 +142,14 @@ TEST_F(HumanMove, ChoosingAnotherCardDropsTheFirstWithItsGroups) {
     app.tapTable(0);
     app.tapTable(1);
     app.tapHand(1);
-    expectCard(handCard(0), 0, 1);
-    expectCard(handCard(1), 10, 2);
-    expectCard(tableCard(0), 8, 1);
-    expectCard(tableCard(1), 8, 1);
+    expectCard(handCard(0), CardMode::InHand0, 1);
+    expectCard(handCard(1), CardMode::Chosen, 2);
+    expectCard(tableCard(0), CardMode::FreeOnTable, 1);
+    expectCard(tableCard(1), CardMode::FreeOnTable, 1);
     EXPECT_EQ(app.state().PlayerDropId, 1);
     EXPECT_EQ(app.controls().Ok6Button.currentFrame(), 2);
     app.tapTable(2);
-    expectCard(tableCard(2), 30, 3);
+    expectCard(tableCard(2), CardMode::InGroup, 3);
 }
 
 TEST_F(HumanMove, OkWithOnlyPendingCardsLaysTheCard) {
@@ -156,12 +158,12 @@ TEST_F(HumanMove, OkWithOnlyPendingCardsLaysTheCard) {
     app.tapTable(0);
     const double okAt = app.harness().loop().now();
     app.tapOk();
-    ASSERT_TRUE(app.runUntil([&] { return app.mode() == "Robot"; }, 2000));
+    ASSERT_TRUE(app.runUntil([&] { return app.mode() == table::MainMode::Robot; }, 2000));
     EXPECT_DOUBLE_EQ(app.harness().loop().now() - okAt, 506);
     ASSERT_EQ(app.state().TableCards.size(), 5u);
     EXPECT_EQ(tableCard(4).Id, C(5));
     for (int i = 0; i < 5; ++i)
-        expectCard(tableCard(i), 8, 1);
+        expectCard(tableCard(i), CardMode::FreeOnTable, 1);
     EXPECT_EQ(app.state().MatchPoints[0], 0);
     EXPECT_DOUBLE_EQ(tableCard(4).x(), app.root().layout.TablePosX[0][4]);
 }
@@ -174,7 +176,7 @@ TEST_F(HumanMove, HintOnOkCancelAndTapsBeforeAChoice) {
     app.tapHand(0);
     EXPECT_EQ(hint(), 1);
     app.tapCancel();
-    EXPECT_EQ(app.mode(), "WaitForClick");
+    EXPECT_EQ(app.mode(), table::MainMode::WaitForClick);
     EXPECT_EQ(hint(), 1);
     app.tapCancel();
     EXPECT_EQ(hint(), 2);
@@ -182,7 +184,7 @@ TEST_F(HumanMove, HintOnOkCancelAndTapsBeforeAChoice) {
     app.tapCancel();
     app.tapTable(0);
     EXPECT_EQ(hint(), 2);
-    EXPECT_EQ(tableCard(0).Mode, 8);
+    EXPECT_EQ(tableCard(0).Mode, CardMode::FreeOnTable);
     app.tapHand(0);
     app.tapCancel();
     stage.dispatchClick(app.card(app.state().OwnCards[1][0])); // a computer's card
@@ -191,7 +193,7 @@ TEST_F(HumanMove, HintOnOkCancelAndTapsBeforeAChoice) {
     app.tapCancel();
     stage.dispatchClick(app.card(51)); // the stock
     EXPECT_EQ(hint(), 2);
-    EXPECT_EQ(app.mode(), "WaitForClick");
+    EXPECT_EQ(app.mode(), table::MainMode::WaitForClick);
 }
 
 TEST_F(HumanMove, TablaScoresAndTheNextCardLandsOnTheFirstSlot) {
@@ -199,9 +201,9 @@ TEST_F(HumanMove, TablaScoresAndTheNextCardLandsOnTheFirstSlot) {
     app.tapHand(0);
     for (int i = 0; i < 4; ++i)
         app.tapTable(i);
-    ASSERT_EQ(tableCard(3).Mode, 30);
+    ASSERT_EQ(tableCard(3).Mode, CardMode::InGroup);
     app.tapOk();
-    ASSERT_TRUE(app.runUntil([&] { return app.mode() == "Robot"; }, 2000));
+    ASSERT_TRUE(app.runUntil([&] { return app.mode() == table::MainMode::Robot; }, 2000));
     EXPECT_TRUE(app.state().TableCards.empty());
     EXPECT_EQ(app.state().TablePoints[0], 1);
     EXPECT_EQ(app.state().GamePoints[0], 1);
@@ -217,13 +219,13 @@ TEST_F(HumanMove, TablaScoresAndTheNextCardLandsOnTheFirstSlot) {
 TEST_F(HumanMove, TapsDoNothingWhileTheComputerMoves) {
     deal({C(3), C(4), C(9), C(kQueen)}, {C(5), C(6)});
     app.playFirstCard();
-    ASSERT_TRUE(app.runUntil([&] { return app.mode() == "Robot"; }, 2000));
+    ASSERT_TRUE(app.runUntil([&] { return app.mode() == table::MainMode::Robot; }, 2000));
     app.tapHand(1);
     app.tapOk();
     app.tapCancel();
-    EXPECT_EQ(handCard(1).Mode, 0);
+    EXPECT_EQ(handCard(1).Mode, CardMode::InHand0);
     EXPECT_EQ(hint(), 1);
-    EXPECT_EQ(app.mode(), "Robot");
+    EXPECT_EQ(app.mode(), table::MainMode::Robot);
 }
 
 TEST_F(HumanMove, ReachingTheTargetEndsTheMatchAtOnce) {
@@ -234,14 +236,14 @@ TEST_F(HumanMove, ReachingTheTargetEndsTheMatchAtOnce) {
     app.tapOk();
     ASSERT_TRUE(app.runUntil([&] { return app.table().matchEnd().lastWinner() == 0; }, 2000));
     EXPECT_EQ(app.state().MatchPoints[0], 101);
-    EXPECT_EQ(app.mode(), "FinishedMove");
+    EXPECT_EQ(app.mode(), table::MainMode::FinishedMove);
     EXPECT_TRUE(app.controls().Screen6Result.visible());
     EXPECT_EQ(app.controls().Screen6Result.currentFrame(), 2 + 3 * (app.root().settings.BackgroundId - 2));
     const int dealt = app.state().CardAnimationId;
     app.advance(10000);
     EXPECT_EQ(app.state().CardAnimationId, dealt);
-    EXPECT_EQ(app.mode(), "FinishedMove");
+    EXPECT_EQ(app.mode(), table::MainMode::FinishedMove);
     ASSERT_TRUE(app.tap(app.controls().Screen6Result));
-    EXPECT_EQ(app.mode(), "Menu");
+    EXPECT_EQ(app.mode(), table::MainMode::Menu);
     EXPECT_TRUE(app.root().screens().isVisible(shell::ScreenId::Screen2));
 }

@@ -53,8 +53,8 @@ TEST_P(TargetReached, EndsTheMatchAtOnceAndWritesTheResultOnce) {
         leftover += rules::Card::points(app.cardNumber(pos));
     int counts[2] = {0, 0};
     for (int p = 0; p < 52; ++p)
-        if (app.card(p).Mode == 90 || app.card(p).Mode == 91)
-            ++counts[app.card(p).Mode - 90];
+        if (const int seat = rules::takenSeatOf(app.card(p).Mode); seat == 0 || seat == 1)
+            ++counts[seat];
     counts[last] += static_cast<int>(t.TableCards.size()) + 1;
     ASSERT_NE(counts[0], counts[1]);
     const int holder = counts[0] > counts[1] ? 0 : 1;
@@ -109,7 +109,7 @@ TEST_P(TargetReached, EndsTheMatchAtOnceAndWritesTheResultOnce) {
 
     // Exit after the result counts nothing more, and leads back where the match came from.
     ASSERT_TRUE(app.tap(ctl.Exit6Button));
-    EXPECT_EQ(app.mode(), "Menu");
+    EXPECT_EQ(app.mode(), table::MainMode::Menu);
     EXPECT_TRUE(root.screens().isVisible(c.tournament ? shell::ScreenId::Screen5 : shell::ScreenId::Screen2));
     EXPECT_EQ(play.store(kSettings), expected);
     EXPECT_EQ(play.store(kSaved), saved);
@@ -132,7 +132,7 @@ TEST(MatchEnd, ResultTapLeavesAndSilencesTheClosingRemarks) {
         app.advance(1000);
         const auto heard = play.remarks().size();
         ASSERT_TRUE(app.tap(app.controls().Screen6Result));
-        EXPECT_EQ(app.mode(), "Menu");
+        EXPECT_EQ(app.mode(), table::MainMode::Menu);
         EXPECT_FALSE(app.controls().Screen6Result.visible());
         EXPECT_TRUE(
             app.root().screens().isVisible(tournament ? shell::ScreenId::Screen5 : shell::ScreenId::Screen2));
@@ -166,7 +166,7 @@ TEST_P(NextDeal, HandsTheFirstDealToTheOtherSeatAndKeepsTheMascotToggle) {
     } else {
         EXPECT_EQ(app.harness().tapAt(400, 120), &app.controls().TotalMaskPicture);
     }
-    EXPECT_EQ(app.mode(), "Mixing");
+    EXPECT_EQ(app.mode(), table::MainMode::Mixing);
     EXPECT_EQ(t.FirstPlayer, 1);
     EXPECT_EQ(t.MatchPoints, totals);
     EXPECT_EQ(app.controls().WhoIsDealer.currentFrame(), 3);
@@ -174,7 +174,7 @@ TEST_P(NextDeal, HandsTheFirstDealToTheOtherSeatAndKeepsTheMascotToggle) {
     EXPECT_FALSE(app.controls().TotalMaskPicture.visible());
     EXPECT_FALSE(app.controls().AfterPlayButton.visible());
     EXPECT_EQ(app.controls().Exit6Button.currentFrame(), 1);
-    ASSERT_TRUE(app.runUntil([&] { return app.mode() == "Robot"; }, 5000));
+    ASSERT_TRUE(app.runUntil([&] { return app.mode() == table::MainMode::Robot; }, 5000));
 
     // The mascot toggle still answers in the second deal.
     const int frame = toggle.currentFrame();

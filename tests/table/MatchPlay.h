@@ -71,7 +71,7 @@ class MatchPlay {
                 return true;
             if (app_.table().matchEnd().lastWinner() >= 0 || stop())
                 return false;
-            if (app_.mode() == "WaitForClick")
+            if (app_.mode() == table::MainMode::WaitForClick)
                 turn();
             app_.advance(2);
         }
@@ -86,10 +86,10 @@ class MatchPlay {
 
     // The human's last turn of the deal (the computer led it, so the human moves last).
     bool toLastTurn(bool takes = false) {
-        const bool ended =
-            toDealResult([this, takes] { takes ? take() : lay(); },
-                         [this] { return app_.mode() == "WaitForClick" && app_.state().MoveId == 51; });
-        return !ended && app_.mode() == "WaitForClick" && app_.state().MoveId == 51;
+        const bool ended = toDealResult(
+            [this, takes] { takes ? take() : lay(); },
+            [this] { return app_.mode() == table::MainMode::WaitForClick && app_.state().MoveId == 51; });
+        return !ended && app_.mode() == table::MainMode::WaitForClick && app_.state().MoveId == 51;
     }
 
     // Remarks the computer figure was asked for, oldest first.

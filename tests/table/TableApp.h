@@ -53,7 +53,7 @@ class TableApp {
     }
     table::TableControls& controls() { return table().controls(); }
     shell::TableState& state() { return root_->table; }
-    const std::string& mode() { return root_->table.MainMode; }
+    table::MainMode mode() { return root_->table.MainMode; }
     table::Card& card(int position) { return *root_->table.CardsImage[static_cast<std::size_t>(position)]; }
     int cardNumber(int position) { return card(position).Id; }
     void advance(double ms) { harness_.advance(ms); }
@@ -106,10 +106,12 @@ class TableApp {
         random_.clear();
         if (!deck.empty())
             scriptDeck(deck);
-        return runUntil([this] { return mode() == "WaitForClick" || mode() == "Robot"; }, 10000);
+        return runUntil(
+            [this] { return mode() == table::MainMode::WaitForClick || mode() == table::MainMode::Robot; },
+            10000);
     }
     bool waitForHumanTurn(double maxMs = 60000) {
-        return runUntil([this] { return mode() == "WaitForClick"; }, maxMs);
+        return runUntil([this] { return mode() == table::MainMode::WaitForClick; }, maxMs);
     }
 
     // The scripted player's turn: the first card in hand, laid without taking anything.
@@ -129,7 +131,7 @@ class TableApp {
         while (harness_.loop().now() < end) {
             if (done())
                 return true;
-            if (mode() == "WaitForClick" || controls().AfterPlayButton.visible())
+            if (mode() == table::MainMode::WaitForClick || controls().AfterPlayButton.visible())
                 turn();
             harness_.advance(1);
         }

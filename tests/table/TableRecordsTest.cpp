@@ -54,7 +54,7 @@ TEST_P(ExitDuringAMatch, CountsALossUnlessTraining) {
     const int firstPlayer = app.state().FirstPlayer;
 
     ASSERT_TRUE(app.tap(c.fromPanel ? app.controls().AfterExitButton : app.controls().Exit6Button));
-    EXPECT_EQ(app.mode(), "Menu");
+    EXPECT_EQ(app.mode(), table::MainMode::Menu);
     EXPECT_TRUE(root.screens().isVisible(c.tournament ? shell::ScreenId::Screen5 : shell::ScreenId::Screen2));
     EXPECT_FALSE(root.match.IsContinue);
     for (int p = 0; p < 52; ++p)
@@ -69,7 +69,7 @@ TEST_P(ExitDuringAMatch, CountsALossUnlessTraining) {
     // Nothing of the left match goes on behind the menu.
     const auto points = app.state().MatchPoints;
     app.advance(20000);
-    EXPECT_EQ(app.mode(), "Menu");
+    EXPECT_EQ(app.mode(), table::MainMode::Menu);
     EXPECT_EQ(app.state().MatchPoints, points);
 }
 
@@ -113,7 +113,7 @@ TEST_P(WinMidDeal, WritesTheWinUnlessTraining) {
         app.newMatch(c.level, 0.0);
     }
     ASSERT_TRUE(app.startDeal({C(10, 1), C(3), C(9), C(kQueen), C(10, 3)}));
-    ASSERT_EQ(app.mode(), "WaitForClick");
+    ASSERT_EQ(app.mode(), table::MainMode::WaitForClick);
     app.state().MatchPoints[0] = 99;
     const std::string settingsBefore = play.storeBytes(kSettings);
     const std::string savedBefore = play.storeBytes(kSaved);
@@ -174,7 +174,7 @@ TEST_P(SaveThenContinue, ResumesScoresStrengthAndTheNextFirstPlayer) {
     const std::string settingsBefore = play.storeBytes(kSettings);
 
     ASSERT_TRUE(app.tap(app.controls().AfterSaveButton));
-    EXPECT_EQ(app.mode(), "Menu");
+    EXPECT_EQ(app.mode(), table::MainMode::Menu);
     EXPECT_TRUE(root.screens().isVisible(shell::ScreenId::Screen2));
     EXPECT_FALSE(app.controls().Exit6Button.visible());
     EXPECT_EQ(play.store(kSaved), savedMatch(app, c.level, totals[0], totals[1], 1));
@@ -191,7 +191,7 @@ TEST_P(SaveThenContinue, ResumesScoresStrengthAndTheNextFirstPlayer) {
     ASSERT_NE(continueButton, nullptr);
     ASSERT_TRUE(app.tap(*continueButton));
     ASSERT_TRUE(app.table().isVisible());
-    EXPECT_EQ(app.mode(), "Prepare");
+    EXPECT_EQ(app.mode(), table::MainMode::Prepare);
     EXPECT_EQ(root.settings.DifficultyId, difficulty);
     EXPECT_EQ(root.settings.TotalMachPoints, 201);
     EXPECT_EQ(root.match.CurrentTournamentLevelId, c.level);

@@ -55,7 +55,7 @@ TEST_F(TableSounds, HumanCaptureSoundsTheFlightThenTheCarry) {
     ASSERT_TRUE(app.tapHand(0));
     ASSERT_TRUE(app.tapTable(0));
     ASSERT_TRUE(app.tapOk());
-    ASSERT_TRUE(app.runUntil([this] { return app.mode() == "Robot"; }, 5000));
+    ASSERT_TRUE(app.runUntil([this] { return app.mode() == table::MainMode::Robot; }, 5000));
     EXPECT_EQ(cardSounds(), (std::vector<std::string>{humanFlies(), carried()}));
 }
 
@@ -77,7 +77,7 @@ TEST_F(TableSounds, ALaidCardSoundsOnlyItsFlight) {
     EXPECT_EQ(cardSounds(), std::vector<std::string>{robotFlies()});
     ASSERT_TRUE(app.tapHand(0));
     ASSERT_TRUE(app.tapOk());
-    ASSERT_TRUE(app.runUntil([this] { return app.mode() == "Robot"; }, 5000));
+    ASSERT_TRUE(app.runUntil([this] { return app.mode() == table::MainMode::Robot; }, 5000));
     EXPECT_EQ(cardSounds(), std::vector<std::string>{humanFlies()});
 }
 
@@ -88,7 +88,7 @@ TEST_F(TableSounds, SoundSwitchOffSilencesTheWholeDealAndBothMoves) {
     ASSERT_TRUE(app.tapHand(0));
     ASSERT_TRUE(app.tapTable(0));
     ASSERT_TRUE(app.tapOk());
-    ASSERT_TRUE(app.runUntil([this] { return app.mode() == "Robot"; }, 5000));
+    ASSERT_TRUE(app.runUntil([this] { return app.mode() == table::MainMode::Robot; }, 5000));
     ASSERT_TRUE(app.waitForHumanTurn(10000));
     EXPECT_TRUE(cardSounds().empty());
 }

@@ -157,19 +157,6 @@ EyeLook eyeLook(int frame) {
     return {st, kDir[dir][0], kDir[dir][1], iris};
 }
 
-void starPath(cairo_t* cr, double cx, double cy, double r, double rot) {
-    cairo_new_path(cr);
-    for (int i = 0; i < 10; ++i) {
-        const double a = rot - M_PI / 2 + i * M_PI / 5;
-        const double rr = i % 2 == 0 ? r : r * 0.45;
-        if (i == 0)
-            cairo_move_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
-        else
-            cairo_line_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
-    }
-    cairo_close_path(cr);
-}
-
 void heartPath(cairo_t* cr, double cx, double cy, double s) {
     cairo_new_path(cr);
     cairo_move_to(cr, cx, cy + s);
@@ -238,7 +225,7 @@ void drawEye(cairo_t* cr, double cx, double side, const EyeLook& e, int frame, d
         return;
     }
     case Star:
-        starPath(cr, cx, cy, 17 + 2 * std::sin(t * 2 * M_PI), t * 0.6);
+        paint::starPath(cr, cx, cy, 17 + 2 * std::sin(t * 2 * M_PI), t * 0.6);
         MascotInk::fillShaded(cr, paint::hex(0xf7cf2a), cy - 18, cy + 18, 2.5);
         return;
     case Heart:

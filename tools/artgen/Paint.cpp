@@ -48,6 +48,27 @@ void softShadow(cairo_t* cr, double x, double y, double w, double h, double r, d
     cairo_restore(cr);
 }
 
+void starPath(cairo_t* cr, double cx, double cy, double r, double rot) {
+    cairo_new_path(cr);
+    for (int i = 0; i < 10; ++i) {
+        const double a = rot - M_PI / 2 + i * M_PI / 5;
+        const double rr = i % 2 == 0 ? r : r * 0.45;
+        if (i == 0)
+            cairo_move_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
+        else
+            cairo_line_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
+    }
+    cairo_close_path(cr);
+}
+
+void goldStar(cairo_t* cr, double cx, double cy, double r) {
+    starPath(cr, cx, cy, r);
+    fillVertical(cr, cy - r, cy + r, hex(0xfff2a0), hex(0xe09a10));
+    source(cr, hex(0x6a3c00));
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+}
+
 void fillVertical(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom) {
     cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
     cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);

@@ -24,6 +24,10 @@ void source(cairo_t* cr, Rgb c, double alpha = 1.0);
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 // A soft shadow under a rounded rectangle, built from stacked translucent outlines.
 void softShadow(cairo_t* cr, double x, double y, double w, double h, double r, double blur, double alpha);
+// A five-pointed star's path (inner radius 0.45 r), turned by rot radians from point-up.
+void starPath(cairo_t* cr, double cx, double cy, double r, double rot = 0);
+// A gold star with a dark rim.
+void goldStar(cairo_t* cr, double cx, double cy, double r);
 // Fills the current path with a vertical two-colour gradient spanning y0..y1; keeps the path.
 void fillVertical(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom);
 

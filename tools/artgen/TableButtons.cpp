@@ -2,7 +2,7 @@
 //  Ok6Button / Ok7Button: 1 ready, 2 pulsing once a card is chosen (3 to 30 lit), 31 idle (greyed);
 //  Exit6Button / Exit7Button: 1 the running match's exit, 2 the after-match look (a pulsing way out);
 //  Music6Button: 1 sound on, 2 sound off; ShowZumbel6Button: 1 mascot shown, 2 hidden (every mascot
-//  toggle of the game uses it);
+//  toggle of the game uses it); OkHandButton (settings): 1 the computer's hands shown, 2 fast play;
 //  ZumbelOpponents: the opponent plaque, 2 to 4 the difficulty (one to three stars), 5 to 14 the
 //  tournament levels 1 to 10, frame 1 nothing.
 #include "CaptionButton.h"
@@ -183,6 +183,35 @@ void mascotFace(cairo_t* cr, bool shown) {
     }
 }
 
+// An open hand: the palm and four fingers with the thumb, the hands that play at normal speed.
+void openHand(cairo_t* cr) {
+    cairo_new_path(cr);
+    paint::roundedRect(cr, 17, 24, 19, 17, 6);
+    cairo_set_source_rgba(cr, 1, 1, 1, 1);
+    cairo_fill(cr);
+    for (int k = 0; k < 4; ++k) {
+        cairo_new_path(cr);
+        paint::roundedRect(cr, 17 + k * 5, 11 + (k == 0 || k == 3 ? 3 : 0), 4, 16, 2);
+        cairo_fill(cr);
+    }
+    cairo_move_to(cr, 18, 33);
+    cairo_line_to(cr, 11, 25);
+    whiteStroke(cr, 4.4);
+}
+
+// Two arrow heads: fast play.
+void fastForward(cairo_t* cr) {
+    for (const double x : {12.0, 26.0}) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, x, 15);
+        cairo_line_to(cr, x + 14, 26);
+        cairo_line_to(cr, x, 37);
+        cairo_close_path(cr);
+        cairo_set_source_rgba(cr, 1, 1, 1, 1);
+        cairo_fill(cr);
+    }
+}
+
 void drawToggles(const std::string& dir) {
     constexpr int d = 52;
     ClipBuilder music("Music6Button", d, d);
@@ -199,23 +228,16 @@ void drawToggles(const std::string& dir) {
         mascotFace(cr, shown);
     }
     mascot.write(dir + "/clips/ShowZumbel6Button.vclip");
-}
-
-void star(cairo_t* cr, double cx, double cy, double r) {
-    cairo_new_path(cr);
-    for (int i = 0; i < 10; ++i) {
-        const double a = -M_PI / 2 + i * M_PI / 5;
-        const double rr = i % 2 == 0 ? r : r * 0.45;
-        if (i == 0)
-            cairo_move_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
+    ClipBuilder hands("OkHandButton", d, d);
+    for (const bool shown : {true, false}) {
+        cairo_t* cr = buttonCell(hands, true, d, d);
+        roundButton(cr, d, shown ? 0x5aa8f0 : 0xffb04a, shown ? 0x1f5fb8 : 0xc0620e);
+        if (shown)
+            openHand(cr);
         else
-            cairo_line_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
+            fastForward(cr);
     }
-    cairo_close_path(cr);
-    paint::fillVertical(cr, cy - r, cy + r, paint::hex(0xfff2a0), paint::hex(0xe09a10));
-    paint::source(cr, paint::hex(0x6a3c00));
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    hands.write(dir + "/clips/OkHandButton.vclip");
 }
 
 void drawOpponentPlaque(const std::string& dir) {
@@ -240,7 +262,7 @@ void drawOpponentPlaque(const std::string& dir) {
         cairo_restore(cr);
         if (!tournament) {
             for (int s = 0; s <= f - 2; ++s)
-                star(cr, 72 + s * 26, h / 2.0, 11);
+                paint::goldStar(cr, 72 + s * 26, h / 2.0, 11);
         } else {
             const int level = f - 4;
             paint::TextStyle st;

@@ -48,6 +48,10 @@ constexpr int seatOf(CardMode mode) {
         return toInt(mode) - 90;
     return -1;
 }
+// The seat whose taken pile holds a card in this state, -1 for the other states.
+constexpr int takenSeatOf(CardMode mode) {
+    return isTakenMode(mode) ? seatOf(mode) : -1;
+}
 // Reads a stored or received number; false (and `out` untouched) when it names no state.
 constexpr bool modeFromInt(int raw, CardMode& out) {
     const bool known = (raw >= 0 && raw < kMaxSeats) || raw == 8 || raw == 9 || raw == 10 || raw == 20 ||
