@@ -25,7 +25,8 @@ TEST_F(AccountPaths, RegistrationReachesTheLobbyWithACompleteRecordAndKeepsOnlyA
     auto& a = newApp("register");
     enter(a);
     EXPECT_EQ(message(a), kChoices);
-    for (const char* b : {"RegisterButton", "LoginButton", "RecoverButton", "FaceBookButton", "BackFromSignIn"})
+    for (const char* b :
+         {"RegisterButton", "LoginButton", "RecoverButton", "FaceBookButton", "BackFromSignIn"})
         EXPECT_TRUE(shown(a, b)) << b;
     sendRegistration(a, "Marta", "pw-marta", "marta@example.org");
     EXPECT_EQ(message(a), "Registration...");
@@ -109,11 +110,13 @@ TEST_F(AccountPaths, ADuplicateNameFailsWithoutShowingTheErrorAndOffersTheChoice
     EXPECT_FALSE(shown(second, "RegisterButton"));
     apps().advance(3000);
     EXPECT_EQ(message(second), kChoices);
-    for (const char* b : {"RegisterButton", "LoginButton", "RecoverButton", "FaceBookButton", "BackFromSignIn"})
+    for (const char* b :
+         {"RegisterButton", "LoginButton", "RecoverButton", "FaceBookButton", "BackFromSignIn"})
         EXPECT_TRUE(shown(second, b)) << b;
     EXPECT_FALSE(shown(second, "LoginBackButtonStep1"));
     EXPECT_GE(played(second, "Try_again"), 1u);
-    EXPECT_EQ(second.readData("SharedPlayerData"), json::array({"Insert name", "Insert e-mail", "Insert password"}));
+    EXPECT_EQ(second.readData("SharedPlayerData"),
+              json::array({"Insert name", "Insert e-mail", "Insert password"}));
     EXPECT_TRUE(token(second).empty());
 }
 
@@ -293,14 +296,22 @@ TEST(PlayerRecordCompletion, FillsMissingKeysByTypeAndKeepsStoredZeros) {
     const Case cases[] = {
         {"no profile", json::object(), true, {{"RegisterId", 17}, {"UserId", "Ana"}, {"Rating", 1000}}},
         {"profile not a map", {{"Profile", 3}}, true, {{"RegisterId", 17}, {"Flag", 1}}},
-        {"zeros stay", {{"Profile", {{"Rating", 0}, {"Won", 0}, {"RegisterId", 4}, {"Avatar3", 0}}}}, false,
+        {"zeros stay",
+         {{"Profile", {{"Rating", 0}, {"Won", 0}, {"RegisterId", 4}, {"Avatar3", 0}}}},
+         false,
          {{"Rating", 0}, {"Won", 0}, {"RegisterId", 4}, {"Avatar3", 0}}},
         {"wrong types are missing",
          {{"Profile", {{"Rating", "high"}, {"Avatar3", "x"}, {"RegisterId", "7"}, {"UserId", 5}}}},
          true,
          {{"Rating", 1000}, {"Avatar3", 1}, {"RegisterId", 17}, {"UserId", "Ana"}}},
-        {"status always 0", {{"Profile", {{"CurrentStatus", 3}, {"RegisterId", 2}}}}, false, {{"CurrentStatus", 0}}},
-        {"negative rating stays", {{"Profile", {{"Rating", -40}, {"RegisterId", 2}}}}, false, {{"Rating", -40}}},
+        {"status always 0",
+         {{"Profile", {{"CurrentStatus", 3}, {"RegisterId", 2}}}},
+         false,
+         {{"CurrentStatus", 0}}},
+        {"negative rating stays",
+         {{"Profile", {{"Rating", -40}, {"RegisterId", 2}}}},
+         false,
+         {{"Rating", -40}}},
     };
     for (const auto& k : cases) {
         json record = k.record;
@@ -328,15 +339,16 @@ TEST(PlayerRecordGate, TheMinimumVersionIsReadAsANumber) {
 
 TEST(LaunchGameId, OnlyTheBuildsFormIsTaken) {
     EXPECT_TRUE(online::SignInFlow::GameIdWellFormed("vorlik-k3q9zt0wq0a8x2mvb5n7lc"));
-    for (const char* bad : {"", "vorlik-", "vorlik-K3Q9ZT0WQ0A8X2MVB5N7LC", "vorlik-k3q9zt0wq0a8x2mvb5n7l",
-                            "vorlik-k3q9zt0wq0a8x2mvb5n7lc0", "other-k3q9zt0wq0a8x2mvb5n7lc",
-                            "vorlik-k3q9zt0wq0a8x2mvb5n7/c"})
+    for (const char* bad :
+         {"", "vorlik-", "vorlik-K3Q9ZT0WQ0A8X2MVB5N7LC", "vorlik-k3q9zt0wq0a8x2mvb5n7l",
+          "vorlik-k3q9zt0wq0a8x2mvb5n7lc0", "other-k3q9zt0wq0a8x2mvb5n7lc", "vorlik-k3q9zt0wq0a8x2mvb5n7/c"})
         EXPECT_FALSE(online::SignInFlow::GameIdWellFormed(bad)) << bad;
 }
 
 TEST(ServiceAddress, CommandLineAndEnvironment) {
     std::string error;
-    auto s = online::ServiceAccess::settingsFrom({"--service", "10.0.0.2:9000", "--service-tls"}, "1.2.3.4:5", error);
+    auto s = online::ServiceAccess::settingsFrom({"--service", "10.0.0.2:9000", "--service-tls"}, "1.2.3.4:5",
+                                                 error);
     ASSERT_TRUE(s);
     EXPECT_EQ(s->host, "10.0.0.2");
     EXPECT_EQ(s->port, 9000);
