@@ -51,7 +51,10 @@ class LobbyRoomApps : public SignInApps {
                        : rooms(a).LobyUsersListPlus.rowAt(static_cast<std::size_t>(row)).at("iconSource");
     }
     const std::vector<std::string>& chat(harness::GameApp& a) { return state(a).LobbyHtmlTextArray; }
+    // In the markup of a line, or in the chat as shown.
     bool chatHas(harness::GameApp& a, const std::string& part) {
+        if (a.harness().textOf("LobbyTextArea").find(part) != std::string::npos)
+            return true;
         for (const auto& line : chat(a))
             if (line.find(part) != std::string::npos)
                 return true;
