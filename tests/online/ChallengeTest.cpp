@@ -102,8 +102,8 @@ TEST_F(Challenges, RefusedCancelledAndTimedOutExchangesReturnBothToTheRoom) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        state(a()).LobbyHtmlTextArray.clear();
-        state(b()).LobbyHtmlTextArray.clear();
+        clearChat(a());
+        clearChat(b());
         ask();
         c.end();
         ASSERT_TRUE(waitChat(a(), c.askerLine));

@@ -51,6 +51,10 @@ class LobbyRoomApps : public SignInApps {
                        : rooms(a).LobyUsersListPlus.rowAt(static_cast<std::size_t>(row)).at("iconSource");
     }
     const std::vector<std::string>& chat(harness::GameApp& a) { return state(a).LobbyHtmlTextArray; }
+    void clearChat(harness::GameApp& a) {
+        state(a).LobbyHtmlTextArray.clear();
+        rooms(a).LobbyTextArea.setHtmlText("");
+    }
     // In the markup of a line, or in the chat as shown.
     bool chatHas(harness::GameApp& a, const std::string& part) {
         if (a.harness().textOf("LobbyTextArea").find(part) != std::string::npos)

@@ -132,6 +132,7 @@ TEST_F(LobbyRoom, LeavingAndRejoiningWriteTheirLinesAndKeepOneRowPair) {
 
 TEST_F(LobbyRoom, DuplicateRowsLeaveOneByOneAndStatusesOutOfRangeShowAsZero) {
     auto& a = player("Anna", 8);
+    ASSERT_TRUE(waitIcon(a, "Anna", "Status1"));
     auto& lobby = rooms(a).lobby();
     lobby.LobbyAddUser("Ghost", "1200", 3, 1);
     lobby.LobbyAddUser("Eve", "1100", 99, 1);
@@ -146,7 +147,9 @@ TEST_F(LobbyRoom, DuplicateRowsLeaveOneByOneAndStatusesOutOfRangeShowAsZero) {
         rooms(a).lobby().send("CurrentStatus", std::string(k.status));
         ASSERT_TRUE(waitIcon(a, "Anna", k.icon)) << k.status;
     }
-    EXPECT_EQ(rooms(a).LobyUsersList.rowAt(1).at("iconSource"), "ListIcon2");
+    EXPECT_EQ(
+        rooms(a).LobyUsersList.rowAt(static_cast<std::size_t>(lobby.lastStatusRow("Eve"))).at("iconSource"),
+        "ListIcon2");
     lobby.LobbyRemoveUser("Ghost");
     EXPECT_EQ(
         std::count_if(chat(a).begin(), chat(a).end(),
