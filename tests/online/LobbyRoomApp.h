@@ -28,8 +28,8 @@ class LobbyRoomApps : public SignInApps {
         ASSERT_TRUE(apps().waitFor([&] { return state(a).LobbyMode && rooms(a).lobby().connected(); }));
     }
     // A new registered player in the room.
-    harness::GameApp& player(const std::string& name, int room) {
-        auto& a = newApp(name);
+    harness::GameApp& player(const std::string& name, int room, bool drawn = false) {
+        auto& a = drawn ? apps().add(name, true) : newApp(name);
         registered(a, name);
         apps().advance(1500);
         enterRoom(a, room);

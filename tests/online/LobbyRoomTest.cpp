@@ -184,3 +184,26 @@ TEST_F(LobbyRoom, AJoinAnswerAfterLeavingIsDisconnectedAtOnce) {
     apps().advance(500);
     EXPECT_EQ(labels(b), std::vector<std::string>{"Boris (1000)"});
 }
+
+TEST_F(LobbyRoom, TheRoomAndTheChallengePanelAsDrawn) {
+    auto& a = player("Anna", 3, true);
+    auto& b = player("Boris", 3, true);
+    auto& c = player("Cora", 3, true);
+    ASSERT_TRUE(waitIcon(a, "Cora", "Status1"));
+    rooms(b).lobby().send("ChatLobby", std::string("Hello <all> & welcome"));
+    ASSERT_TRUE(waitChat(a, "welcome"));
+    apps().advance(500);
+    apps().shot(a, "room3-anna");
+    tapUser(a, "Boris");
+    ASSERT_TRUE(waitChat(b, "Anna ask you for the game!"));
+    apps().advance(500);
+    apps().shot(a, "room3-asking");
+    apps().shot(b, "room3-asked");
+    EXPECT_TRUE(b.harness().isShown("YesRequest"));
+    auto& d = player("Dora", 1, true);
+    ASSERT_TRUE(waitIcon(d, "Dora", "Status1"));
+    apps().advance(500);
+    apps().shot(d, "room1-dora");
+    EXPECT_EQ(labels(d).size(), 11u);
+    (void)c;
+}
