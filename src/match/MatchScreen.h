@@ -19,7 +19,11 @@ class MatchScreen : public base::ScreenPage {
 
   protected:
     int backdropFrame() const override { return 0; }
+    void placeControls() override;
     void onDetach() override;
+
+  private:
+    MatchContext& ctx_;
 };
 
 } // namespace match

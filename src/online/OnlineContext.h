@@ -33,12 +33,13 @@ struct OnlineContext {
     // Leaving to another screen.
     struct Exits {
         std::function<void()> MainMenu;
+        // The mode choice, where the online part's Back buttons lead.
+        std::function<void()> ModeChoice;
         std::function<void()> SignIn;
         std::function<void()> Profile;
         std::function<void()> Lobby;
         std::function<void()> Rooms;
         std::function<void()> Match;
-        std::function<void()> ModeChoice;
     } exits;
 
     // The sign-in road's record, counter and generation.

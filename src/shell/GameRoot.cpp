@@ -32,7 +32,10 @@
 #include "shell/StoreLinks.h"
 #include "shell/TournamentScreen.h"
 #include "table/FourPlayerTableScreen.h"
+#include "table/TableControls.h"
 #include "table/TwoPlayerTableScreen.h"
+
+#include <algorithm>
 
 namespace shell {
 
@@ -63,7 +66,7 @@ GameRoot::GameRoot(platform::Runtime& runtime)
     screenLayer_ = &rt.stage.emplace<platform::Container>();
     screenLayer_->setName("GameRoot");
 
-    screens_ = std::make_unique<ScreenSwitcher>(*this);
+    screens_ = std::make_unique<ScreenSwitcher>();
     scenes_ = std::make_unique<Scenes>(*this);
     adPacing_ = std::make_unique<AdPacing>(*this);
     figures_ = std::make_unique<FigureLoader>(*this);
@@ -113,32 +116,44 @@ void GameRoot::buildContexts() {
         {[this] { return controls.ShowZumbel6Button; }, [this] { return mascotSwitch_->toggleFrame(); },
          [this] { mascotSwitch_->ZumbelShowing(); }},
         {to(ScreenId::Screen2), to(ScreenId::Screen5), to(ScreenId::Screen6)}});
-    onlineContext_.reset(new online::OnlineContext{
-        online,
-        *appContext_,
-        table.MainMode,
-        {to(ScreenId::Screen2), to(ScreenId::ScreenSignIn), to(ScreenId::ScreenProfile),
-         to(ScreenId::ScreenLobby), to(ScreenId::ScreenRooms), to(ScreenId::ScreenMulti),
-         to(ScreenId::Screen2Plus)},
-        account,
-        *serviceAccess_,
-        *protectedStorage_,
-        *scenes_,
-        StoreLinks::address(StoreLinks::Page::Vorlik),
-        sounds,
-        match.ZumbelOnlineId,
-        {[this] { return multi.MatchStatus == match::MatchStatus::Yes; },
-         [this] { multi.MatchStatus = match::MatchStatus::No; },
-         [this] { return screens_->isVisible(ScreenId::ScreenMulti); },
-         [this] {
-             multi.MainModeMulti = match::MatchMode::Menu;
-             screens_->Detach(ScreenId::ScreenMulti);
-         },
-         [this] { screens_->Detach(ScreenId::ScreenMulti); }},
-        {[this](platform::Clip& c) { mascotSwitch_->addToggle(c); },
-         [this] { return mascotSwitch_->toggleFrame(); }, [this] { mascotSwitch_->ZumbelShowing(); }}});
-    matchContext_.reset(new match::MatchContext{
-        multi, online, *appContext_, table.MainMode, {to(ScreenId::Screen2), to(ScreenId::ScreenRooms)}});
+    onlineContext_.reset(new online::OnlineContext{online,
+                                                   *appContext_,
+                                                   table.MainMode,
+                                                   {to(ScreenId::Screen2), to(ScreenId::Screen2Plus),
+                                                    to(ScreenId::ScreenSignIn), to(ScreenId::ScreenProfile),
+                                                    to(ScreenId::ScreenLobby), to(ScreenId::ScreenRooms),
+                                                    to(ScreenId::ScreenMulti)},
+                                                   account,
+                                                   *serviceAccess_,
+                                                   *protectedStorage_,
+                                                   *scenes_,
+                                                   StoreLinks::address(StoreLinks::Page::Vorlik),
+                                                   sounds,
+                                                   match.ZumbelOnlineId,
+                                                   {[this] { return multi.MatchStatus == match::MatchStatus::Yes; },
+                                                    [this] { multi.MatchStatus = match::MatchStatus::No; },
+                                                    [this] { return screens_->isVisible(ScreenId::ScreenMulti); },
+                                                    [this] {
+                                                        multi.MainModeMulti = match::MatchMode::Menu;
+                                                        screens_->Detach(ScreenId::ScreenMulti);
+                                                    },
+                                                    [this] { screens_->Detach(ScreenId::ScreenMulti); }},
+                                                   {[this](platform::Clip& c) { mascotSwitch_->addToggle(c); },
+                                                    [this] { return mascotSwitch_->toggleFrame(); },
+                                                    [this] { mascotSwitch_->ZumbelShowing(); }}});
+    matchContext_.reset(
+        new match::MatchContext{multi,
+                                online,
+                                *appContext_,
+                                table.MainMode,
+                                {to(ScreenId::Screen2), to(ScreenId::ScreenRooms)},
+                                [this]() -> platform::Clip* {
+                                    if (!screens_->has(ScreenId::Screen6))
+                                        return nullptr;
+                                    return &screens_->pageAs<table::TwoPlayerTableScreen>(ScreenId::Screen6)
+                                                .controls()
+                                                .StartAnimation;
+                                }});
 }
 
 void GameRoot::buildSharedControls() {
@@ -160,6 +175,8 @@ void GameRoot::buildSharedControls() {
     controls.ShowZumbelNew2Button->setName("ShowZumbelNew2Button");
     controls.ShowZumbel6Button = &makeClip("ShowZumbel6Button");
     controls.FirstZumbel = &makeClip("FirstZumbel");
+    // The loading cover is up while start-up applies the stored language, so it follows it too.
+    captions.add(*controls.PrepareData);
     captions.add(*controls.ExitButton);
     captions.add(*controls.QuitButton);
     mascotSwitch_->addToggle(*controls.ShowZumbelNew1Button);
@@ -212,7 +229,7 @@ platform::Clip& GameRoot::makeClip(const std::string& name) {
 void GameRoot::putOnTop(platform::DisplayObject& obj) {
     rt.stage.addChild(obj);
     if (!onStageOwned(obj))
-        stageOwned_.push_back({obj.lifeToken(), &obj});
+        stageOwned_.emplace_back(obj);
 }
 
 platform::TimerId GameRoot::Delay(double ms, std::function<void()> fn) {
@@ -232,10 +249,8 @@ platform::TimerId GameRoot::Every(double ms, std::function<void()> fn) {
 }
 
 bool GameRoot::onStageOwned(const platform::DisplayObject& obj) const {
-    for (const auto& e : stageOwned_)
-        if (!e.life.expired() && e.obj == &obj)
-            return true;
-    return false;
+    return std::any_of(stageOwned_.begin(), stageOwned_.end(),
+                       [&obj](const auto& owned) { return owned.get() == &obj; });
 }
 
 } // namespace shell

@@ -107,6 +107,7 @@ void DealCycle::SetDataForNewMatch() {
     c.ZumbelOpponents.bringToFront();
 
     c.StartAnimation.gotoAndStop(2);
+    c.StartAnimationTexts->Follow();
     c.StartAnimation.setVisible(true);
     c.StartAnimation.setMouseEnabled(true);
     ctx.app.host.putOnTop(c.StartAnimation);
@@ -124,6 +125,7 @@ void DealCycle::StartAfterClick() {
     c.StartAnimation.removeClick("StartAfterClick");
     c.StartAnimation.setMouseEnabled(false);
     c.StartAnimation.gotoAndStop(3);
+    c.StartAnimationTexts->Follow();
     table_.commentary().StartTapped();
     table_.steps().After(kStartTapMs, MainMode::Prepare, [this] { SetDataForNewGame(); });
 }

@@ -92,6 +92,7 @@ void MatchEnd::WinnerInThisMatch(int seat) {
 
     // The panel takes the tap that leads off the table; its totals and Exit lie above it.
     c.Screen6Result.gotoAndStop(2 + winner + panelOffset());
+    c.Screen6ResultTexts->Follow();
     c.Screen6Result.setMouseEnabled(true);
     c.Screen6Result.setVisible(true);
     c.Screen6Result.bringToFront();

@@ -5,6 +5,7 @@
 #include "base/SceneSteps.h"
 #include "mascot/QW_Zumbel.h"
 #include "platform/DisplayObject.h"
+#include "platform/ObjectRef.h"
 #include "platform/Random.h"
 #include "platform/Runtime.h"
 #include "table/RemarkPicker.h"
@@ -60,10 +61,9 @@ void TableCommentary::StartTapped() {
 void TableCommentary::DealShuffled(const platform::DisplayObject& screen, int firstPlayer) {
     Say("Shuffling");
     const char* lead = firstPlayer == 0 ? "You_play_first" : fourPlayers() ? "Let's_play" : "I_play_first";
-    std::weak_ptr<void> life = screen.lifeToken();
-    const platform::DisplayObject* target = &screen;
-    ctx_.app.Delay(kFirstPlayerRemarkMs, [say = speaker_, life, target, lead] {
-        if (!life.expired() && target->visible())
+    const platform::ObjectRef<const platform::DisplayObject> target(screen);
+    ctx_.app.Delay(kFirstPlayerRemarkMs, [say = speaker_, target, lead] {
+        if (target && target->visible())
             speak(say, lead);
     });
 }

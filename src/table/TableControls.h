@@ -1,5 +1,9 @@
 #pragma once
 
+#include "table/PanelTexts.h"
+
+#include <memory>
+
 namespace platform {
 class Clip;
 class Container;
@@ -31,6 +35,8 @@ class TableControls {
     platform::Clip& ZumbelOpponents;
     platform::Clip& PlayerPlus3;
     platform::Clip& Screen6Result;
+    // The panel's title and labels in the current language; Follow() after every change of its frame.
+    std::unique_ptr<PanelTexts> Screen6ResultTexts;
     platform::Clip& MatchPointsPlayer0;
     platform::Clip& MatchPointsPlayer1;
     platform::Clip& TotalMaskPicture;
@@ -39,6 +45,8 @@ class TableControls {
     platform::Clip& AfterPlayButton;
     // Lies on the stage above the screens: frame 1 nothing, 2 the tap-to-start picture, 3 its closing.
     platform::Clip& StartAnimation;
+    // Its words in the current language; Follow() after every change of its frame.
+    std::unique_ptr<PanelTexts> StartAnimationTexts;
 
     static constexpr int kStockIdleFrame = 360;
     static constexpr int kOkIdleFrame = 31;

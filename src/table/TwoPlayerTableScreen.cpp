@@ -130,6 +130,7 @@ void TwoPlayerTableScreen::onDetach() {
     overlay.setMouseEnabled(false);
     if (overlay.currentFrame() == 2)
         overlay.gotoAndStop(1);
+    controls_->StartAnimationTexts->Follow();
 }
 
 void TwoPlayerTableScreen::AttachCardHandlers() {

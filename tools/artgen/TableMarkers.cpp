@@ -242,7 +242,7 @@ void drawHint(const std::string& dir) {
     clip.write(dir + "/clips/ClickToTheCard.vclip");
 }
 
-void startBadge(cairo_t* cr, const FontSet& fonts, double scale, double alpha) {
+void startBadge(cairo_t* cr, double scale, double alpha) {
     cairo_save(cr);
     cairo_translate(cr, kScreenW / 2.0, kScreenH / 2.0);
     cairo_scale(cr, scale, scale);
@@ -277,30 +277,20 @@ void startBadge(cairo_t* cr, const FontSet& fonts, double scale, double alpha) {
     cairo_close_path(cr);
     paint::source(cr, paint::hex(0xffffff));
     cairo_fill(cr);
-    paint::TextStyle st;
-    st.size = 26;
-    st.outline = 2.5;
-    st.outlineColour = paint::hex(0x10202a);
-    st.shadow = 2;
-    paint::text(cr, fonts, st, "TAP TO START", 0, 118, paint::Align::Centre);
-    st.size = 16;
-    st.outline = 2;
-    st.fill = paint::hex(0xfff0c0);
-    paint::text(cr, fonts, st, "Dodirni za početak", 0, 146, paint::Align::Centre);
+    // Its words are a caption laid over the overlay by the table, in the current language.
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, alpha);
     cairo_restore(cr);
 }
 
 void drawStartOverlay(const std::string& dir) {
-    FontSet fonts;
     ClipBuilder clip("StartAnimation", kScreenW, kScreenH);
     clip.emptyFrame();
     // Frame 2: waiting for the tap. Frame 3: the closing animation, which ends showing nothing.
     cairo_t* cr = clip.newFrame(kScreenW, kScreenH);
     cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
     cairo_paint(cr);
-    startBadge(cr, fonts, 1.0, 1.0);
+    startBadge(cr, 1.0, 1.0);
     const int steps = 6;
     for (int i = 1; i <= steps; ++i) {
         const double t = static_cast<double>(i) / steps;
@@ -308,7 +298,7 @@ void drawStartOverlay(const std::string& dir) {
         cairo_set_source_rgba(cr, 0, 0, 0, 0.35 * (1 - t));
         cairo_paint(cr);
         if (i < steps)
-            startBadge(cr, fonts, 1.0 + 0.5 * t, 1 - t);
+            startBadge(cr, 1.0 + 0.5 * t, 1 - t);
     }
     clip.emptyFrame();
     clip.write(dir + "/clips/StartAnimation.vclip");
