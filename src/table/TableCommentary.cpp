@@ -76,6 +76,10 @@ void TableCommentary::CommentRobotMove(int score) {
     Say(TableRemarks::Robot(rules::CommentScore::family(score)).Pick(ctx_.app.rt.random));
 }
 
+void TableCommentary::CommentRobotMovex4(int score) {
+    Say(TableRemarks::Robotx4(rules::CommentScore::family(score)).Pick(ctx_.app.rt.random));
+}
+
 void TableCommentary::PlayerSayTabla() {
     Say("Point_for_you");
 }
@@ -96,19 +100,34 @@ void TableCommentary::RobotIsWinner() {
     Say(TableRemarks::RobotIsWinner().Pick(ctx_.app.rt.random));
 }
 
+void TableCommentary::RobotIsWinnerx4() {
+    Say(TableRemarks::RobotIsWinnerx4().Pick(ctx_.app.rt.random));
+}
+
 void TableCommentary::MatchWon(const platform::DisplayObject& screen, int winner) {
+    closingScene(screen, winner == 0, TableRemarks::RobotIsWinner());
+}
+
+void TableCommentary::MatchWonx4(const platform::DisplayObject& screen, int winner, bool pairs) {
+    closingScene(screen, winner == 0 || (pairs && winner == 2), TableRemarks::RobotIsWinnerx4());
+}
+
+void TableCommentary::closingScene(const platform::DisplayObject& screen, bool humanWon,
+                                   const RemarkPicker& loser) {
     auto& scenes = ctx_.scenes;
     const int token = scenes.Begin();
-    scenes.Step(screen, token, kMatchEndFirstMs, [ctx = &ctx_, say = speaker_, &screen, token, winner] {
-        speak(say, "The_game_is_over");
-        ctx->scenes.Step(screen, token, kMatchEndNextMs, [ctx, say, &screen, token, winner] {
-            const auto& picker = winner == 0 ? TableRemarks::PlayerIsWinner() : TableRemarks::RobotIsWinner();
-            speak(say, picker.Pick(ctx->app.rt.random));
-            ctx->scenes.Step(screen, token, kMatchEndNextMs, [ctx, say] {
-                speak(say, ctx->app.rt.random.coin() ? "Try_again" : "Play_again");
+    const RemarkPicker* lost = &loser;
+    scenes.Step(
+        screen, token, kMatchEndFirstMs, [ctx = &ctx_, say = speaker_, &screen, token, humanWon, lost] {
+            speak(say, "The_game_is_over");
+            ctx->scenes.Step(screen, token, kMatchEndNextMs, [ctx, say, &screen, token, humanWon, lost] {
+                const auto& picker = humanWon ? TableRemarks::PlayerIsWinner() : *lost;
+                speak(say, picker.Pick(ctx->app.rt.random));
+                ctx->scenes.Step(screen, token, kMatchEndNextMs, [ctx, say] {
+                    speak(say, ctx->app.rt.random.coin() ? "Try_again" : "Play_again");
+                });
             });
         });
-    });
 }
 
 } // namespace table

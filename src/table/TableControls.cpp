@@ -8,16 +8,14 @@
 
 namespace table {
 
-namespace {
-platform::Clip& make(TableContext& ctx, platform::Container& screen, const char* clip, const char* name,
-                     double x, double y) {
+platform::Clip& TableControls::make(TableContext& ctx, platform::Container& screen, const char* clip,
+                                    const char* name, double x, double y) {
     auto& c = ctx.app.host.makeClip(clip);
     c.setName(name);
     screen.addChild(c);
     c.setPosition(x, y);
     return c;
 }
-} // namespace
 
 TableControls::TableControls(TableContext& ctx, platform::Container& screen)
     : Screen6Backdrop(make(ctx, screen, "Screen6", "Screen6Backdrop", 0, 0)),

@@ -19,6 +19,10 @@ class TableControls {
   public:
     TableControls(TableContext& ctx, platform::Container& screen);
 
+    // A new control of clip art `clip` named `name`, at (x, y) in the screen.
+    static platform::Clip& make(TableContext& ctx, platform::Container& screen, const char* clip,
+                                const char* name, double x, double y);
+
     // The table's backdrop picture on the screen, frame BackgroundId - 1.
     platform::Clip& Screen6Backdrop;
     platform::Clip& LineUp6Button;

@@ -50,6 +50,7 @@ const WayBack kWays[] = {
      [](MenuApp& app) {
          app.root().settings.PlayersModeId = 1;
          tapAndWait(app, "NewGameButton");
+         tapAndWait(app, "StartAnimation", 8000);
      },
      ScreenId::Screen7, "Exit7Button", ScreenId::Screen2, 0},
     {"MoreGames",

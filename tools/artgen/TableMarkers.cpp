@@ -5,7 +5,7 @@
 //  ClickToTheCard: the choose-a-card hint, a pointing hand over the player's cards;
 //  StartAnimation: the start overlay and its closing animation;
 //  TotalMaskPicture: the dimming tap mask behind the results;
-//  PlayerPlus3: the most-cards bonus flying to the seat that gets it.
+//  PlayerPlus3 / Player7x4Plus3: the most-cards bonus flying to the seat that gets it.
 #include "ClipBuilder.h"
 #include "FontSet.h"
 #include "Paint.h"
@@ -366,6 +366,21 @@ void drawBonus(const std::string& dir) {
         clip.emptyFrame();
     bonusFlight(clip, fonts, 400, 240, "=", false); // frame 75: nobody gets the bonus
     clip.write(dir + "/clips/PlayerPlus3.vclip");
+
+    // The four-player table's: to each seat's deal counter from frame 2 + 36 x seat, "=" from 146.
+    ClipBuilder four("Player7x4Plus3", kScreenW, kScreenH);
+    four.emptyFrame();
+    const double toX[4] = {398, 715, 398, 92};
+    const double toY[4] = {318, 192, 62, 192};
+    for (int seat = 0; seat < 4; ++seat) {
+        while (four.frameCount() < 1 + 36 * seat)
+            four.emptyFrame();
+        bonusFlight(four, fonts, toX[seat], toY[seat], "+3", true);
+    }
+    while (four.frameCount() < 145)
+        four.emptyFrame();
+    bonusFlight(four, fonts, 400, 240, "=", false);
+    four.write(dir + "/clips/Player7x4Plus3.vclip");
 }
 
 const Registrar turn("WhoIsFirst", drawTurnMarkers);

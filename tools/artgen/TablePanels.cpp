@@ -7,6 +7,7 @@
 #include "ClipBuilder.h"
 #include "FontSet.h"
 #include "Paint.h"
+#include "PanelArt.h"
 #include "Suits.h"
 
 #include <cmath>
@@ -17,69 +18,20 @@ namespace {
 
 using paint::Rgb;
 
-const std::uint32_t kTints[6] = {0x0e4424, 0x0d2c55, 0x4c0d16, 0x4a2c14, 0x1b232c, 0x2e0f40};
-
-void personIcon(cairo_t* cr, double cx, double cy, double s, Rgb c) {
-    cairo_new_path(cr);
-    cairo_arc(cr, cx, cy - 0.35 * s, 0.22 * s, 0, 2 * M_PI);
-    paint::source(cr, c);
-    cairo_fill(cr);
-    cairo_new_path(cr);
-    cairo_move_to(cr, cx - 0.42 * s, cy + 0.45 * s);
-    cairo_curve_to(cr, cx - 0.42 * s, cy - 0.05 * s, cx + 0.42 * s, cy - 0.05 * s, cx + 0.42 * s,
-                   cy + 0.45 * s);
-    cairo_close_path(cr);
-    cairo_fill(cr);
-}
-
-void robotIcon(cairo_t* cr, double cx, double cy, double s, Rgb c) {
-    cairo_new_path(cr);
-    paint::roundedRect(cr, cx - 0.42 * s, cy - 0.3 * s, 0.84 * s, 0.7 * s, 0.18 * s);
-    paint::source(cr, c);
-    cairo_fill(cr);
-    cairo_move_to(cr, cx, cy - 0.3 * s);
-    cairo_line_to(cr, cx, cy - 0.5 * s);
-    cairo_set_line_width(cr, 0.07 * s);
-    cairo_stroke(cr);
-    cairo_arc(cr, cx, cy - 0.52 * s, 0.08 * s, 0, 2 * M_PI);
-    cairo_fill(cr);
-    for (double x : {-0.17, 0.17}) {
-        cairo_arc(cr, cx + x * s, cy + 0.02 * s, 0.09 * s, 0, 2 * M_PI);
-        cairo_set_source_rgba(cr, 0.1, 0.2, 0.4, 1);
-        cairo_fill(cr);
-    }
-}
-
 void drawScreen6(const std::string& dir) {
     ClipBuilder clip("Screen6", 800, 480);
     for (int b = 0; b < 6; ++b) {
         cairo_t* cr = clip.newFrame(800, 480);
-        const Rgb tint = paint::hex(kTints[b]);
-        // Score rail.
-        cairo_new_path(cr);
-        paint::roundedRect(cr, 4, 4, 96, 472, 14);
-        paint::source(cr, paint::darken(tint, 0.45), 0.42);
-        cairo_fill_preserve(cr);
-        cairo_set_source_rgba(cr, 1, 1, 1, 0.14);
-        cairo_set_line_width(cr, 1.2);
-        cairo_stroke(cr);
+        const Rgb tint = panels::tint(b);
+        panels::rail(cr, 4, 4, 96, 472, tint, 0.42);
         cairo_move_to(cr, 14, 240);
         cairo_line_to(cr, 90, 240);
         cairo_set_source_rgba(cr, 1, 1, 1, 0.18);
         cairo_stroke(cr);
-        robotIcon(cr, 82, 222, 22, paint::Rgb{1, 1, 1});
-        personIcon(cr, 82, 258, 22, paint::Rgb{1, 1, 1});
+        panels::robotIcon(cr, 82, 222, 22, paint::Rgb{1, 1, 1});
+        panels::personIcon(cr, 82, 258, 22, paint::Rgb{1, 1, 1});
         // The stock's bay at the right edge.
-        cairo_new_path(cr);
-        paint::roundedRect(cr, 768, 132, 40, 114, 8);
-        cairo_set_source_rgba(cr, 0, 0, 0, 0.22);
-        cairo_fill_preserve(cr);
-        const double dash[] = {5, 4};
-        cairo_set_dash(cr, dash, 2, 0);
-        cairo_set_source_rgba(cr, 1, 1, 1, 0.3);
-        cairo_set_line_width(cr, 1.4);
-        cairo_stroke(cr);
-        cairo_set_dash(cr, nullptr, 0, 0);
+        panels::stockBay(cr, 768, 132, 40, 114, 8);
     }
     clip.write(dir + "/clips/Screen6.vclip");
 }
@@ -116,19 +68,8 @@ void stageTop(cairo_t* cr, Rgb tint) {
 
 void resultPanel(cairo_t* cr, const FontSet& fonts, int b, Kind kind) {
     constexpr double x = kPanelX, y = kPanelY, w = kPanelW, h = kPanelH;
-    const Rgb tint = paint::hex(kTints[b]);
-    paint::softShadow(cr, x + 2, y + 6, w - 4, h - 4, 22, 10, 0.6);
-    cairo_new_path(cr);
-    paint::roundedRect(cr, x, y, w, h, 22);
-    paint::fillVertical(cr, y, y + h, paint::lighten(tint, 0.18), paint::darken(tint, 0.35));
-    paint::source(cr, paint::hex(0xe8c15a));
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
-    cairo_new_path(cr);
-    paint::roundedRect(cr, x + 8, y + 8, w - 16, h - 16, 16);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.18);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    const Rgb tint = panels::tint(b);
+    panels::box(cr, x, y, w, h, tint);
     stageTop(cr, tint);
 
     // The title ribbon; its words are the title caption of the kind.
@@ -169,24 +110,13 @@ void resultPanel(cairo_t* cr, const FontSet& fonts, int b, Kind kind) {
         const bool winner = (kind == Kind::Won && seat == 0) || (kind == Kind::Lost && seat == 1);
         const Rgb icon = winner ? paint::hex(0xffd24a) : paint::hex(0xffffff);
         if (seat == 0)
-            personIcon(cr, x + 68, ry, 36, icon);
+            panels::personIcon(cr, x + 68, ry, 36, icon);
         else
-            robotIcon(cr, x + 68, ry, 36, icon);
+            panels::robotIcon(cr, x + 68, ry, 36, icon);
         if (seat == 1)
             paint::text(cr, fonts, st, "Zumbel", x + 98, ry, paint::Align::Left);
-        if (winner) {
-            for (int k = 0; k < 3; ++k) {
-                const double cx = x + w - 90 + k * 22, cy = ry;
-                cairo_new_path(cr);
-                for (int i = 0; i < 10; ++i) {
-                    const double a = -M_PI / 2 + i * M_PI / 5, rr = i % 2 == 0 ? 10 : 4.5;
-                    cairo_line_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
-                }
-                cairo_close_path(cr);
-                paint::source(cr, paint::hex(0xffd24a));
-                cairo_fill(cr);
-            }
-        }
+        if (winner)
+            panels::stars(cr, x + w - 90, ry);
     }
 }
 
