@@ -207,3 +207,20 @@ TEST_F(LobbyRoom, TheRoomAndTheChallengePanelAsDrawn) {
     EXPECT_EQ(labels(d).size(), 11u);
     (void)c;
 }
+
+TEST_F(LobbyRoom, ASecondConnectionOfOneUserReplacesHisRowPair) {
+    auto& a = player("Anna", 12);
+    auto& b = player("Boris", 12);
+    ASSERT_TRUE(waitIcon(a, "Boris", "Status1"));
+    // Boris signs in once more on another device and enters the same room.
+    auto& again = newApp("Boris2");
+    enter(again);
+    sendLogin(again, "Boris", "pass-Boris");
+    ASSERT_TRUE(waitMessage(again, "Logged as: Boris")) << message(again);
+    apps().advance(1500);
+    enterRoom(again, 12);
+    ASSERT_TRUE(waitChat(a, "User: Boris (1000) left the room..."));
+    ASSERT_TRUE(apps().waitFor([&] { return labels(a).size() == 2 && iconOf(a, "Boris") == "Status1"; }));
+    EXPECT_EQ(labels(a), (std::vector<std::string>{"Boris (1000)", "Anna (1000)"}));
+    (void)b;
+}
