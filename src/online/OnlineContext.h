@@ -11,8 +11,7 @@ struct Sounds;
 } // namespace base
 namespace platform {
 class Clip;
-class ProtectedStorage;
-} // namespace platform
+}
 
 namespace online {
 
@@ -46,8 +45,6 @@ struct OnlineContext {
     AccountState& account;
     // The way to the multiplayer service and the player's client.
     ServiceAccess& service;
-    // Where the session token of the automatic sign-in is kept.
-    platform::ProtectedStorage& secrets;
     // The mascot's timed scenes.
     base::SceneSteps& scenes;
     // This app's page in the app store, opened by the app-version gate.

@@ -143,7 +143,6 @@ void GameRoot::buildContexts() {
                   .Match = to(ScreenId::ScreenMulti)},
         .account = account,
         .service = *serviceAccess_,
-        .secrets = *protectedStorage_,
         .scenes = *scenes_,
         .storePage = StoreLinks::address(StoreLinks::Page::Vorlik),
         .sounds = sounds,
