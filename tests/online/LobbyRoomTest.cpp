@@ -224,3 +224,26 @@ TEST_F(LobbyRoom, ASecondConnectionOfOneUserReplacesHisRowPair) {
     EXPECT_EQ(labels(a), (std::vector<std::string>{"Boris (1000)", "Anna (1000)"}));
     (void)b;
 }
+
+TEST_F(LobbyRoom, TheReturnFromAMatchSendsReadyAndALostRoomLeavesAfterIt) {
+    auto& a = player("Anna", 4);
+    ASSERT_TRUE(waitIcon(a, "Anna", "Status1"));
+    rooms(a).lobby().setOwnStatus(online::UserStatus::Busy);
+    rooms(a).HideAllButtonsInRooms();
+    ASSERT_TRUE(waitIcon(a, "Anna", "Status3"));
+    rooms(a).RoomsAgainFromMulti();
+    EXPECT_TRUE(a.harness().isShown("LobyUsersList"));
+    EXPECT_FALSE(a.harness().isShown("Player1Request"));
+    ASSERT_TRUE(waitIcon(a, "Anna", "Status1"));
+    EXPECT_EQ(ownStatus(a), 1);
+    // The service goes away during a match: the room stays until the match is left.
+    a.root().multi.MatchStatus = match::MatchStatus::Yes;
+    apps().service().restart();
+    ASSERT_TRUE(apps().waitFor([&] { return !rooms(a).lobby().LobbyConnection; }));
+    EXPECT_TRUE(a.root().screens().isVisible(ScreenId::ScreenRooms));
+    a.root().multi.MatchStatus = match::MatchStatus::No;
+    const auto sorries = played(a, "Sorry");
+    rooms(a).RoomsAgainFromMulti();
+    EXPECT_TRUE(a.root().screens().isVisible(ScreenId::ScreenLobby));
+    EXPECT_EQ(played(a, "Sorry"), sorries + 1);
+}
