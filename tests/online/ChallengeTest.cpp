@@ -206,3 +206,24 @@ TEST_F(Challenges, ChallengeIdsDifferWithinOneSecond) {
     EXPECT_EQ(online::ChallengeExchange::medalFrame(1400), 3);
     EXPECT_EQ(online::ChallengeExchange::medalFrame(1600), 4);
 }
+
+TEST_F(Challenges, AnEarlierConfirmationCheckLeavesALaterAcceptedExchangeAlone) {
+    ask();
+    ASSERT_TRUE(b().harness().tap("YesRequest"));
+    ASSERT_TRUE(apps().waitFor([&] { return rooms(a()).challenge().handOvers() == 1; }));
+    // The match room cannot be made: both sides return, and a second challenge is accepted soon after.
+    rooms(a()).challenge().ChallengeReset(online::ChallengeExchange::Reset::MatchNotCreated);
+    ASSERT_TRUE(waitChat(b(), "Anna called the game off."));
+    ASSERT_TRUE(waitIcon(b(), "Anna", "Status1"));
+    apps().advance(4000);
+    clearChat(b());
+    ask();
+    ASSERT_TRUE(b().harness().tap("YesRequest"));
+    const auto second = state(b()).OkChallengeInfo;
+    // The first check comes due now; the second exchange still waits for its start.
+    apps().advance(11000);
+    EXPECT_EQ(state(b()).OkChallengeInfo, second);
+    EXPECT_FALSE(chatHas(b(), "Sorry, the confirmation time has expired!"));
+    apps().advance(5000);
+    EXPECT_TRUE(chatHas(b(), "Sorry, the confirmation time has expired!"));
+}
