@@ -161,7 +161,7 @@ void LobbyRoom::onChallengeAnswer(Member& from, const RoomMessage& m) {
     if (yes && (c->target != from.data.name || c->accepted))
         return; // only the challenged user accepts, once
     RoomMessage out("ChallengeAnswer", {from.data.name, id, answer});
-    out.add(yes ? from.data.name + " accepted the challenge." : from.data.name + " declined the challenge.");
+    out.add(yes ? from.data.name + " accepted the challenge." : from.data.name + " called the game off.");
     out.add(std::string());
     out.add(std::to_string(from.data.flag));
     out.add(std::to_string(from.rating));

@@ -3,6 +3,7 @@
 #include "base/AppContext.h"
 #include "online/OnlineContext.h"
 #include "online/OnlineState.h"
+#include "platform/ListControl.h"
 #include "platform/Runtime.h"
 
 namespace online {
@@ -26,7 +27,12 @@ void LobbyPoll::RefreshLobbyInfos() {
     ctx_.state.OnlyRefreshRoomsTimeId = ctx_.app.Delay(kPollMs, [this] { RefreshLobbyInfos(); });
 }
 
-// The scroll sync of the two user lists belongs to the lobby room; outside "Multi" it does nothing.
-void LobbyPoll::RefreshLobby() {}
+// The names list has no scroll bar of its own: it follows the status list's, every frame.
+void LobbyPoll::RefreshLobby() {
+    auto& o = ctx_.state;
+    if (ctx_.MainMode != table::MainMode::Multi || !o.LobyUsersList || !o.LobyUsersListPlus)
+        return;
+    o.LobyUsersList->setScrollPosition(o.LobyUsersListPlus->scrollPosition());
+}
 
 } // namespace online

@@ -7,7 +7,11 @@
 namespace base {
 struct AppContext;
 class SceneSteps;
+struct Sounds;
 } // namespace base
+namespace platform {
+class Clip;
+}
 
 namespace online {
 
@@ -45,6 +49,28 @@ struct OnlineContext {
     base::SceneSteps& scenes;
     // This app's page in the app store, opened by the app-version gate.
     std::string storePage;
+
+    // The chat's message sounds.
+    base::Sounds& sounds;
+    // Which online computer opponent the match is against; -1 a person.
+    int& ZumbelOnlineId;
+
+    // The online match as the lobby room sees it: whether one runs (and ending that), whether its screen
+    // shows, undoing a hand-over that has begun and closing the match connection.
+    struct MatchLink {
+        std::function<bool()> running;
+        std::function<void()> settle;
+        std::function<bool()> screenShown;
+        std::function<void()> teardown;
+        std::function<void()> closeConnection;
+    } match;
+
+    // The mascot toggles: a clip joins them, and the frame every toggle shows now.
+    struct MascotToggle {
+        std::function<void(platform::Clip&)> add;
+        std::function<int()> frame;
+        std::function<void()> ZumbelShowing;
+    } toggle;
 };
 
 } // namespace online

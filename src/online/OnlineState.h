@@ -15,6 +15,7 @@ class Clip;
 class Bitmap;
 class BitmapData;
 class DisplayObject;
+class ListControl;
 } // namespace platform
 
 namespace online {
@@ -56,6 +57,9 @@ struct OnlineState {
     int OwnChallengePlace = -1;
     std::string AddNewText;
     std::string NewHtmlText;
+    // The lobby room's names list and the status list beside it (rows parallel); made by the room.
+    platform::ListControl* LobyUsersList = nullptr;
+    platform::ListControl* LobyUsersListPlus = nullptr;
 
     // The ten computer opponents of lobby rooms 1 and 10.
     std::array<std::string, 10> ZumbelOnlineNames;

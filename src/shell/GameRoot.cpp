@@ -145,6 +145,20 @@ void GameRoot::buildContexts() {
         .service = *serviceAccess_,
         .scenes = *scenes_,
         .storePage = StoreLinks::address(StoreLinks::Page::Vorlik),
+        .sounds = sounds,
+        .ZumbelOnlineId = match.ZumbelOnlineId,
+        .match = {.running = [this] { return multi.MatchStatus == match::MatchStatus::Yes; },
+                  .settle = [this] { multi.MatchStatus = match::MatchStatus::No; },
+                  .screenShown = [this] { return screens_->isVisible(ScreenId::ScreenMulti); },
+                  .teardown =
+                      [this] {
+                          multi.MainModeMulti = match::MatchMode::Menu;
+                          screens_->Detach(ScreenId::ScreenMulti);
+                      },
+                  .closeConnection = [this] { screens_->Detach(ScreenId::ScreenMulti); }},
+        .toggle = {.add = [this](platform::Clip& c) { mascotSwitch_->addToggle(c); },
+                   .frame = [this] { return mascotSwitch_->toggleFrame(); },
+                   .ZumbelShowing = [this] { mascotSwitch_->ZumbelShowing(); }},
     });
     matchContext_.reset(new match::MatchContext{
         .state = multi,

@@ -18,7 +18,9 @@
 // the screen's buttons and fields, typed text and the passing of time, against the harness's service.
 class SignInApps : public ::testing::Test {
   protected:
-    void SetUp() override { apps_ = std::make_unique<harness::OnlineApps>([this](auto& s) { adjust(s); }); }
+    void SetUp() override {
+        apps_ = std::make_unique<harness::OnlineApps>([this](auto& s) { adjust(s); });
+    }
     void TearDown() override { apps_.reset(); }
     virtual void adjust(service::ServiceSettings&) {}
 
@@ -72,7 +74,8 @@ class SignInApps : public ::testing::Test {
     }
     std::size_t played(harness::GameApp& a, const std::string& label) {
         auto* f = testing_support::ZumbelStandIn::of(a.root().pcFigure());
-        return f ? static_cast<std::size_t>(std::count(f->animations.begin(), f->animations.end(), label)) : 0;
+        return f ? static_cast<std::size_t>(std::count(f->animations.begin(), f->animations.end(), label))
+                 : 0;
     }
 
   private:

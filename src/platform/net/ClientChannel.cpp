@@ -123,8 +123,9 @@ void ClientChannel::close() {
     closed_ = true;
     onClosed = nullptr;
     onPush = nullptr;
+    // What the app sent last (a room's goodbye status, say) still goes out before the hang-up.
     if (stream_)
-        stream_->close("closed by the client");
+        stream_->closeAfterFlush("closed by the client");
     auto pending = std::move(pending_);
     for (auto& [id, p] : pending) {
         p.timer->cancel();
