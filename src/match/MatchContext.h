@@ -10,6 +10,12 @@ struct AppContext;
 namespace online {
 struct OnlineState;
 }
+namespace platform {
+class Clip;
+}
+namespace table {
+struct TableContext;
+}
 
 namespace match {
 
@@ -30,6 +36,15 @@ struct MatchContext {
         std::function<void()> MainMenu;
         std::function<void()> Rooms;
     } exits;
+
+    // The card objects, the table's lists and layout, and the chosen match (strength, deck style).
+    table::TableContext& table;
+
+    // What the match borrows of the lobby-room screen: its wait sign and its count-down picture.
+    struct LobbyRoom {
+        std::function<platform::Clip*()> WaitRequest;
+        std::function<platform::Clip*()> Go321;
+    } lobbyRoom;
 };
 
 } // namespace match

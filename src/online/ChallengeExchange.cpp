@@ -1,6 +1,7 @@
 #include "online/ChallengeExchange.h"
 
 #include "base/AppContext.h"
+#include "online/ComputerOpponents.h"
 #include "online/LobbyRoomClient.h"
 #include "online/OnlineContext.h"
 #include "online/OnlineState.h"
@@ -128,7 +129,9 @@ void ChallengeExchange::AskForGame() {
         return;
     ctx.match.settle();
     ctx.ZumbelOnlineId = -1;
-    const auto target = names.rowAt(static_cast<std::size_t>(index)).at("UserId");
+    const auto& row = names.rowAt(static_cast<std::size_t>(index));
+    const auto target = row.at("UserId");
+    const bool computer = ComputerOpponents::isLocal(row);
     auto& lobby = s.lobby();
     if (target == lobby.ownId()) {
         lobby.LobbyAddHtmlText(ChatKind::Server, kServer, "You can't play with yourself!");
@@ -166,14 +169,13 @@ void ChallengeExchange::AskForGame() {
     o.OkChallengeInfo = o.ChallengeInfo;
     s.WaitRequest.setVisible(true);
     s.CancelRequest.setVisible(true);
+    attachPanelHandlers();
     if (lobby.connected()) {
-        const auto& computers = o.ZumbelOnlineNames;
-        if (std::find(computers.begin(), computers.end(), target) != computers.end())
-            ZumbelChallengeAnswer();
+        if (computer)
+            s.computers().ZumbelChallengeAnswer();
         else
             lobby.send("Challenge", o.ChallengeUserId, o.ChallengeInfo);
     }
-    attachPanelHandlers();
     const auto token = o.OkChallengeInfo;
     ctx.app.Delay(kNoAnswerMs, [this, token] { CancelRequestIfNoAnswer(token); });
 }
@@ -307,10 +309,6 @@ void ChallengeExchange::StartMatch(const platform::net::RoomMessage&) {}
 
 void ChallengeExchange::OpenMultiGame() {
     ++handOvers_;
-}
-
-void ChallengeExchange::ZumbelChallengeAnswer() {
-    ++computerAnswers_;
 }
 
 void ChallengeExchange::abandon() {

@@ -20,6 +20,8 @@ class LobbyRoomClient {
   public:
     static constexpr std::size_t kChatLines = 50;
     static constexpr int kMaxChatChars = 500;
+    // The names row key that marks a computer opponent's row.
+    static constexpr const char* kLocalKey = "Local";
     // ChatStyle: the openings of server, own and other users' lines, and the closing of every line.
     static const std::array<std::string, 4> ChatStyle;
 
@@ -28,7 +30,9 @@ class LobbyRoomClient {
 
     void CreateOrJoinToLobby();
     void LobbyError();
-    void LobbyAddUser(const std::string& userId, const std::string& rating, int avatar, int status);
+    // A row at the top of both lists; `local` marks a computer opponent, which only this client lists.
+    void LobbyAddUser(const std::string& userId, const std::string& rating, int avatar, int status,
+                      bool local = false);
     void LobbyRemoveUser(const std::string& userId);
     // One chat line: the opening of its kind, the escaped sender and text, the closing.
     void LobbyAddHtmlText(ChatKind kind, const std::string& sender, const std::string& text);

@@ -5,6 +5,7 @@
 #include "mascot/QW_Zumbel.h"
 #include "online/ChallengeExchange.h"
 #include "online/ClearCell.h"
+#include "online/ComputerOpponents.h"
 #include "online/ListCell.h"
 #include "online/LobbyRoomClient.h"
 #include "online/OnlineContext.h"
@@ -103,6 +104,7 @@ RoomsScreen::RoomsScreen(OnlineContext& ctx, const std::string& name)
     Go321.gotoAndStop(kGo321Rest);
     lobby_ = std::make_unique<LobbyRoomClient>(*this);
     challenge_ = std::make_unique<ChallengeExchange>(*this);
+    computers_ = std::make_unique<ComputerOpponents>(*this);
     LobyUsersList.onChange = [this] { challenge_->AskForGame(); };
 }
 

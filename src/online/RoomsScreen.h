@@ -17,6 +17,7 @@ namespace online {
 
 struct OnlineContext;
 class ChallengeExchange;
+class ComputerOpponents;
 class LobbyRoomClient;
 
 // The lobby room: the two user lists, the chat, the challenge panel and the count-down. Entering it joins
@@ -81,6 +82,7 @@ class RoomsScreen : public base::ScreenPage {
     OnlineContext& ctx() { return ctx_; }
     LobbyRoomClient& lobby() { return *lobby_; }
     ChallengeExchange& challenge() { return *challenge_; }
+    ComputerOpponents& computers() { return *computers_; }
 
   protected:
     void placeControls() override;
@@ -93,6 +95,7 @@ class RoomsScreen : public base::ScreenPage {
     platform::Container* portraitRest_ = nullptr;
     std::unique_ptr<LobbyRoomClient> lobby_;
     std::unique_ptr<ChallengeExchange> challenge_;
+    std::unique_ptr<ComputerOpponents> computers_;
 };
 
 } // namespace online

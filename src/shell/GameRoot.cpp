@@ -134,11 +134,21 @@ void GameRoot::buildContexts() {
              multi.MainModeMulti = match::MatchMode::Menu;
              screens_->Detach(ScreenId::ScreenMulti);
          },
-         [this] { screens_->Detach(ScreenId::ScreenMulti); }},
+         [this] { screens_->Detach(ScreenId::ScreenMulti); },
+         [this] { screens_->pageAs<match::MatchScreen>(ScreenId::ScreenMulti).GoToMultiPageNow(); },
+         [this](int place) { multi.OwnMatchPlace = place; },
+         [this](int place) { multi.OpponentMatchPlace = place; }},
         {[this](platform::Clip& c) { mascotSwitch_->addToggle(c); },
          [this] { return mascotSwitch_->toggleFrame(); }, [this] { mascotSwitch_->ZumbelShowing(); }}});
     matchContext_.reset(new match::MatchContext{
-        multi, online, *appContext_, table.MainMode, {to(ScreenId::Screen2), to(ScreenId::ScreenRooms)}});
+        multi,
+        online,
+        *appContext_,
+        table.MainMode,
+        {to(ScreenId::Screen2), to(ScreenId::ScreenRooms)},
+        *tableContext_,
+        {[this] { return &screens_->pageAs<online::RoomsScreen>(ScreenId::ScreenRooms).WaitRequest; },
+         [this] { return &screens_->pageAs<online::RoomsScreen>(ScreenId::ScreenRooms).Go321; }}});
 }
 
 void GameRoot::buildSharedControls() {

@@ -20,6 +20,8 @@ class Challenges : public LobbyRoomApps {
     void ask() {
         tapUser(a(), "Boris");
         ASSERT_TRUE(waitChat(b(), "Anna ask you for the game!"));
+        // The chat may still show an earlier question; this exchange's own id tells them apart.
+        ASSERT_TRUE(apps().waitFor([&] { return state(b()).ChallengeInfo == state(a()).ChallengeInfo; }));
     }
     bool shown(harness::GameApp& x, const char* name) { return x.harness().isShown(name); }
     // Both sides back in the room: status 1 on both, no panel, the lists and Back shown.
