@@ -3,6 +3,7 @@
 #include "base/AppContext.h"
 #include "online/ComputerOpponents.h"
 #include "online/LobbyRoomClient.h"
+#include "online/MatchHandOver.h"
 #include "online/OnlineContext.h"
 #include "online/OnlineState.h"
 #include "online/RoomsScreen.h"
@@ -305,10 +306,13 @@ void ChallengeExchange::ChallengeAnswer(const platform::net::RoomMessage& m) {
         ChallengeReset(Reset::RefusalReceived, m.getString(3));
 }
 
-void ChallengeExchange::StartMatch(const platform::net::RoomMessage&) {}
+void ChallengeExchange::StartMatch(const platform::net::RoomMessage& m) {
+    screen_.handOver().StartMatch(m);
+}
 
 void ChallengeExchange::OpenMultiGame() {
     ++handOvers_;
+    screen_.handOver().OpenMultiGame();
 }
 
 void ChallengeExchange::abandon() {

@@ -45,10 +45,11 @@ class ChallengeExchange {
     void LobbyAcceptRequest();
     void ReturnIfSomeError();
     void ChallengeAnswer(const platform::net::RoomMessage& m);
-    // The match hand-over's message; the hand-over itself is not built yet.
+    // The match hand-over's lobby message, and the hand-over after an accepted challenge.
     void StartMatch(const platform::net::RoomMessage& m);
-    // The match hand-over after an accepted challenge: not built yet.
     void OpenMultiGame();
+    // Whether this side sent the open challenge.
+    bool challenger() const { return challenger_; }
     void ChallengeReset(Reset trigger, const std::string& text = {});
     // Ends an open exchange without a word when the lobby connection is gone.
     void abandon();
@@ -57,7 +58,7 @@ class ChallengeExchange {
     std::string newChallengeId();
     // The panel's medal frame for a rating.
     static int medalFrame(int rating);
-    // Runs of the hand-over stubs, for the hand-over work to replace.
+    // How often an accepted challenge went on to the room creation.
     int handOvers() const { return handOvers_; }
 
     using Parts = std::array<int, 12>;

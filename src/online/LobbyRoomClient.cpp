@@ -119,16 +119,21 @@ void LobbyRoomClient::clear() {
     screen_.LobyUsersListPlus.removeAll();
 }
 
+pn::ServiceClient::TextMap LobbyRoomClient::joinData(const std::string& lastKey) const {
+    pn::ServiceClient::TextMap join{{"name", ownId()}};
+    for (const char* key : kJoinKeys)
+        join[key] = std::to_string(profileInt(key));
+    join[lastKey] = std::to_string(profileInt(lastKey));
+    return join;
+}
+
 void LobbyRoomClient::CreateOrJoinToLobby() {
     const int visit = ++visit_;
     if (!online())
         return;
     auto& ctx = screen_.ctx();
     ctx.account.PlayerObject.data["Profile"]["CurrentStatus"] = code(UserStatus::Initializing);
-    pn::ServiceClient::TextMap join{{"name", ownId()}};
-    for (const char* key : kJoinKeys)
-        join[key] = std::to_string(profileInt(key));
-    join["CurrentStatus"] = std::to_string(code(UserStatus::Initializing));
+    auto join = joinData("CurrentStatus");
     const pn::ServiceClient::TextMap room{{"LobbyId", std::to_string(ctx.state.OwnLobbyId)}};
     ctx.service.PlayerClient().createJoinRoom(
         ctx.state.OwnLobbyName, "Lobby", true, room, join,

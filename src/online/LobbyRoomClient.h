@@ -5,6 +5,7 @@
 #include "platform/net/RoomConnection.h"
 
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,6 +56,9 @@ class LobbyRoomClient {
     int ownStatus() const;
     std::string ownId() const;
     int profileInt(const std::string& key, int fallback = 0) const;
+    // The room join data: the own user id as `name`, flag, rating and look, and one more profile value
+    // (the lobby's `CurrentStatus`, the match room's `RegisterId`), each as decimal text.
+    std::map<std::string, std::string> joinData(const std::string& lastKey) const;
 
     // Index of the last (oldest) row of the user in the status list, or -1.
     int lastStatusRow(const std::string& userId) const;

@@ -8,6 +8,7 @@
 #include "online/ComputerOpponents.h"
 #include "online/ListCell.h"
 #include "online/LobbyRoomClient.h"
+#include "online/MatchHandOver.h"
 #include "online/OnlineContext.h"
 #include "online/OnlineState.h"
 #include "platform/Clip.h"
@@ -105,6 +106,7 @@ RoomsScreen::RoomsScreen(OnlineContext& ctx, const std::string& name)
     lobby_ = std::make_unique<LobbyRoomClient>(*this);
     challenge_ = std::make_unique<ChallengeExchange>(*this);
     computers_ = std::make_unique<ComputerOpponents>(*this);
+    handOver_ = std::make_unique<MatchHandOver>(*this);
     LobyUsersList.onChange = [this] { challenge_->AskForGame(); };
 }
 

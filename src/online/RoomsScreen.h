@@ -18,6 +18,7 @@ namespace online {
 struct OnlineContext;
 class ChallengeExchange;
 class ComputerOpponents;
+class MatchHandOver;
 class LobbyRoomClient;
 
 // The lobby room: the two user lists, the chat, the challenge panel and the count-down. Entering it joins
@@ -83,6 +84,7 @@ class RoomsScreen : public base::ScreenPage {
     LobbyRoomClient& lobby() { return *lobby_; }
     ChallengeExchange& challenge() { return *challenge_; }
     ComputerOpponents& computers() { return *computers_; }
+    MatchHandOver& handOver() { return *handOver_; }
 
   protected:
     void placeControls() override;
@@ -96,6 +98,7 @@ class RoomsScreen : public base::ScreenPage {
     std::unique_ptr<LobbyRoomClient> lobby_;
     std::unique_ptr<ChallengeExchange> challenge_;
     std::unique_ptr<ComputerOpponents> computers_;
+    std::unique_ptr<MatchHandOver> handOver_;
 };
 
 } // namespace online

@@ -73,7 +73,9 @@ TEST_F(Challenges, AnAcceptedChallengeShowsBothSidesAndHandsOver) {
     EXPECT_EQ(state(b()).OkChallengeInfo, "OkChallenge" + id);
     EXPECT_FALSE(shown(b(), "YesRequest"));
     ASSERT_TRUE(apps().waitFor([&] { return rooms(a()).challenge().handOvers() == 1; }));
-    EXPECT_EQ(state(a()).OkChallengeInfo, "YesChallenge" + id);
+    // The Yes goes straight on to the creation of the match room.
+    const auto& token = state(a()).OkChallengeInfo;
+    EXPECT_TRUE(token == "OpenMultiGame" + id || token == "MatchCreated" + id) << token;
     EXPECT_TRUE(chatHas(a(), "Boris accepted the challenge."));
     EXPECT_FALSE(shown(a(), "CancelRequest"));
     EXPECT_FALSE(shown(a(), "WaitRequest"));
@@ -96,9 +98,10 @@ TEST_F(Challenges, RefusedCancelledAndTimedOutExchangesReturnBothToTheRoom) {
          "Sorry, the answer time has expired!"},
         {"confirmation time",
          [&] {
+             // Anna's app stands still, so no room and no "StartMatch" follow Boris's Yes in time.
              ASSERT_TRUE(b().harness().tap("YesRequest"));
-             ASSERT_TRUE(apps().waitFor([&] { return rooms(a()).challenge().handOvers() > 0; }));
-             apps().advance(15100);
+             for (int ms = 0; ms < 15100; ms += 10)
+                 b().advance(10);
          },
          "Boris called the game off.", "Sorry, the confirmation time has expired!"},
     };
