@@ -57,7 +57,7 @@ void BM_CaptureSearchLevel8(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
         const int played = deal.hand[i++ % deal.hand.size()];
-        benchmark::DoNotOptimize(rules::CaptureSearch::run(played, deal.table, limits).marked);
+        benchmark::DoNotOptimize(rules::CaptureSearch::TryTakeCards(played, deal.table, limits).marked);
     }
 }
 BENCHMARK(BM_CaptureSearchLevel8);
@@ -69,7 +69,7 @@ void BM_CaptureSearchLevel8LowCards(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
         const int played = deal.hand[i++ % deal.hand.size()];
-        benchmark::DoNotOptimize(rules::CaptureSearch::run(played, deal.table, limits).marked);
+        benchmark::DoNotOptimize(rules::CaptureSearch::TryTakeCards(played, deal.table, limits).marked);
     }
 }
 BENCHMARK(BM_CaptureSearchLevel8LowCards);

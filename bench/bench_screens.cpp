@@ -79,9 +79,10 @@ class BenchGame {
         std::filesystem::remove_all(dir_, ec);
     }
 
-    // Starts a match against the computer and runs the deal until the first turn.
-    bool dealTable() {
-        tapStart();
+    // Starts a match against the computer (the four-player one in a players mode 1 or 2) and runs the deal
+    // until the first turn.
+    bool dealTable(int playersMode = 0) {
+        tapStart(playersMode);
         for (int i = 0; i < 20000 && dealing(); ++i)
             loop_.advance(1);
         return !dealing();
@@ -104,8 +105,18 @@ class BenchGame {
         return mode != table::MainMode::WaitForClick && mode != table::MainMode::Robot;
     }
     // Taps the start overlay; the deal then runs on the clock.
-    void tapStart() {
-        table::TwoPlayerLauncher::NewGame(*root_);
+    void tapStart(int playersMode = 0) {
+        if (playersMode > 0) {
+            root_->settings.PlayersModeId = playersMode;
+            auto& m = root_->match;
+            m.IsTournament = m.IsContinue = m.IsTraining = false;
+            m.IsNewMatch = true;
+            m.NumberOfPlayers = 4;
+            m.CurrentTournamentLevelId = root_->settings.DifficultyId * 4;
+            root_->screens().GoToScreen7();
+        } else {
+            table::TwoPlayerLauncher::NewGame(*root_);
+        }
         loop_.advance(2000);
         auto& table = root_->screens().pageAs<table::TwoPlayerTableScreen>(shell::ScreenId::Screen6);
         auto& start = table.controls().StartAnimation;
@@ -183,6 +194,17 @@ void BM_DealtTableFrame(benchmark::State& state) {
     runFrames(state, game, "VORLIK_BENCH_TABLE_SHOT");
 }
 BENCHMARK(BM_DealtTableFrame)->Unit(benchmark::kMillisecond);
+
+// A four-player table just dealt (individual play): 24 hand cards, four on the table, the side fans turned.
+void BM_DealtFourPlayerTableFrame(benchmark::State& state) {
+    BenchGame game;
+    if (!game.dealTable(1)) {
+        state.SkipWithError("the deal did not reach the first turn");
+        return;
+    }
+    runFrames(state, game, "VORLIK_BENCH_TABLE4_SHOT");
+}
+BENCHMARK(BM_DealtFourPlayerTableFrame)->Unit(benchmark::kMillisecond);
 
 // The frames of a whole deal, from the tap on the start overlay to the first turn: cards fly and turn,
 // so this is where caches keyed by look could miss. Reports the frames' average, p99 and worst time.

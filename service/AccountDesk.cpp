@@ -215,8 +215,6 @@ void AccountDesk::resetWithCode(const std::string& code, const std::string& pass
                 return done(err::kInternal);
             context_.storage.setPasswordHash(user, hash);
             context_.storage.dropSessionsOf(user);
-            if (onReset_)
-                onReset_(user);
             context_.log("password reset: " + user);
             done({});
         });

@@ -39,8 +39,6 @@ class AccountDesk {
     void resetWithCode(const std::string& code, const std::string& password, ResetDone done);
     // Where the recovery mail's link points; set by the service once its reset page is up.
     void setResetLink(std::string base) { resetLink_ = std::move(base); }
-    // Runs after a reset with the account's name (the service closes its open connections).
-    void setOnPasswordReset(std::function<void(const std::string&)> hook) { onReset_ = std::move(hook); }
 
   private:
     void registerUser(const std::shared_ptr<Session>& s, std::uint32_t id, const nlohmann::json& b);
@@ -56,7 +54,6 @@ class AccountDesk {
     std::shared_ptr<Mailer> mailer_;
     std::shared_ptr<SocialVerifier> social_;
     std::string resetLink_; // empty: the mail carries the bare code
-    std::function<void(const std::string&)> onReset_;
     std::string dummyHash_; // verified against for unknown names, so timing tells nothing
 };
 

@@ -161,6 +161,9 @@ void ResetPage::start() {
         port_ = static_cast<std::uint16_t>(s.resetPagePort);
     }
     thread_ = std::thread([this] { server_->listen_after_bind(); });
+    // A stop before the server runs would be lost and leave its thread serving for ever: wait until it runs.
+    for (int i = 0; i < 5000 && !server_->is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     context_.log("reset page at " + link());
 }
 

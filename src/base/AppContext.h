@@ -5,6 +5,7 @@
 #include <functional>
 
 namespace platform {
+class ProtectedStorage;
 struct Runtime;
 class StoreFolder;
 } // namespace platform
@@ -18,13 +19,16 @@ class ScreenHost;
 struct SettingsState;
 struct Stores;
 
-// What every subsystem's context shares: the settings record, the local stores and their folder, the
-// runtime, the host of the screens, the two figures, the app's timers and its ad steps. GameRoot builds it
-// once and owns everything it refers to; a subsystem's own context adds its state and its ways out on top.
+// What every subsystem's context shares: the settings record, the local stores, their folder and the
+// protected storage, the runtime, the host of the screens, the two figures, the app's timers and its ad
+// steps. GameRoot builds it once and owns everything it refers to; a subsystem's own context adds its state
+// and its ways out on top.
 struct AppContext {
     SettingsState& settings;
     Stores& stores;
     platform::StoreFolder& storeFolder;
+    // Where secrets (the saved password) are kept, out of the plain stores.
+    platform::ProtectedStorage& protectedStorage;
     platform::Runtime& rt;
     ScreenHost& host;
 

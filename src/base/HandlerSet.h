@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/ObjectRef.h"
+
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,7 @@ class HandlerSet {
 
   private:
     struct Entry {
-        std::weak_ptr<void> life;
-        platform::DisplayObject* obj;
+        platform::ObjectRef<platform::DisplayObject> obj;
         std::string key;
     };
     std::vector<Entry> attached_;

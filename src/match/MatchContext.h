@@ -7,6 +7,9 @@
 namespace base {
 struct AppContext;
 }
+namespace platform {
+class Clip;
+}
 namespace online {
 struct OnlineState;
 }
@@ -36,6 +39,10 @@ struct MatchContext {
         std::function<void()> MainMenu;
         std::function<void()> Rooms;
     } exits;
+
+    // The tables' start overlay, which rests in the match screen while no table shows it; null before the
+    // tables are made.
+    std::function<platform::Clip*()> startOverlay;
 
     // The card objects, the table's lists and layout, and the chosen match (strength, deck style).
     table::TableContext& table;

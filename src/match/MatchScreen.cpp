@@ -19,6 +19,16 @@ namespace match {
 MatchScreen::MatchScreen(MatchContext& ctx, const std::string& name)
     : ScreenPage(ctx.app.host, name), ctx_(ctx), opponent_(std::make_unique<OnlineOpponent>(*this)) {}
 
+void MatchScreen::placeControls() {
+    // The tables' start overlay serves the match too; it rests here, hidden, until a table or a match
+    // shows it again.
+    auto* overlay = ctx_.startOverlay ? ctx_.startOverlay() : nullptr;
+    if (!overlay)
+        return;
+    place(*overlay);
+    overlay->setVisible(false);
+}
+
 MatchScreen::~MatchScreen() = default;
 
 void MatchScreen::CloseMatchConnectionNow() {

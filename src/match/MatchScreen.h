@@ -45,6 +45,7 @@ class MatchScreen : public base::ScreenPage {
 
   protected:
     int backdropFrame() const override { return 0; }
+    void placeControls() override;
     void onDetach() override;
 
   private:

@@ -142,8 +142,8 @@ void OnlineOpponent::RobotMultiMoveNow(int place) {
         numbers.push_back(c->Id);
         cards.push_back(c);
     }
-    const auto result =
-        rules::CaptureSearch::run(played.Id, numbers, rules::CaptureLimits::twoPlayer(strength), freeMask);
+    const auto result = rules::CaptureSearch::TryTakeCards(
+        played.Id, numbers, rules::CaptureLimits::twoPlayer(strength), freeMask);
     for (std::size_t i = 0; i < cards.size(); ++i)
         if (result.marked & (std::uint64_t{1} << i))
             cards[i]->Mode = rules::CardMode::InGroup;

@@ -227,7 +227,9 @@ void ChallengeExchange::LobbyAcceptRequest() {
     s.lobby().LobbyAddHtmlText(ChatKind::Server, kServer, "Ok. Moment...");
     s.lobby().send("ChallengeAnswer", o.ChallengeUserId, o.ChallengeInfo, "Yes");
     s.say("Let's_play");
-    ctx.app.Delay(kConfirmationMs, [this] { ReturnIfSomeError(); });
+    // The check holds on to this exchange's token, so it cannot end a later exchange early.
+    const auto token = o.OkChallengeInfo;
+    ctx.app.Delay(kConfirmationMs, [this, token] { ReturnIfSomeError(token); });
 }
 
 void ChallengeExchange::LobbyDeclineRequest() {
@@ -262,10 +264,10 @@ void ChallengeExchange::CancelAnswerTime(const std::string& token) {
     ChallengeReset(Reset::AnswerTime);
 }
 
-void ChallengeExchange::ReturnIfSomeError() {
+void ChallengeExchange::ReturnIfSomeError(const std::string& token) {
     auto& ctx = screen_.ctx();
     auto& o = ctx.state;
-    if (!multi() || o.OkChallengeInfo != "OkChallenge" + o.ChallengeInfo ||
+    if (!multi() || o.OkChallengeInfo != token || o.OkChallengeInfo != "OkChallenge" + o.ChallengeInfo ||
         screen_.lobby().ownStatus() != code(UserStatus::Request) || !screen_.isVisible() ||
         ctx.match.running())
         return;

@@ -43,7 +43,7 @@ class ChallengeExchange {
     void CancelAnswerTime(const std::string& token);
     void LobbyDeclineRequest();
     void LobbyAcceptRequest();
-    void ReturnIfSomeError();
+    void ReturnIfSomeError(const std::string& token);
     void ChallengeAnswer(const platform::net::RoomMessage& m);
     // The match hand-over's lobby message, and the hand-over after an accepted challenge.
     void StartMatch(const platform::net::RoomMessage& m);

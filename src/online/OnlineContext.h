@@ -11,8 +11,7 @@ struct Sounds;
 } // namespace base
 namespace platform {
 class Clip;
-class ProtectedStorage;
-} // namespace platform
+}
 
 namespace online {
 
@@ -33,20 +32,19 @@ struct OnlineContext {
     // Leaving to another screen.
     struct Exits {
         std::function<void()> MainMenu;
+        // The mode choice, where the online part's Back buttons lead.
+        std::function<void()> ModeChoice;
         std::function<void()> SignIn;
         std::function<void()> Profile;
         std::function<void()> Lobby;
         std::function<void()> Rooms;
         std::function<void()> Match;
-        std::function<void()> ModeChoice;
     } exits;
 
     // The sign-in road's record, counter and generation.
     AccountState& account;
     // The way to the multiplayer service and the player's client.
     ServiceAccess& service;
-    // Where the session token of the automatic sign-in is kept.
-    platform::ProtectedStorage& secrets;
     // The mascot's timed scenes.
     base::SceneSteps& scenes;
     // This app's page in the app store, opened by the app-version gate.

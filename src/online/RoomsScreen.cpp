@@ -54,13 +54,13 @@ platform::ListControl& list(OnlineContext& ctx, platform::Container& screen, con
 
 RoomsScreen::RoomsScreen(OnlineContext& ctx, const std::string& name)
     : ScreenPage(ctx.app.host, name), LobbyNameField(own("LobbyNameField", 20, 8)),
-      LobbyChatWindowBack(own("LobbyChatWindowBack", 420, 66)),
-      LobbyTextArea(textField(container(), "LobbyTextArea", 430, 74, 340, 276, 18, 0x000000)),
-      InputTextBack(own("InputTextBack", 420, 366)),
-      LobbyInputText(textField(container(), "LobbyInputText", 430, 374, 230, 32, 20, 0x1D3557)),
-      LobbySendButton(own("LobbySendButton", 672, 366, true)),
-      LobyUsersListPlus(list(ctx, container(), "LobyUsersListPlus", 320, 66, 90, 350)),
-      LobyUsersList(list(ctx, container(), "LobyUsersList", 20, 66, 300, 350)),
+      LobbyChatWindowBack(own("LobbyChatWindowBack", 428, 66)),
+      LobbyTextArea(textField(container(), "LobbyTextArea", 438, 74, 334, 276, 18, 0x000000)),
+      InputTextBack(own("InputTextBack", 428, 366)),
+      LobbyInputText(textField(container(), "LobbyInputText", 436, 374, 230, 32, 20, 0x1D3557)),
+      LobbySendButton(own("LobbySendButton", 680, 366, true)),
+      LobyUsersListPlus(list(ctx, container(), "LobyUsersListPlus", 336, 66, 86, 350)),
+      LobyUsersList(list(ctx, container(), "LobyUsersList", 6, 66, 330, 350)),
       ChallengeButtonPlus(own("ChallengeButtonPlus", 280, 8)), RequestBack(own("RequestBack", 80, 60)),
       WaitRequest(own("WaitRequest", 400, 170)), CancelRequest(own("CancelRequest", 325, 350, true)),
       ShowZumbelRoomsButton(named(ctx, "ShowZumbel6Button", "ShowZumbelRoomsButton")),
@@ -88,6 +88,7 @@ RoomsScreen::RoomsScreen(OnlineContext& ctx, const std::string& name)
     Name2Request.setAlign(platform::TextAlign::Center);
     for (auto* f : {&Name1Request, &Name2Request, &LobbyTextArea})
         f->setMouseEnabled(false);
+    LobbyTextArea.setBold(false);
     LobbyTextArea.setMultiline(true);
     LobbyTextArea.setWordWrap(true);
     LobbyInputText.setEditable(true);

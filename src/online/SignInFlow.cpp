@@ -116,8 +116,8 @@ void SignInFlow::NowWorkHere() {
         signedInFace();
         return;
     }
-    const auto token = ctx.secrets.get(kSessionTokenKey);
-    const auto password = ctx.secrets.get(platform::ProtectedStorage::kSavedPasswordKey);
+    const auto token = ctx.app.protectedStorage.get(kSessionTokenKey);
+    const auto password = ctx.app.protectedStorage.get(platform::ProtectedStorage::kSavedPasswordKey);
     const bool named =
         ctx.state.UserNameField && ctx.state.UserNameField->text() != base::PlayerDataStore::kNameDefault;
     if ((token && !token->empty()) || (named && password && !password->empty())) {
@@ -176,7 +176,7 @@ void SignInFlow::signedInFace() {
 
 void SignInFlow::signInAutomatically() {
     auto& ctx = screen_.ctx();
-    auto& secrets = ctx.secrets;
+    auto& secrets = ctx.app.protectedStorage;
     screen_.InformationMask.setVisible(true);
     screen_.showMessage("Moment...", true);
     guide(125, 30, "Wait");
@@ -198,7 +198,7 @@ void SignInFlow::signInAutomatically() {
             [this, gen](const platform::net::ServiceError& e) {
                 // A dead session is forgotten whether or not the player is still here.
                 if (e.code == err::kSessionExpired)
-                    screen_.ctx().secrets.clear(kSessionTokenKey);
+                    screen_.ctx().app.protectedStorage.clear(kSessionTokenKey);
                 if (screen_.live(gen))
                     SignInAnyError(e);
             });
@@ -210,7 +210,8 @@ void SignInFlow::signInAutomatically() {
     client.signIn(ctx.state.GameID, ctx.state.UserNameField->text(), password, signedInByNameIn(gen),
                   [this, gen](const platform::net::ServiceError& e) {
                       if (refusedByService(e))
-                          screen_.ctx().secrets.clear(platform::ProtectedStorage::kSavedPasswordKey);
+                          screen_.ctx().app.protectedStorage.clear(
+                              platform::ProtectedStorage::kSavedPasswordKey);
                       if (screen_.live(gen))
                           SignInAnyError(e);
                   });
@@ -442,8 +443,8 @@ void SignInFlow::PlayerTryLogout() {
     ctx.scenes.Begin();
     guide(400, 30, "O_why");
     // Logging out ends the session on the service and forgets it here, so the next start asks again.
-    ctx.secrets.clear(kSessionTokenKey);
-    ctx.secrets.clear(platform::ProtectedStorage::kSavedPasswordKey);
+    ctx.app.protectedStorage.clear(kSessionTokenKey);
+    ctx.app.protectedStorage.clear(platform::ProtectedStorage::kSavedPasswordKey);
     if (auto* client = ctx.service.existingClient())
         client->signOut();
     const int gen = screen_.generation();
@@ -514,7 +515,7 @@ void SignInFlow::ConnectToServer(platform::net::ServiceClient& client) {
 void SignInFlow::saveAccount(platform::net::ServiceClient& client) {
     auto& ctx = screen_.ctx();
     auto& o = ctx.state;
-    auto& secrets = ctx.secrets;
+    auto& secrets = ctx.app.protectedStorage;
     ctx.app.stores.SharedPlayerData->WriteAccount(o.UserNameField->text(), o.UserEmailField->text());
     secrets.set(kSessionTokenKey, client.sessionToken());
     secrets.clear(platform::ProtectedStorage::kSavedPasswordKey);

@@ -94,18 +94,8 @@ bool DisplayObject::hasClick(const std::string& key) const {
 }
 
 void DisplayObject::runClickHandlers() {
-    // Handlers may detach themselves or others, or destroy this object: work on a copy and check that
-    // both the object and the handler are still there before each call.
-    auto snapshot = clicks_;
-    std::weak_ptr<void> alive = life_;
-    for (auto& [key, fn] : snapshot) {
-        if (alive.expired())
-            return;
-        bool stillAttached =
-            std::any_of(clicks_.begin(), clicks_.end(), [&](const auto& p) { return p.second == fn; });
-        if (stillAttached && *fn)
-            (*fn)();
-    }
+    // Handlers may detach themselves or others, or destroy this object.
+    runAttachedHandlers(clicks_, lifeToken());
 }
 
 void DisplayObject::bringToFront() {

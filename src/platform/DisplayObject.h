@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Filter.h"
+#include "platform/KeyedHandlers.h"
 #include "platform/Matrix.h"
 #include "platform/Point.h"
 #include "platform/Rect.h"
@@ -125,7 +126,7 @@ class DisplayObject {
     bool mouseEnabled_ = true;
     std::vector<Filter> filters_;
     Container* parent_ = nullptr;
-    std::vector<std::pair<std::string, std::shared_ptr<std::function<void()>>>> clicks_;
+    KeyedHandlers<void()> clicks_;
     std::shared_ptr<int> life_;
 };
 

@@ -58,18 +58,17 @@ DisplayObject* Stage::hitTarget(Point p) {
 
 void Stage::dispatchClick(DisplayObject& target) {
     // Collect the path first: a handler may re-parent or destroy any object on it.
-    std::vector<std::pair<DisplayObject*, std::weak_ptr<void>>> path;
+    std::vector<ObjectRef<DisplayObject>> path;
     for (DisplayObject* o = &target; o; o = o->parent())
-        path.emplace_back(o, o->lifeToken());
-    for (auto& [obj, token] : path)
-        if (!token.expired())
+        path.emplace_back(*o);
+    for (const auto& obj : path)
+        if (obj)
             obj->runClickHandlers();
 }
 
 void Stage::mouseDown(Point p) {
     DisplayObject* target = hitTarget(p);
     pressTarget_ = target;
-    pressToken_ = target->lifeToken();
     if (target->kind() == Kind::TextField && static_cast<TextField*>(target)->editable())
         setFocus(static_cast<TextField*>(target));
     else
@@ -78,9 +77,8 @@ void Stage::mouseDown(Point p) {
 
 void Stage::mouseUp(Point p) {
     DisplayObject* target = hitTarget(p);
-    bool same = !pressToken_.expired() && target == pressTarget_;
-    pressTarget_ = nullptr;
-    pressToken_.reset();
+    bool same = target == pressTarget_.get();
+    pressTarget_.reset();
     if (same)
         dispatchClick(*target);
 }
@@ -88,9 +86,9 @@ void Stage::mouseUp(Point p) {
 DisplayObject* Stage::click(Point p) {
     mouseDown(p);
     DisplayObject* target = hitTarget(p);
-    std::weak_ptr<void> token = target->lifeToken();
+    ObjectRef<DisplayObject> ref(target);
     mouseUp(p);
-    return token.expired() ? nullptr : target;
+    return ref.get();
 }
 
 bool Stage::addKeyHandler(const std::string& key, std::function<void(KeyEvent&)> handler) {
@@ -121,15 +119,8 @@ bool Stage::keyDown(Key key) {
         else if (key == Key::Enter)
             field->pressEnter();
     }
-    if (key == Key::Back || key == Key::Enter) {
-        auto snapshot = keys_;
-        for (auto& [name, fn] : snapshot) {
-            bool attached =
-                std::any_of(keys_.begin(), keys_.end(), [&](const auto& p) { return p.second == fn; });
-            if (attached && *fn)
-                (*fn)(ev);
-        }
-    }
+    if (key == Key::Back || key == Key::Enter)
+        runAttachedHandlers(keys_, lifeToken(), ev);
     return key == Key::Back && !ev.isDefaultPrevented();
 }
 
@@ -140,12 +131,11 @@ void Stage::textInput(const std::string& utf8) {
 }
 
 TextField* Stage::focus() const {
-    return focusToken_.expired() ? nullptr : focus_;
+    return focus_.get();
 }
 
 void Stage::setFocus(TextField* field) {
     focus_ = field;
-    focusToken_ = field ? field->lifeToken() : std::weak_ptr<void>();
 }
 
 TextMetrics& Stage::textMetrics() {

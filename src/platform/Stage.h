@@ -5,6 +5,8 @@
 #include "platform/Container.h"
 #include "platform/EventLoop.h"
 #include "platform/KeyEvent.h"
+#include "platform/KeyedHandlers.h"
+#include "platform/ObjectRef.h"
 
 #include <functional>
 #include <memory>
@@ -89,11 +91,9 @@ class Stage : public Container {
     Audio* audio_ = nullptr;
     Renderer* renderer_ = nullptr;
     ApproxTextMetrics approx_;
-    std::weak_ptr<void> pressToken_;
-    DisplayObject* pressTarget_ = nullptr;
-    std::weak_ptr<void> focusToken_;
-    TextField* focus_ = nullptr;
-    std::vector<std::pair<std::string, std::shared_ptr<std::function<void(KeyEvent&)>>>> keys_;
+    ObjectRef<DisplayObject> pressTarget_;
+    ObjectRef<TextField> focus_;
+    KeyedHandlers<void(KeyEvent&)> keys_;
 };
 
 } // namespace platform

@@ -5,14 +5,14 @@
 namespace shell {
 
 void Captions::add(platform::Clip& clip) {
-    clips_.push_back({clip.lifeToken(), &clip});
+    clips_.emplace_back(clip);
 }
 
 void Captions::SetLanguage(int languageId) {
     const int frame = languageId == 2 ? 2 : 1;
-    for (const auto& e : clips_)
-        if (!e.life.expired())
-            e.clip->gotoAndStop(frame);
+    for (const auto& clip : clips_)
+        if (clip)
+            clip->gotoAndStop(frame);
 }
 
 } // namespace shell

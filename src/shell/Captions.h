@@ -1,6 +1,7 @@
 #pragma once
 
-#include <memory>
+#include "platform/ObjectRef.h"
+
 #include <vector>
 
 namespace platform {
@@ -19,11 +20,7 @@ class Captions {
     std::size_t size() const { return clips_.size(); }
 
   private:
-    struct Entry {
-        std::weak_ptr<void> life;
-        platform::Clip* clip;
-    };
-    std::vector<Entry> clips_;
+    std::vector<platform::ObjectRef<platform::Clip>> clips_;
 };
 
 } // namespace shell

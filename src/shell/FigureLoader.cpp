@@ -1,6 +1,7 @@
 #include "shell/FigureLoader.h"
 
 #include "platform/Clip.h"
+#include "platform/ObjectRef.h"
 #include "platform/Stage.h"
 #include "shell/GameRoot.h"
 #include "shell/MascotSwitch.h"
@@ -21,11 +22,10 @@ void FigureLoader::LoadZumbeles() {
 }
 
 void FigureLoader::waitForReady(Figure& figure, std::function<void()> then) {
-    std::weak_ptr<void> life = figure.lifeToken();
-    Figure* target = &figure;
-    pollId_ = root_.Every(kPollMs, [this, life, target, then = std::move(then)] {
+    const platform::ObjectRef<Figure> target(figure);
+    pollId_ = root_.Every(kPollMs, [this, target, then = std::move(then)] {
         // A figure taken away while it loads never reports; stop waiting for it.
-        if (life.expired()) {
+        if (!target) {
             root_.rt.loop.cancel(pollId_);
             pollId_ = 0;
             return;

@@ -32,7 +32,10 @@
 #include "shell/StoreLinks.h"
 #include "shell/TournamentScreen.h"
 #include "table/FourPlayerTableScreen.h"
+#include "table/TableControls.h"
 #include "table/TwoPlayerTableScreen.h"
+
+#include <algorithm>
 
 namespace shell {
 
@@ -63,7 +66,7 @@ GameRoot::GameRoot(platform::Runtime& runtime)
     screenLayer_ = &rt.stage.emplace<platform::Container>();
     screenLayer_->setName("GameRoot");
 
-    screens_ = std::make_unique<ScreenSwitcher>(*this);
+    screens_ = std::make_unique<ScreenSwitcher>();
     scenes_ = std::make_unique<Scenes>(*this);
     adPacing_ = std::make_unique<AdPacing>(*this);
     figures_ = std::make_unique<FigureLoader>(*this);
@@ -96,59 +99,91 @@ void GameRoot::RunStartUp() {
     startUp_->Run();
 }
 
+// Named fields, so a context that gains a field gets it here by name.
 void GameRoot::buildContexts() {
-    appContext_.reset(
-        new base::AppContext{settings, stores, *storeFolder_, rt, *this, [this] { return pcFigure(); },
-                             [this] { return playerFigure(); },
-                             [this](double ms, std::function<void()> fn) { return Delay(ms, std::move(fn)); },
-                             [this] { adPacing_->HideBanner(); }, [this] { adPacing_->ShowAdMobNew(); }});
+    appContext_.reset(new base::AppContext{
+        .settings = settings,
+        .stores = stores,
+        .storeFolder = *storeFolder_,
+        .protectedStorage = *protectedStorage_,
+        .rt = rt,
+        .host = *this,
+        .pcFigure = [this] { return pcFigure(); },
+        .playerFigure = [this] { return playerFigure(); },
+        .Delay = [this](double ms, std::function<void()> fn) { return Delay(ms, std::move(fn)); },
+        .HideBanner = [this] { adPacing_->HideBanner(); },
+        .ShowAdMobNew = [this] { adPacing_->ShowAdMobNew(); },
+    });
     auto to = [this](ScreenId id) { return [this, id] { screens_->Enter(id); }; };
     tableContext_.reset(new table::TableContext{
-        table,
-        match,
-        layout,
-        sounds,
-        *appContext_,
-        *scenes_,
-        {[this] { return controls.ShowZumbel6Button; }, [this] { return mascotSwitch_->toggleFrame(); },
-         [this] { mascotSwitch_->ZumbelShowing(); }},
-        {to(ScreenId::Screen2), to(ScreenId::Screen5), to(ScreenId::Screen6)}});
+        .table = table,
+        .match = match,
+        .layout = layout,
+        .sounds = sounds,
+        .app = *appContext_,
+        .scenes = *scenes_,
+        .mascotToggle = {.button = [this] { return controls.ShowZumbel6Button; },
+                         .frame = [this] { return mascotSwitch_->toggleFrame(); },
+                         .ZumbelShowing = [this] { mascotSwitch_->ZumbelShowing(); },
+                         .add = [this](platform::Clip& toggle) { mascotSwitch_->addToggle(toggle); }},
+        .exits = {.MainMenu = to(ScreenId::Screen2),
+                  .Tournament = to(ScreenId::Screen5),
+                  .TwoPlayerTable = to(ScreenId::Screen6)},
+    });
     onlineContext_.reset(new online::OnlineContext{
-        online,
-        *appContext_,
-        table.MainMode,
-        {to(ScreenId::Screen2), to(ScreenId::ScreenSignIn), to(ScreenId::ScreenProfile),
-         to(ScreenId::ScreenLobby), to(ScreenId::ScreenRooms), to(ScreenId::ScreenMulti),
-         to(ScreenId::Screen2Plus)},
-        account,
-        *serviceAccess_,
-        *protectedStorage_,
-        *scenes_,
-        StoreLinks::address(StoreLinks::Page::Vorlik),
-        sounds,
-        match.ZumbelOnlineId,
-        {[this] { return multi.MatchStatus == match::MatchStatus::Yes; },
-         [this] { multi.MatchStatus = match::MatchStatus::No; },
-         [this] { return screens_->isVisible(ScreenId::ScreenMulti); },
-         [this] {
-             multi.MainModeMulti = match::MatchMode::Menu;
-             screens_->Detach(ScreenId::ScreenMulti);
-         },
-         [this] { screens_->Detach(ScreenId::ScreenMulti); },
-         [this] { screens_->pageAs<match::MatchScreen>(ScreenId::ScreenMulti).GoToMultiPageNow(); },
-         [this](int place) { multi.OwnMatchPlace = place; },
-         [this](int place) { multi.OpponentMatchPlace = place; }},
-        {[this](platform::Clip& c) { mascotSwitch_->addToggle(c); },
-         [this] { return mascotSwitch_->toggleFrame(); }, [this] { mascotSwitch_->ZumbelShowing(); }}});
+        .state = online,
+        .app = *appContext_,
+        .MainMode = table.MainMode,
+        .exits = {.MainMenu = to(ScreenId::Screen2),
+                  .ModeChoice = to(ScreenId::Screen2Plus),
+                  .SignIn = to(ScreenId::ScreenSignIn),
+                  .Profile = to(ScreenId::ScreenProfile),
+                  .Lobby = to(ScreenId::ScreenLobby),
+                  .Rooms = to(ScreenId::ScreenRooms),
+                  .Match = to(ScreenId::ScreenMulti)},
+        .account = account,
+        .service = *serviceAccess_,
+        .scenes = *scenes_,
+        .storePage = StoreLinks::address(StoreLinks::Page::Vorlik),
+        .sounds = sounds,
+        .ZumbelOnlineId = match.ZumbelOnlineId,
+        .match = {
+            .running = [this] { return multi.MatchStatus == match::MatchStatus::Yes; },
+            .settle = [this] { multi.MatchStatus = match::MatchStatus::No; },
+            .screenShown = [this] { return screens_->isVisible(ScreenId::ScreenMulti); },
+            .teardown =
+                [this] {
+                    multi.MainModeMulti = match::MatchMode::Menu;
+                    screens_->Detach(ScreenId::ScreenMulti);
+                },
+            .closeConnection = [this] { screens_->Detach(ScreenId::ScreenMulti); },
+            .GoToMultiPageNow =
+                [this] { screens_->pageAs<match::MatchScreen>(ScreenId::ScreenMulti).GoToMultiPageNow(); },
+            .setOwnMatchPlace = [this](int place) { multi.OwnMatchPlace = place; },
+            .setOpponentMatchPlace = [this](int place) { multi.OpponentMatchPlace = place; }},
+        .toggle = {.add = [this](platform::Clip& c) { mascotSwitch_->addToggle(c); },
+                   .frame = [this] { return mascotSwitch_->toggleFrame(); },
+                   .ZumbelShowing = [this] { mascotSwitch_->ZumbelShowing(); }},
+    });
     matchContext_.reset(new match::MatchContext{
-        multi,
-        online,
-        *appContext_,
-        table.MainMode,
-        {to(ScreenId::Screen2), to(ScreenId::ScreenRooms)},
-        *tableContext_,
-        {[this] { return &screens_->pageAs<online::RoomsScreen>(ScreenId::ScreenRooms).WaitRequest; },
-         [this] { return &screens_->pageAs<online::RoomsScreen>(ScreenId::ScreenRooms).Go321; }}});
+        .state = multi,
+        .online = online,
+        .app = *appContext_,
+        .MainMode = table.MainMode,
+        .exits = {.MainMenu = to(ScreenId::Screen2), .Rooms = to(ScreenId::ScreenRooms)},
+        .startOverlay = [this]() -> platform::Clip* {
+            if (!screens_->has(ScreenId::Screen6))
+                return nullptr;
+            return &screens_->pageAs<table::TwoPlayerTableScreen>(ScreenId::Screen6)
+                        .controls()
+                        .StartAnimation;
+        },
+        .table = *tableContext_,
+        .lobbyRoom = {
+            .WaitRequest =
+                [this] { return &screens_->pageAs<online::RoomsScreen>(ScreenId::ScreenRooms).WaitRequest; },
+            .Go321 = [this] { return &screens_->pageAs<online::RoomsScreen>(ScreenId::ScreenRooms).Go321; }},
+    });
 }
 
 void GameRoot::buildSharedControls() {
@@ -170,6 +205,8 @@ void GameRoot::buildSharedControls() {
     controls.ShowZumbelNew2Button->setName("ShowZumbelNew2Button");
     controls.ShowZumbel6Button = &makeClip("ShowZumbel6Button");
     controls.FirstZumbel = &makeClip("FirstZumbel");
+    // The loading cover is up while start-up applies the stored language, so it follows it too.
+    captions.add(*controls.PrepareData);
     captions.add(*controls.ExitButton);
     captions.add(*controls.QuitButton);
     mascotSwitch_->addToggle(*controls.ShowZumbelNew1Button);
@@ -184,8 +221,15 @@ void GameRoot::installScreens() {
     installOwn<StatisticsScreen>();
     installOwn<SettingsScreen>();
     installOwn<TournamentScreen>();
-    installWith<table::TwoPlayerTableScreen>(ScreenId::Screen6, *tableContext_);
-    installWith<table::FourPlayerTableScreen>(ScreenId::Screen7, *tableContext_);
+    // The two tables share the start overlay on the stage.
+    auto twoPlayer =
+        std::make_unique<table::TwoPlayerTableScreen>(*tableContext_, screenName(ScreenId::Screen6));
+    auto& startOverlay = twoPlayer->controls().StartAnimation;
+    auto& startTexts = *twoPlayer->controls().StartAnimationTexts;
+    screens_->install(ScreenId::Screen6, std::move(twoPlayer));
+    screens_->install(ScreenId::Screen7,
+                      std::make_unique<table::FourPlayerTableScreen>(
+                          *tableContext_, screenName(ScreenId::Screen7), startOverlay, startTexts));
     installOwn<MoreGamesScreen>();
     installOwn<HelpScreen>();
     installWith<online::SignInScreen>(ScreenId::ScreenSignIn, *onlineContext_);
@@ -222,7 +266,7 @@ platform::Clip& GameRoot::makeClip(const std::string& name) {
 void GameRoot::putOnTop(platform::DisplayObject& obj) {
     rt.stage.addChild(obj);
     if (!onStageOwned(obj))
-        stageOwned_.push_back({obj.lifeToken(), &obj});
+        stageOwned_.emplace_back(obj);
 }
 
 platform::TimerId GameRoot::Delay(double ms, std::function<void()> fn) {
@@ -242,10 +286,8 @@ platform::TimerId GameRoot::Every(double ms, std::function<void()> fn) {
 }
 
 bool GameRoot::onStageOwned(const platform::DisplayObject& obj) const {
-    for (const auto& e : stageOwned_)
-        if (!e.life.expired() && e.obj == &obj)
-            return true;
-    return false;
+    return std::any_of(stageOwned_.begin(), stageOwned_.end(),
+                       [&obj](const auto& owned) { return owned.get() == &obj; });
 }
 
 } // namespace shell

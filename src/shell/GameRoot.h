@@ -13,6 +13,7 @@
 #include "online/OnlineState.h"
 #include "platform/EventLoop.h"
 #include "platform/GuardedAds.h"
+#include "platform/ObjectRef.h"
 #include "platform/Runtime.h"
 #include "shell/Captions.h"
 #include "shell/Figure.h"
@@ -160,11 +161,7 @@ class GameRoot : public base::ScreenHost {
     template <class Page, class Context> void installWith(ScreenId id, Context& context);
     bool onStageOwned(const platform::DisplayObject& obj) const;
 
-    struct StageEntry {
-        std::weak_ptr<void> life;
-        const platform::DisplayObject* obj;
-    };
-    std::vector<StageEntry> stageOwned_;
+    std::vector<platform::ObjectRef<const platform::DisplayObject>> stageOwned_;
 
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     std::unique_ptr<platform::StoreFolder> ownStoreFolder_;

@@ -6,7 +6,7 @@
 namespace shell {
 
 void MascotSwitch::addToggle(platform::Clip& toggle) {
-    toggles_.push_back({toggle.lifeToken(), &toggle});
+    toggles_.emplace_back(toggle);
 }
 
 int MascotSwitch::toggleFrame() const {
@@ -21,9 +21,9 @@ void MascotSwitch::ZumbelShowing() {
     });
     if (auto* still = root_.controls.FirstZumbel)
         still->setVisible(!show);
-    for (const auto& t : toggles_)
-        if (!t.life.expired())
-            t.clip->gotoAndStop(show ? 1 : 2);
+    for (const auto& toggle : toggles_)
+        if (toggle)
+            toggle->gotoAndStop(show ? 1 : 2);
     root_.stores.SharedZumbelData->WriteSwitch(show);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <memory>
+#include "platform/ObjectRef.h"
+
 #include <vector>
 
 namespace platform {
@@ -25,12 +26,8 @@ class MascotSwitch {
     int toggleFrame() const;
 
   private:
-    struct Entry {
-        std::weak_ptr<void> life;
-        platform::Clip* clip;
-    };
     GameRoot& root_;
-    std::vector<Entry> toggles_;
+    std::vector<platform::ObjectRef<platform::Clip>> toggles_;
 };
 
 } // namespace shell

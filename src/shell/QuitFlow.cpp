@@ -62,6 +62,9 @@ void QuitFlow::Quit() {
     root_.table.MainMode = table::MainMode::Ready;
 
     auto& s = root_.screens();
+    // The tables' detach takes their start overlay down, which lies on the stage above every screen.
+    s.RemoveListenersScreen6();
+    s.RemoveListenersScreen7();
     s.pageAs<online::RoomsScreen>(ScreenId::ScreenRooms).CloseLobbyConnectionNow();
     s.RemoveListenersScreenLobby();
     s.RemoveListenersScreenMulti();

@@ -1,6 +1,7 @@
 #include "shell/Scenes.h"
 
 #include "platform/DisplayObject.h"
+#include "platform/ObjectRef.h"
 #include "shell/GameRoot.h"
 
 namespace shell {
@@ -14,10 +15,9 @@ bool Scenes::Holds(const platform::DisplayObject& screen, int token) const {
 }
 
 void Scenes::Step(const platform::DisplayObject& screen, int token, double ms, std::function<void()> action) {
-    std::weak_ptr<void> life = screen.lifeToken();
-    const platform::DisplayObject* target = &screen;
-    root_.Delay(ms, [this, life, target, token, action = std::move(action)] {
-        if (life.expired() || !Holds(*target, token))
+    const platform::ObjectRef<const platform::DisplayObject> target(screen);
+    root_.Delay(ms, [this, target, token, action = std::move(action)] {
+        if (!target || !Holds(*target, token))
             return;
         action();
     });

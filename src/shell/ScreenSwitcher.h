@@ -8,14 +8,10 @@
 
 namespace shell {
 
-class GameRoot;
-
 // The fifteen screens and the named enter and detach operations through which every screen is reached
 // and left. Leaving a screen means its own detach operation, then the next screen's enter operation.
 class ScreenSwitcher {
   public:
-    explicit ScreenSwitcher(GameRoot& root) : root_(root) {}
-
     // Puts a screen in place under its id; GameRoot's construction calls this once per screen.
     void install(ScreenId id, std::unique_ptr<base::ScreenPage> page);
     bool has(ScreenId id) const { return pages_[index(id)] != nullptr; }
@@ -64,7 +60,6 @@ class ScreenSwitcher {
   private:
     static std::size_t index(ScreenId id) { return static_cast<std::size_t>(id); }
 
-    GameRoot& root_;
     std::array<std::unique_ptr<base::ScreenPage>, kScreenCount> pages_;
 };
 

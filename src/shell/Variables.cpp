@@ -5,14 +5,12 @@
 namespace shell {
 
 void Variables::set(const std::string& key, platform::DisplayObject& obj) {
-    entries_[key] = {obj.lifeToken(), &obj};
+    entries_[key] = obj;
 }
 
 platform::DisplayObject* Variables::get(const std::string& key) const {
     const auto it = entries_.find(key);
-    if (it == entries_.end() || it->second.life.expired())
-        return nullptr;
-    return it->second.obj;
+    return it == entries_.end() ? nullptr : it->second.get();
 }
 
 } // namespace shell

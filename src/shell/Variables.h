@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/ObjectRef.h"
+
 #include <map>
-#include <memory>
 #include <string>
 
 namespace platform {
@@ -22,11 +23,7 @@ class Variables {
     std::size_t size() const { return entries_.size(); }
 
   private:
-    struct Entry {
-        std::weak_ptr<void> life;
-        platform::DisplayObject* obj;
-    };
-    std::map<std::string, Entry> entries_;
+    std::map<std::string, platform::ObjectRef<platform::DisplayObject>> entries_;
 };
 
 } // namespace shell

@@ -1,12 +1,7 @@
 // The app's entry: the real-time runtime with its window, the game object and its start-up, then the
 // main loop until the app exits.
 //
-// Options for headless checks:
-//   --screenshot <file>  draw, save the frame as a picture and quit;
-//   --after <ms>         keep running this long before the screenshot (default: the first frame);
-//   --measure-startup    print the time from entry to the first drawn frame and quit;
-//   --frame-stats        on leaving, print how long the frames' work took (min, avg, p99, max);
-//                        each frame then waits for its drawing to finish, so the figures are whole.
+// Options for headless checks: see shell/CommandLine.cpp or run vorlik --help.
 // The multiplayer service: --service HOST:PORT (else VORLIK_SERVICE, else 127.0.0.1:7350),
 // --service-tls, --service-ca FILE. The social sign-in's launch parameters come from the environment
 // (VORLIK_SITEBOX_GAMEID, VORLIK_FB_ACCESS_TOKEN), so a token never shows in the process list.
@@ -15,39 +10,16 @@
 #include "platform/Renderer.h"
 #include "platform/Stage.h"
 #include "platform/sdl/SdlApp.h"
+#include "shell/CommandLine.h"
 #include "shell/GameRoot.h"
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
-
-struct Options {
-    const char* screenshot = nullptr;
-    double afterMs = 0;
-    bool measure = false;
-    bool frameStats = false;
-};
-
-Options parse(int argc, char** argv) {
-    Options o;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc)
-            o.screenshot = argv[++i];
-        else if (std::strcmp(argv[i], "--after") == 0 && i + 1 < argc)
-            o.afterMs = std::atof(argv[++i]);
-        else if (std::strcmp(argv[i], "--measure-startup") == 0)
-            o.measure = true;
-        else if (std::strcmp(argv[i], "--frame-stats") == 0)
-            o.frameStats = true;
-    }
-    return o;
-}
 
 double msSince(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
@@ -61,11 +33,27 @@ void printFrameStats(const platform::sdl::SdlApp& app) {
 
 int main(int argc, char** argv) {
     const auto t0 = std::chrono::steady_clock::now();
-    const Options options = parse(argc, argv);
+    const auto command = shell::CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc));
+    if (command.outcome == shell::CommandLine::Outcome::Help) {
+        std::fputs(command.message.c_str(), stdout);
+        return 0;
+    }
+    if (command.outcome == shell::CommandLine::Outcome::Error) {
+        std::fprintf(stderr, "%s\n", command.message.c_str());
+        return 2;
+    }
+    const shell::CommandLine::Options& options = command.options;
 
     std::string serviceError;
-    const auto service = online::ServiceAccess::settingsFrom(std::vector<std::string>(argv + 1, argv + argc),
-                                                             std::getenv("VORLIK_SERVICE"), serviceError);
+    std::vector<std::string> serviceArgs;
+    if (!options.service.empty())
+        serviceArgs.insert(serviceArgs.end(), {"--service", options.service});
+    if (options.serviceTls)
+        serviceArgs.push_back("--service-tls");
+    if (!options.serviceCa.empty())
+        serviceArgs.insert(serviceArgs.end(), {"--service-ca", options.serviceCa});
+    const auto service =
+        online::ServiceAccess::settingsFrom(serviceArgs, std::getenv("VORLIK_SERVICE"), serviceError);
     if (!service) {
         std::fprintf(stderr, "vorlik: %s\n", serviceError.c_str());
         return 2;
@@ -89,12 +77,12 @@ int main(int argc, char** argv) {
     const bool running = app.step();
     const double firstFrameMs = msSince(t0);
 
-    if (options.measure) {
+    if (options.measureStartup) {
         std::printf("window %.1f ms, start-up done %.1f ms, first frame %.1f ms\n", windowMs, startUpMs,
                     firstFrameMs);
         return 0;
     }
-    if (options.screenshot) {
+    if (!options.screenshot.empty()) {
         // The loop's clock follows the window's, so this waits for the app's own time to pass.
         if (running)
             app.runWhile([&] { return app.loop().now() < options.afterMs; });

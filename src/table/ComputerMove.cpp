@@ -12,12 +12,11 @@
 #include "table/MainMode.h"
 #include "table/ScoreBoard.h"
 #include "table/StepDelay.h"
-#include "table/TableCommentary.h"
 #include "table/TableContext.h"
 #include "table/TableLayout.h"
+#include "table/TableScreen.h"
 #include "table/TableState.h"
 #include "table/TableSteps.h"
-#include "table/TwoPlayerTableScreen.h"
 #include "table/rules/CaptureLimits.h"
 #include "table/rules/CaptureSearch.h"
 #include "table/rules/Card.h"
@@ -28,6 +27,12 @@ namespace table {
 
 namespace {
 constexpr int kSteps = 10;
+constexpr double kSideCarry = 100;
+constexpr double kTopCarry = 50;
+} // namespace
+
+bool ComputerMove::hasHands() const {
+    return table_.seats() == 2;
 }
 
 double ComputerMove::stepMs() const {
@@ -35,28 +40,46 @@ double ComputerMove::stepMs() const {
 }
 
 platform::Clip* ComputerMove::hand(int seat) const {
-    return seat >= 0 && seat < 4 ? table_.context().table.HandPlayer[static_cast<std::size_t>(seat)]
-                                 : nullptr;
+    return hasHands() && seat >= 0 && seat < 4
+               ? table_.context().table.HandPlayer[static_cast<std::size_t>(seat)]
+               : nullptr;
 }
 
 platform::Clip* ComputerMove::thumb(int seat) const {
-    return seat >= 0 && seat < 4 ? table_.context().table.HandPlayerThumb[static_cast<std::size_t>(seat)]
-                                 : nullptr;
+    return hasHands() && seat >= 0 && seat < 4
+               ? table_.context().table.HandPlayerThumb[static_cast<std::size_t>(seat)]
+               : nullptr;
 }
 
 Card& ComputerMove::card(int position) const {
     return *table_.context().table.CardsImage[static_cast<std::size_t>(position)];
 }
 
+void ComputerMove::carryStep(int seat, double& dx, double& dy) {
+    dx = seat == 1 ? kSideCarry : seat == 3 ? -kSideCarry : 0;
+    dy = seat == 2 ? -kTopCarry : 0;
+}
+
+// The four-player seats play by the strength level alone; the two-player computer and the online
+// opponent also open the larger sets by the opponent's number.
+int ComputerMove::chooseSlot(int seat) const {
+    const auto& ctx = table_.context();
+    const auto& t = ctx.table;
+    const int level = ctx.match.CurrentTournamentLevelId;
+    const int maxSet = table_.seats() == 4 ? rules::Intelligence::setLimitFourPlayer(level)
+                                           : rules::Intelligence::setLimit(level, ctx.match.ZumbelOnlineId);
+    return rules::Intelligence::chooseFromDeck(t.Cards, t.OwnCards[static_cast<std::size_t>(seat)],
+                                               t.TableCards, maxSet, table_.context().app.rt.random)
+        .slot;
+}
+
 void ComputerMove::RobotMoveNow(int seat) {
     auto& ctx = table_.context();
     auto& t = ctx.table;
-    if (t.MainMode != MainMode::Robot || seat < 1 || seat > 3)
+    if (t.MainMode != MainMode::Robot || seat < 1 || seat >= table_.seats())
         return;
     const auto& own = t.OwnCards[static_cast<std::size_t>(seat)];
-    const int slot =
-        rules::Intelligence::pickSlotFromDeck(t.Cards, own, t.TableCards, ctx.match.CurrentTournamentLevelId,
-                                              ctx.match.ZumbelOnlineId, ctx.app.rt.random);
+    const int slot = chooseSlot(seat);
     if (slot < 0 || static_cast<std::size_t>(slot) >= own.size() || own[static_cast<std::size_t>(slot)] < 0)
         return;
     move_ = Move{};
@@ -81,10 +104,12 @@ void ComputerMove::RobotMoveNow(int seat) {
 
     const double startX = c.x();
     const double startY = c.y();
-    TableLayout::FindTargetPositions(ctx);
+    const double startRot = c.rotation();
+    TableLayout::FindTargetPositions(ctx, table_.seats());
     move_.dx = (t.TargetX - startX) / kSteps;
     move_.dy = (t.TargetY - startY) / kSteps;
-    move_.dr = t.TargetRot / kSteps;
+    // The card turns from its fan angle to the slot's.
+    move_.dr = (t.TargetRot - startRot) / kSteps;
     ctx.sounds.CardSound5.play();
     fly(0);
 }
@@ -109,6 +134,7 @@ void ComputerMove::fly(int step) {
     table_.steps().After(kLandPauseMs, MainMode::Robot, [this] { handBack(0); });
 }
 
+// The hand goes back up; without hands the same ten steps pass without motion.
 void ComputerMove::handBack(int step) {
     if (auto* h = hand(move_.seat))
         h->setY(h->y() - move_.dy);
@@ -133,8 +159,10 @@ void ComputerMove::search() {
             freeMask |= std::uint64_t{1} << i;
     }
     Card& played = card(move_.position);
-    const auto result = rules::CaptureSearch::run(
-        played.Id, numbers, rules::CaptureLimits::twoPlayer(ctx.match.CurrentTournamentLevelId), freeMask);
+    const int level = ctx.match.CurrentTournamentLevelId;
+    const auto limits = table_.seats() == 4 ? rules::CaptureLimits::fourPlayer(level)
+                                            : rules::CaptureLimits::twoPlayer(level);
+    const auto result = rules::CaptureSearch::TryTakeCards(played.Id, numbers, limits, freeMask);
     for (std::size_t i = 0; i < t.TableCards.size() && i < 64; ++i)
         if (result.marked & (std::uint64_t{1} << i))
             card(t.TableCards[i]).Mode = rules::CardMode::InGroup;
@@ -145,13 +173,15 @@ void ComputerMove::search() {
     t.OwnCards[static_cast<std::size_t>(move_.seat)][static_cast<std::size_t>(move_.slot)] = -1;
 
     if (played.Mode != rules::CardMode::InGroup) {
-        table_.commentary().CommentRobotMove(0);
         played.Mode = rules::CardMode::FreeOnTable;
+        table_.commentRobotMove(0);
         table_.steps().After(stepMs(), MainMode::Robot, [this] { table_.deal().EndMove(move_.seat, true); });
         return;
     }
 
-    auto* hands = t.RobotTwoHands;
+    // Without hands the taken cards lie on top of the table; at two players the hands cover them.
+    if (!hasHands())
+        played.bringToFront();
     bool anyLeft = false;
     bool anyRight = false;
     for (const int pos : t.TableCards) {
@@ -162,7 +192,7 @@ void ComputerMove::search() {
         (c.x() < kHandsX ? anyLeft : anyRight) = true;
     }
     move_.handsDy = (kHandsDownY - kHandsTopY) / kSteps;
-    if (hands) {
+    if (auto* hands = hasHands() ? t.RobotTwoHands : nullptr) {
         table_.container().addChild(*hands);
         hands->setPosition(kHandsX, kHandsTopY);
         hands->gotoAndStop(anyLeft && !anyRight ? 2 : anyRight && !anyLeft ? 3 : 1);
@@ -170,41 +200,53 @@ void ComputerMove::search() {
     table_.steps().After(kHandsPauseMs, MainMode::Robot, [this] { handsCome(0); });
 }
 
+// The two hands come down on the marked cards (at four players the same steps pass without them), and at
+// the last step the cards are taken and booked.
 void ComputerMove::handsCome(int step) {
     auto& ctx = table_.context();
     auto& t = ctx.table;
-    if (auto* hands = t.RobotTwoHands)
+    auto* hands = hasHands() ? t.RobotTwoHands : nullptr;
+    if (hands)
         hands->setY(hands->y() + move_.handsDy);
     if (step + 1 < kSteps) {
         table_.steps().After(stepMs(), MainMode::Robot, [this, step] { handsCome(step + 1); });
         return;
     }
-    if (auto* hands = t.RobotTwoHands)
+    if (hands)
         hands->setY(kHandsDownY);
-    int score = 0;
+    std::vector<int> taken;
     for (const int pos : t.TableCards) {
         Card& c = card(pos);
         if (c.Mode != rules::CardMode::InGroup)
             continue;
         c.Mode = rules::takenMode(move_.seat);
-        score += rules::CommentScore::ofCard(c.Id);
-        table_.score().AddPoints(move_.seat, rules::Card::points(c.Id));
+        if (!hands)
+            c.bringToFront();
+        taken.push_back(c.Id);
     }
-    table_.commentary().CommentRobotMove(score);
+    table_.score().BookCards(move_.seat, taken);
+    table_.commentRobotMove(rules::CommentScore::ofCapture(taken));
+    if (!hands)
+        card(move_.position).bringToFront();
     ctx.sounds.CardSound3.play();
     table_.steps().After(stepMs(), MainMode::Robot, [this] { handsGo(0); });
 }
 
+// The taken cards leave towards the seat: up in the two hands at two players, off the seat's edge at four.
 void ComputerMove::handsGo(int step) {
     auto& ctx = table_.context();
     auto& t = ctx.table;
     const rules::CardMode taken = rules::takenMode(move_.seat);
-    if (auto* hands = t.RobotTwoHands)
+    double dx = 0;
+    double dy = -move_.handsDy;
+    if (auto* hands = hasHands() ? t.RobotTwoHands : nullptr)
         hands->setY(hands->y() - move_.handsDy);
+    else
+        carryStep(move_.seat, dx, dy);
     for (const int pos : t.TableCards) {
         Card& c = card(pos);
         if (c.Mode == taken)
-            c.setY(c.y() - move_.handsDy);
+            c.setPosition(c.x() + dx, c.y() + dy);
     }
     if (step + 1 < kSteps) {
         table_.steps().After(stepMs(), MainMode::Robot, [this, step] { handsGo(step + 1); });
@@ -217,8 +259,8 @@ void ComputerMove::handsGo(int step) {
     t.TableCards = kept;
     t.LastPlayerHand = move_.seat;
     if (kept.empty()) {
-        table_.score().AddTabla(move_.seat);
-        table_.commentary().SayTabla();
+        table_.score().BookTabla(move_.seat);
+        table_.robotTabla();
     }
     table_.steps().After(stepMs(), MainMode::Robot, [this] { table_.deal().EndMove(move_.seat, true); });
 }

@@ -10,15 +10,18 @@ class Clip;
 namespace table {
 
 class Card;
-class TwoPlayerTableScreen;
+class TableScreen;
 
-// The computer's turn at the two-player table: its card choice, the flight of the card in its hand, the
-// capture search on the table as it was before the card arrived, the two hands that come down on the
-// marked cards and carry them off, the points, the tabla and the end of move. Every step acts only while
-// MainMode is still "Robot", so leaving the table stops the move at its next step.
+// A computer seat's turn at a table against the computer: its card choice, the flight of the card (in the
+// computer's hand at two players, on its own at four), the capture search on the table as it was before
+// the card arrived, the take of the marked cards and their carry-off towards the seat (at two players in
+// the computer's two hands), the points, the tabla and the end of move. Both tables keep the same beat:
+// 450 ms after the landing and ten step delays to the search, 1000 ms and nine step delays to the take,
+// ten carry-off steps. Every step acts only while MainMode is still "Robot", so leaving the table stops
+// the move at its next step.
 class ComputerMove {
   public:
-    explicit ComputerMove(TwoPlayerTableScreen& table) : table_(table) {}
+    explicit ComputerMove(TableScreen& table) : table_(table) {}
 
     static constexpr double kStepBase = 15;
     static constexpr double kLandPauseMs = 15 * 10 + 300;
@@ -27,8 +30,10 @@ class ComputerMove {
     static constexpr double kHandsDownY = 120;
     static constexpr double kHandsX = 400;
 
-    // RobotMoveNow: the whole move of the seat, in delayed steps.
+    // RobotMoveNow (RobotMoveNowx4): the whole move of the seat, in delayed steps.
     void RobotMoveNow(int seat);
+    // How far the seat's taken cards move per carry-off step at four players.
+    static void carryStep(int seat, double& dx, double& dy);
 
   private:
     struct Move {
@@ -39,17 +44,19 @@ class ComputerMove {
         double handsDy = 0;
     };
 
+    bool hasHands() const;
     double stepMs() const;
     platform::Clip* hand(int seat) const;
     platform::Clip* thumb(int seat) const;
     Card& card(int position) const;
+    int chooseSlot(int seat) const;
     void fly(int step);
     void handBack(int step);
     void search();
     void handsCome(int step);
     void handsGo(int step);
 
-    TwoPlayerTableScreen& table_;
+    TableScreen& table_;
     Move move_;
 };
 

@@ -1,7 +1,5 @@
 #include "table/DealCycle.h"
 
-#include "table/HumanMove.h"
-
 #include "base/AppContext.h"
 #include "base/LayoutTables.h"
 #include "base/MatchSettings.h"
@@ -15,18 +13,20 @@
 #include "platform/Runtime.h"
 #include "table/Card.h"
 #include "table/ComputerMove.h"
+#include "table/DealEnd.h"
+#include "table/HumanMove.h"
 #include "table/MainMode.h"
-#include "table/MatchEnd.h"
 #include "table/ScoreBoard.h"
 #include "table/StepDelay.h"
 #include "table/TableCommentary.h"
 #include "table/TableContext.h"
 #include "table/TableControls.h"
 #include "table/TableLayout.h"
+#include "table/TableScreen.h"
 #include "table/TableState.h"
 #include "table/TableSteps.h"
-#include "table/TwoPlayerTableScreen.h"
 #include "table/rules/Card.h"
+#include "table/rules/DealOrder.h"
 #include "table/rules/DealingAdvantage.h"
 #include "table/rules/Shuffle.h"
 
@@ -35,16 +35,27 @@ namespace table {
 namespace {
 constexpr int kDeck = 52;
 constexpr int kSteps = 10;
+constexpr int kOpeningCards = rules::DealOrder::kOpeningCards;
 constexpr double kHumanDealY = 530;
-constexpr double kRobotDealY = -100;
-constexpr int kWhoIsFirstTurnFrame = 28;
-constexpr int kWhoIsFirstSeatFrames = 20;
+constexpr int kTurnFramesPerSeat = 20;
+constexpr int kSideTurnBase = 54;
+constexpr int kSideTurnPerSlot = 12;
+constexpr int kTopSeat = 2;
 
-struct Spot {
-    double x, y, rot;
+// The slot tables of a table: its opening layout and its hand slots by seat.
+struct Slots {
+    const std::vector<double>& openX;
+    const std::vector<double>& openY;
+    const std::vector<double>& openRot;
+    const base::LayoutTables::HandRows& handX;
+    const base::LayoutTables::HandRows& handY;
 };
-constexpr Spot kMatchTotals[4] = {{15, 370, 0}, {10, 15, 0}, {-200, 380, 0}, {-200, 440, 0}};
-constexpr Spot kTallies[4] = {{10, 270, 0}, {10, 100, 0}, {-200, 270, 0}, {-200, 270, 0}};
+Slots slotsOf(const TableContext& ctx, int seats) {
+    const auto& l = ctx.layout;
+    if (seats == 4)
+        return {l.TablePosXx4[0], l.TablePosYx4[0], l.TableRotx4[0], l.CardOwnPlaceXx4, l.CardOwnPlaceYx4};
+    return {l.TablePosX[0], l.TablePosY[0], l.TableRot[0], l.CardOwnPlaceX, l.CardOwnPlaceY};
+}
 } // namespace
 
 Card& DealCycle::card(int position) {
@@ -52,39 +63,24 @@ Card& DealCycle::card(int position) {
 }
 
 void DealCycle::showStockCount(int count) {
-    table_.controls().CardsInSpil.gotoAndStop(count + 1);
+    table_.play().stock.gotoAndStop(count + 1);
 }
 
 void DealCycle::SetDataForNewMatch() {
     auto& ctx = table_.context();
     auto& t = ctx.table;
-    auto& m = ctx.match;
-    auto& c = table_.controls();
+    auto play = table_.play();
     ctx.app.HideBanner();
     table_.steps().NewGeneration();
     t.MainMode = MainMode::Prepare;
-    // A seat left over from a four-player match must not receive a two-player deal's leftovers.
-    if (t.LastPlayerHand < 0 || t.LastPlayerHand >= m.NumberOfPlayers)
-        t.LastPlayerHand = 0;
+    // A seat left over from a four-player match is not at a two-player table: the leftover rule says who
+    // stands in for it.
+    t.LastPlayerHand = table_.score().leftoverReceiver(t.LastPlayerHand);
 
-    for (std::size_t s = 0; s < 4; ++s) {
-        if (auto* total = t.MatchPointsPicture[s])
-            total->setPosition(kMatchTotals[s].x, kMatchTotals[s].y);
-        if (auto* tally = t.TablePointsPicture[s]) {
-            tally->setPosition(kTallies[s].x, kTallies[s].y);
-            if (s % 2 == 0)
-                tally->setRotation(0);
-            tally->setScaleX(1);
-            tally->setScaleY(0.7);
-        }
-    }
-    const bool continuing = m.IsContinue && !m.IsTraining;
-    if (!continuing) {
+    const bool resumes = table_.resumesMatch();
+    if (!resumes)
         table_.score().ResetMatch();
-    } else {
-        c.MatchPointsPlayer0.gotoAndStop(t.MatchPoints[0] + 1);
-        c.MatchPointsPlayer1.gotoAndStop(t.MatchPoints[1] + 1);
-    }
+    table_.placeMatchCounters();
     table_.score().ResetDeal();
 
     for (auto* card : t.CardsImage) {
@@ -92,62 +88,66 @@ void DealCycle::SetDataForNewMatch() {
         card->setX(-300);
         card->Mask->gotoAndStop(1);
     }
-    c.Screen6Result.gotoAndStop(1);
-    c.Screen6Result.setVisible(false);
-    c.MatchPointsPlayer0.setVisible(false);
-    c.MatchPointsPlayer1.setVisible(false);
-    c.TotalMaskPicture.setVisible(false);
+    play.mask.setVisible(false);
 
-    if (!continuing)
-        t.FirstPlayer = ctx.app.rt.random.pick(m.NumberOfPlayers);
+    if (!resumes)
+        t.FirstPlayer = ctx.app.rt.random.pick(table_.seats());
     t.CurrentPlayer = t.FirstPlayer;
-    c.WhoIsFirst.gotoAndStop(2);
-    c.CardsInSpil.gotoAndStop(TableControls::kStockIdleFrame);
-    c.ZumbelOpponents.gotoAndStop(table_.opponentFrame());
-    c.ZumbelOpponents.bringToFront();
+    play.turnMarker.gotoAndStop(2);
+    play.stock.gotoAndStop(TableControls::kStockIdleFrame);
 
-    c.StartAnimation.gotoAndStop(2);
-    c.StartAnimation.setVisible(true);
-    c.StartAnimation.setMouseEnabled(true);
-    ctx.app.host.putOnTop(c.StartAnimation);
-    c.StartAnimation.addClick("StartAfterClick", [this] { StartAfterClick(); });
+    auto& overlay = play.startOverlay;
+    overlay.gotoAndStop(2);
+    if (play.startTexts)
+        play.startTexts->Follow();
+    overlay.setVisible(true);
+    overlay.setMouseEnabled(true);
+    ctx.app.host.putOnTop(overlay);
+    overlay.addClick(kStartTap, [this] { StartAfterClick(); });
 
-    ctx.app.WithPC([](mascot::QW_Zumbel& f) {
-        f.Move(263, -45, 30);
+    const auto& seating = table_.seating();
+    ctx.app.WithPC([&seating](mascot::QW_Zumbel& f) {
+        f.Move(seating.figureX, seating.figureY, 30);
         f.setScale(0.5);
     });
     table_.commentary().StartClickSpeak(table_.container());
 }
 
 void DealCycle::StartAfterClick() {
-    auto& c = table_.controls();
-    c.StartAnimation.removeClick("StartAfterClick");
-    c.StartAnimation.setMouseEnabled(false);
-    c.StartAnimation.gotoAndStop(3);
+    auto& overlay = table_.play().startOverlay;
+    overlay.removeClick(kStartTap);
+    overlay.setMouseEnabled(false);
+    overlay.gotoAndStop(3);
+    if (auto* texts = table_.play().startTexts)
+        texts->Follow();
     table_.commentary().StartTapped();
-    table_.steps().After(kStartTapMs, MainMode::Prepare, [this] { SetDataForNewGame(); });
+    table_.steps().After(table_.seating().startTapMs, MainMode::Prepare, [this] { SetDataForNewGame(); });
 }
 
 void DealCycle::SetDataForNewGame() {
     auto& ctx = table_.context();
     auto& t = ctx.table;
-    auto& c = table_.controls();
-    ctx.scenes.Begin();
+    auto play = table_.play();
+    const auto& seating = table_.seating();
+    if (seating.dealMovesSceneToken)
+        ctx.scenes.Begin();
     ctx.app.HideBanner();
     table_.steps().NewGeneration();
 
     t.TakeCards = 0;
     table_.score().ResetDeal();
-    c.ZumbelOpponents.gotoAndStop(1);
-    c.WhoIsDealer.gotoAndStop(t.FirstPlayer + 2);
-    c.WhoIsFirst.gotoAndStop(kWhoIsFirstTurnFrame + kWhoIsFirstSeatFrames * t.FirstPlayer);
+    table_.dealStarting();
+    t.CurrentPlayer = t.FirstPlayer;
+    play.dealer.gotoAndStop(t.FirstPlayer + 2);
+    play.turnMarker.gotoAndStop(seating.turnMarkerFrame + kTurnFramesPerSeat * t.FirstPlayer);
 
     t.Cards.assign(kDeck, 0);
     const int back = rules::Card::backFrame(ctx.app.settings.CardBackgroundId);
     for (int i = 0; i < kDeck; ++i) {
         t.Cards[static_cast<std::size_t>(i)] = i;
         Card& obj = card(i);
-        obj.setPosition(kStockX, kStockY);
+        table_.container().addChild(obj);
+        obj.setPosition(seating.stockX, seating.stockY);
         obj.setRotation(0);
         obj.gotoAndStop(back);
         obj.Mask->gotoAndStop(1);
@@ -157,10 +157,10 @@ void DealCycle::SetDataForNewGame() {
         obj.Value = rules::Card::value(i);
     }
     for (auto& hand : t.OwnCards)
-        hand.assign(6, -1);
+        hand.assign(rules::DealOrder::kHandSize, -1);
     showStockCount(kDeck);
-    c.CardsInSpil.bringToFront();
-    c.WhoIsDealer.bringToFront();
+    play.stock.bringToFront();
+    play.dealer.bringToFront();
 
     // The objects keep their deck positions; only the card numbers move.
     rules::Shuffle::shuffle(t.Cards, ctx.app.rt.random);
@@ -176,37 +176,33 @@ void DealCycle::SetDataForNewGame() {
     table_.commentary().DealShuffled(table_.container(), t.FirstPlayer);
 
     const int deck = ctx.app.settings.DeckId;
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < kOpeningCards; ++k) {
         t.TableCards.push_back(k);
         Card& obj = card(k);
         obj.gotoAndStop(rules::Card::faceFrame(obj.Id, deck));
         obj.Mode = rules::CardMode::FreeOnTable;
-        DropTalonCard(0, k);
+        DropTalonCard(k);
     }
 
     auto& steps = table_.steps();
     const double wait = StepDelay::ms(ctx.app.settings, kSetUpWaitBase);
     steps.After(wait, MainMode::Mixing, [this, wait] {
-        auto& s = table_.steps();
-        s.WaitUntil(
-            MainMode::Mixing, wait, [this] { return table_.context().table.CardAnimationId == 4; },
+        table_.steps().WaitUntil(
+            MainMode::Mixing, wait,
+            [this] { return table_.context().table.CardAnimationId == kOpeningCards; },
             [this] {
-                auto& r = table_.context();
-                for (auto* obj : r.table.CardsImage)
-                    if (obj->Mode == rules::CardMode::InStock)
-                        obj->setX(kStockX);
                 table_.AttachCardHandlers();
-                table_.AttachPlayHandlers();
-                auto& exit = table_.controls().Exit6Button;
+                table_.openingLanded();
+                auto& exit = table_.play().exit;
                 exit.gotoAndStop(1);
                 exit.setVisible(true);
                 exit.bringToFront();
-                Dealling(r.table.CardAnimationId);
+                Dealling(table_.context().table.CardAnimationId);
             });
     });
 }
 
-void DealCycle::DropTalonCard(int /*seat*/, int position) {
+void DealCycle::DropTalonCard(int position) {
     auto& ctx = table_.context();
     table_.steps().WaitUntil(
         MainMode::Mixing, StepDelay::ms(ctx.app.settings, kOpeningWaitBase),
@@ -216,10 +212,11 @@ void DealCycle::DropTalonCard(int /*seat*/, int position) {
             r.sounds.CardSound7.play();
             Card& obj = card(position);
             obj.bringToFront();
+            const auto slots = slotsOf(r, table_.seats());
             const auto slot = static_cast<std::size_t>(position);
-            const double dx = (r.layout.TablePosX[0][slot] - obj.x()) / kSteps;
-            const double dy = (r.layout.TablePosY[0][slot] - obj.y()) / kSteps;
-            const double dr = r.layout.TableRot[0][slot] / kSteps;
+            const double dx = (slots.openX[slot] - obj.x()) / kSteps;
+            const double dy = (slots.openY[slot] - obj.y()) / kSteps;
+            const double dr = slots.openRot[slot] / kSteps;
             flyOpeningCard(position, 0, dx, dy, dr);
         },
         [this] { table_.context().table.CardAnimationId = kDeck; });
@@ -242,9 +239,10 @@ void DealCycle::flyOpeningCard(int position, int step, double dx, double dy, dou
             [this, position, step, dx, dy, dr] { flyOpeningCard(position, step + 1, dx, dy, dr); });
         return;
     }
+    const auto slots = slotsOf(ctx, table_.seats());
     const auto slot = static_cast<std::size_t>(position);
-    obj.setPosition(ctx.layout.TablePosX[0][slot], ctx.layout.TablePosY[0][slot]);
-    obj.setRotation(ctx.layout.TableRot[0][slot]);
+    obj.setPosition(slots.openX[slot], slots.openY[slot]);
+    obj.setRotation(slots.openRot[slot]);
     table_.steps().AfterInDeal(StepDelay::ms(ctx.app.settings, kOpeningLandBase), [this] {
         auto& tt = table_.context().table;
         if (tt.MainMode != MainMode::Mixing) {
@@ -259,38 +257,38 @@ void DealCycle::flyOpeningCard(int position, int step, double dx, double dy, dou
 void DealCycle::Dealling(int passStart) {
     auto& ctx = table_.context();
     auto& t = ctx.table;
-    if (t.MainMode != MainMode::Mixing || passStart < 4 || passStart + 12 > kDeck)
+    const int seats = table_.seats();
+    if (t.MainMode != MainMode::Mixing || !rules::DealOrder::isPassStart(seats, passStart))
         return;
-    ctx.app.host.putOnTop(table_.controls().StartAnimation);
-    dealingAdvantage(passStart);
+    ctx.app.host.putOnTop(table_.play().startOverlay);
+    if (table_.seating().dealingAdvantage)
+        dealingAdvantage(passStart);
 
-    constexpr int players = 2;
-    const int first = t.FirstPlayer == 1 ? 1 : 0;
-    const int next = first + 1 == players ? 0 : first + 1;
-    t.NextPlayer = next;
-    const int seats[2] = {first, next};
-    for (int half = 0; half < 2; ++half) {
-        const int seat = seats[half];
-        auto& hand = t.OwnCards[static_cast<std::size_t>(seat)];
-        hand.resize(6, -1);
-        for (int k = 0; k < 6; ++k) {
-            const int pos = passStart + 6 * half + k;
-            hand[static_cast<std::size_t>(k)] = pos;
-            Card& obj = card(pos);
-            obj.Mode = rules::handMode(seat);
-            obj.DropId = k;
-            DealCard(seat, pos, k);
-        }
+    const int passSize = rules::DealOrder::passSize(seats);
+    for (int pos = passStart; pos < passStart + passSize; ++pos) {
+        const auto placement = rules::DealOrder::placementOf(pos, t.FirstPlayer, seats);
+        if (placement.seat < 0)
+            return;
+        t.NextPlayer = placement.seat;
+        auto& hand = t.OwnCards[static_cast<std::size_t>(placement.seat)];
+        hand.resize(rules::DealOrder::kHandSize, -1);
+        hand[static_cast<std::size_t>(placement.slot)] = pos;
+        Card& obj = card(pos);
+        obj.Mode = rules::handMode(placement.seat);
+        obj.DropId = placement.slot;
+        DealCard(placement.seat, pos, placement.slot);
     }
 
     const double wait = StepDelay::ms(ctx.app.settings, kPassWaitBase);
     table_.steps().WaitUntil(
         MainMode::Mixing, wait,
-        [this, passStart] { return table_.context().table.CardAnimationId == passStart + 12; },
-        [this] {
+        [this, passStart, passSize] {
+            return table_.context().table.CardAnimationId == passStart + passSize;
+        },
+        [this, passSize] {
             auto& r = table_.context();
-            r.app.host.putOnTop(table_.controls().StartAnimation);
-            r.table.MoveId = r.table.CardAnimationId - 6 * players;
+            r.app.host.putOnTop(table_.play().startOverlay);
+            r.table.MoveId = r.table.CardAnimationId - passSize;
             table_.steps().After(StepDelay::ms(r.app.settings, kFirstTurnBase), MainMode::Mixing,
                                  [this] { MoveNow(); });
         });
@@ -314,10 +312,8 @@ void DealCycle::dealingAdvantage(int passStart) {
 
 void DealCycle::DealCard(int seat, int position, int slot) {
     auto& ctx = table_.context();
-    auto& c = table_.controls();
-    c.WhoIsFirst.gotoAndStop(1);
-    c.LineUp6Button.gotoAndStop(1);
-    c.LineDown6Button.gotoAndStop(1);
+    table_.play().turnMarker.gotoAndStop(1);
+    table_.cardDealing();
     table_.steps().WaitUntil(
         MainMode::Mixing, StepDelay::ms(ctx.app.settings, kDealtWaitBase),
         [this, position] { return table_.context().table.CardAnimationId == position; },
@@ -326,20 +322,20 @@ void DealCycle::DealCard(int seat, int position, int slot) {
             if (seat == 0)
                 r.sounds.CardSound7.play();
             Card& obj = card(position);
+            const auto slots = slotsOf(r, table_.seats());
             const auto row = static_cast<std::size_t>(seat);
-            obj.setPosition(r.layout.CardOwnPlaceX[row][static_cast<std::size_t>(slot)],
-                            seat == 0 ? kHumanDealY : kRobotDealY);
-            obj.setRotation(0);
+            const auto k = static_cast<std::size_t>(slot);
+            obj.setPosition(slots.handX[row][k], seat == 0 ? kHumanDealY : slots.handY[row][k]);
+            const bool turned = seat != 0 && table_.seating().turnedHands;
+            obj.setRotation(turned ? (kSideTurnBase + kSideTurnPerSlot * slot) * (seat - kTopSeat) : 0);
             obj.gotoAndStop(seat == 0 ? rules::Card::faceFrame(obj.Id, r.app.settings.DeckId)
                                       : rules::Card::backFrame(r.app.settings.CardBackgroundId));
             showStockCount(51 - position);
-            table_.controls().CardsInSpil.bringToFront();
-            if (seat == 0) {
+            table_.play().stock.bringToFront();
+            if (seat == 0)
                 riseDealtCard(position, 0);
-            } else {
-                obj.setY(r.layout.CardOwnPlaceY[row][static_cast<std::size_t>(slot)]);
+            else
                 ++r.table.CardAnimationId;
-            }
         },
         [this] { table_.context().table.CardAnimationId = kDeck; });
 }
@@ -352,7 +348,7 @@ void DealCycle::riseDealtCard(int position, int step) {
         return;
     }
     Card& obj = card(position);
-    const double targetY = ctx.layout.CardOwnPlaceY[0][0];
+    const double targetY = slotsOf(ctx, table_.seats()).handY[0][0];
     obj.setY(obj.y() + (targetY - kHumanDealY) / kSteps);
     if (step + 1 < kSteps) {
         table_.steps().AfterInDeal(StepDelay::ms(ctx.app.settings, kDealtRiseBase),
@@ -376,7 +372,8 @@ void DealCycle::MoveNow() {
     auto& t = table_.context().table;
     for (auto* obj : t.CardsImage)
         obj->Mask->gotoAndStop(1);
-    table_.controls().WhoIsFirst.gotoAndStop(kWhoIsFirstTurnFrame + kWhoIsFirstSeatFrames * t.CurrentPlayer);
+    table_.play().turnMarker.gotoAndStop(table_.seating().turnMarkerFrame +
+                                         kTurnFramesPerSeat * t.CurrentPlayer);
     if (t.CurrentPlayer == 0) {
         t.MainMode = MainMode::Player;
         PlayerMove(0);
@@ -390,14 +387,14 @@ void DealCycle::PlayerMove(int /*seat*/) {
     auto& ctx = table_.context();
     if (ctx.table.MainMode != MainMode::Player)
         return;
-    TableLayout::FindTargetPositions(ctx);
-    table_.controls().Ok6Button.gotoAndStop(1);
+    TableLayout::FindTargetPositions(ctx, table_.seats());
+    table_.play().ok.gotoAndStop(1);
     table_.human().BeginTurn();
     ctx.table.MainMode = MainMode::WaitForClick;
 }
 
 void DealCycle::RobotMove(int seat) {
-    TableLayout::FindTargetPositions(table_.context());
+    TableLayout::FindTargetPositions(table_.context(), table_.seats());
     table_.steps().After(kRobotPauseMs, MainMode::Robot,
                          [this, seat] { table_.computer().RobotMoveNow(seat); });
 }
@@ -405,8 +402,8 @@ void DealCycle::RobotMove(int seat) {
 void DealCycle::EndMove(int seat, bool freeTable) {
     auto& ctx = table_.context();
     auto& t = ctx.table;
-    if (table_.matchEnd().reached(seat)) {
-        table_.matchEnd().WinnerInThisMatch(seat);
+    if (table_.reached(seat)) {
+        table_.WinnerInThisMatch(seat);
         return;
     }
     if (freeTable)
@@ -416,18 +413,18 @@ void DealCycle::EndMove(int seat, bool freeTable) {
             obj.Mode = rules::CardMode::FreeOnTable;
         }
     ++t.MoveId;
-    constexpr int players = 2;
+    const int seats = table_.seats();
     if (t.MoveId == t.CardAnimationId) {
         if (t.CardAnimationId < kDeck) {
-            t.CurrentPlayer = (t.CurrentPlayer + 1) % players;
+            t.CurrentPlayer = rules::DealOrder::nextSeat(t.CurrentPlayer, seats);
             t.MainMode = MainMode::Mixing;
             Dealling(t.CardAnimationId);
         } else {
-            table_.matchEnd().AllCardsAreDroped();
+            table_.dealEnd().AllCardsAreDroped();
         }
         return;
     }
-    t.CurrentPlayer = (t.CurrentPlayer + 1) % players;
+    t.CurrentPlayer = rules::DealOrder::nextSeat(t.CurrentPlayer, seats);
     MoveNow();
 }
 

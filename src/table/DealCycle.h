@@ -3,15 +3,18 @@
 namespace table {
 
 class Card;
-class TwoPlayerTableScreen;
+class TableScreen;
 
-// The deal cycle of the two-player table: a new match waiting for the start tap, each deal's set-up with
-// its shuffle and four opening cards, the dealing passes of six cards a seat (with the computer's dealing
-// advantage before each), the dispatch of every turn and the end-of-move step that every move ends with.
-// Cards move strictly in deck order: each card's step waits until CardAnimationId reaches its position.
+// The deal cycle of a table against the computer: a new match waiting for the start tap, each deal's
+// set-up with its shuffle and four opening cards, the dealing passes of six cards a seat (at two players
+// with the computer's dealing advantage before each), the dispatch of every turn and the end-of-move step
+// that every move ends with. Cards move strictly in deck order: each card's step waits until
+// CardAnimationId reaches its position. What the two tables do differently comes from their seating.
 class DealCycle {
   public:
-    explicit DealCycle(TwoPlayerTableScreen& table) : table_(table) {}
+    explicit DealCycle(TableScreen& table) : table_(table) {}
+
+    static constexpr const char* kStartTap = "StartAfterClick";
 
     // Base delays of the waiting and flight steps, in ms before scaling.
     static constexpr double kOpeningFlightBase = 7.5;
@@ -23,18 +26,20 @@ class DealCycle {
     static constexpr double kDealtLandBase = 45;
     static constexpr double kPassWaitBase = 30;
     static constexpr double kFirstTurnBase = 100;
-    // Fixed pauses.
-    static constexpr double kStartTapMs = 1000;
+    // The computer's fixed pause before its move.
     static constexpr double kRobotPauseMs = 1000;
-    // Where the stock lies.
-    static constexpr double kStockX = 810;
-    static constexpr double kStockY = 189;
 
+    // SetDataForNewMatch (SetDataForNewMatch7 at four players).
     void SetDataForNewMatch();
+    // StartAfterClick (StartAfterClickx4).
     void StartAfterClick();
+    // SetDataForNewGame (SetDataForNewGamex4).
     void SetDataForNewGame();
-    void DropTalonCard(int seat, int position);
+    // DropTalonCard (DropTalonCardx4): one of the four opening cards.
+    void DropTalonCard(int position);
+    // Dealling (Deallingx4): the pass that starts at deck position passStart.
     void Dealling(int passStart);
+    // DealCard (DealCardx4): one card of a pass into the seat's hand slot.
     void DealCard(int seat, int position, int slot);
     void MoveNow();
     void PlayerMove(int seat);
@@ -51,7 +56,7 @@ class DealCycle {
     void showStockCount(int count);
     Card& card(int position);
 
-    TwoPlayerTableScreen& table_;
+    TableScreen& table_;
 };
 
 } // namespace table

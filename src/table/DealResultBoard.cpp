@@ -38,6 +38,7 @@ void DealResultBoard::ShowGameResults() {
     c.TotalMaskPicture.bringToFront();
     table_.AttachHandler(c.TotalMaskPicture, kMaskHandler, [this] { ClickOnTotalMaskPicture(); });
     c.Screen6Result.gotoAndStop(dealFrame());
+    c.Screen6ResultTexts->Follow();
     c.Screen6Result.setMouseEnabled(false);
     c.Screen6Result.setVisible(true);
     c.Screen6Result.bringToFront();

@@ -11,11 +11,10 @@
 #include "table/StepDelay.h"
 #include "table/TableCommentary.h"
 #include "table/TableContext.h"
-#include "table/TableControls.h"
 #include "table/TableLayout.h"
+#include "table/TableScreen.h"
 #include "table/TableState.h"
 #include "table/TableSteps.h"
-#include "table/TwoPlayerTableScreen.h"
 #include "table/rules/Card.h"
 #include "table/rules/CommentScore.h"
 
@@ -41,18 +40,17 @@ void HumanMove::BeginTurn() {
 }
 
 bool HumanMove::noChoiceShown() const {
-    return table_.controls().Ok6Button.currentFrame() == 1 &&
-           table_.context().table.MainMode == MainMode::WaitForClick;
+    return table_.play().ok.currentFrame() == 1 && table_.context().table.MainMode == MainMode::WaitForClick;
 }
 
 void HumanMove::showHint() {
-    auto& hint = table_.controls().ClickToTheCard;
+    auto& hint = table_.play().hint;
     hint.bringToFront();
     hint.gotoAndStop(2);
 }
 
 void HumanMove::hideHint() {
-    table_.controls().ClickToTheCard.gotoAndStop(1);
+    table_.play().hint.gotoAndStop(1);
 }
 
 int HumanMove::tableIndexOf(const Card& card) const {
@@ -86,8 +84,8 @@ void HumanMove::ClickOnCard(Card& card) {
     const MainMode mode = t.MainMode;
     if ((mode == MainMode::WaitForClick || mode == MainMode::TakeCards) &&
         card.Mode == rules::CardMode::InHand0) {
-        table_.controls().Ok6Button.gotoAndStop(2);
-        CancelSelect6Function(false);
+        table_.play().ok.gotoAndStop(2);
+        CancelSelect(false);
         card.Mode = rules::CardMode::Chosen;
         card.Mask->gotoAndStop(2);
         t.PlayerDropId = card.DropId;
@@ -112,13 +110,15 @@ void HumanMove::ClickOnCard(Card& card) {
         hideHint();
         return;
     }
+    // A free table card, a stock card or a card in any computer seat's hand asks for a hand card first.
+    const bool computerHand = rules::isHandMode(card.Mode) && card.Mode != rules::CardMode::InHand0 &&
+                              rules::seatOf(card.Mode) < table_.seats();
     if (mode == MainMode::WaitForClick &&
-        (card.Mode == rules::CardMode::FreeOnTable || card.Mode == rules::CardMode::InHand1 ||
-         card.Mode == rules::CardMode::InStock))
+        (card.Mode == rules::CardMode::FreeOnTable || card.Mode == rules::CardMode::InStock || computerHand))
         showHint();
 }
 
-void HumanMove::CancelSelect6Function(bool tapped) {
+void HumanMove::CancelSelect(bool tapped) {
     if (noChoiceShown()) {
         showHint();
         return;
@@ -128,8 +128,8 @@ void HumanMove::CancelSelect6Function(bool tapped) {
     if (blocksChoice(t.MainMode))
         return;
     if (tapped)
-        table_.controls().Ok6Button.gotoAndStop(1);
-    // Table cards first, so a table card of a completed group (in a group) is freed, not sent to the hand.
+        table_.play().ok.gotoAndStop(1);
+    // Table cards first, so a table card of a completed group (Mode 30) is freed, not sent to the hand.
     for (const int pos : t.TableCards) {
         Card& c = *t.CardsImage[static_cast<std::size_t>(pos)];
         if (rules::toInt(c.Mode) > rules::toInt(rules::CardMode::FreeOnTable)) {
@@ -146,7 +146,7 @@ void HumanMove::CancelSelect6Function(bool tapped) {
     t.MainMode = MainMode::WaitForClick;
 }
 
-void HumanMove::Ok6Function() {
+void HumanMove::Ok() {
     if (noChoiceShown()) {
         showHint();
         return;
@@ -178,14 +178,14 @@ void HumanMove::ContinuePlayerMove() {
     auto& t = ctx.table;
     if (t.MainMode != MainMode::FinishedMove)
         return;
-    table_.controls().Ok6Button.gotoAndStop(1);
+    table_.play().ok.gotoAndStop(1);
     auto& hand = t.OwnCards[0];
     const auto slot = static_cast<std::size_t>(t.PlayerDropId);
     const int position = hand[slot];
     hand[slot] = -1;
     Card& c = *t.CardsImage[static_cast<std::size_t>(position)];
     c.bringToFront();
-    TableLayout::FindTargetPositions(ctx);
+    TableLayout::FindTargetPositions(ctx, table_.seats());
     c.setRotation(0);
     const double dx = (t.TargetX - c.x()) / kSteps;
     const double dy = (t.TargetY - c.y()) / kSteps;
@@ -213,7 +213,7 @@ void HumanMove::landed(int position) {
     auto& ctx = table_.context();
     auto& t = ctx.table;
     t.TableCards.push_back(position);
-    const double pause = StepDelay::ms(ctx.app.settings, kLandBase) + kLandPauseMs;
+    const double pause = StepDelay::ms(ctx.app.settings, kLandBase) + table_.seating().humanLandPauseMs;
     table_.steps().After(pause, MainMode::FinishedMove, [this, position] {
         auto& r = table_.context();
         auto& tt = r.table;
@@ -252,30 +252,41 @@ void HumanMove::booked() {
     auto& ctx = table_.context();
     auto& t = ctx.table;
     std::vector<int> kept;
-    int score = 0;
+    std::vector<int> taken;
     for (const int pos : t.TableCards) {
-        Card& c = *t.CardsImage[static_cast<std::size_t>(pos)];
-        if (c.Mode != rules::CardMode::Taken0) {
+        const Card& c = *t.CardsImage[static_cast<std::size_t>(pos)];
+        if (c.Mode == rules::CardMode::Taken0)
+            taken.push_back(c.Id);
+        else
             kept.push_back(pos);
-            continue;
-        }
-        score += rules::CommentScore::ofCard(c.Id);
-        table_.score().AddPoints(0, rules::Card::points(c.Id));
     }
-    table_.commentary().CommentPlayerMove(score);
+    table_.score().BookCards(0, taken);
+    table_.commentary().CommentPlayerMove(rules::CommentScore::ofCapture(taken));
     t.TableCards = kept;
     for (const int pos : kept)
         t.CardsImage[static_cast<std::size_t>(pos)]->Mode = rules::CardMode::FreeOnTable;
     if (kept.empty()) {
-        table_.score().AddTabla(0);
-        table_.commentary().PlayerSayTabla();
+        table_.score().BookTabla(0);
+        sayTabla();
     }
     table_.steps().After(StepDelay::ms(ctx.app.settings, kSlideBase), MainMode::FinishedMove,
                          [this] { finish(); });
 }
 
+void HumanMove::sayTabla() {
+    const double ms = table_.seating().humanTablaRemarkMs;
+    if (ms <= 0) {
+        table_.commentary().PlayerSayTabla();
+        return;
+    }
+    table_.steps().AfterInDeal(ms, [this] {
+        if (table_.isVisible())
+            table_.commentary().PlayerSayTabla();
+    });
+}
+
 void HumanMove::finish() {
-    TableLayout::FindTargetPositions(table_.context());
+    TableLayout::FindTargetPositions(table_.context(), table_.seats());
     table_.deal().EndMove(0, false);
 }
 

@@ -15,6 +15,7 @@
 #include "table/TableControls.h"
 #include "table/TableState.h"
 #include "table/TwoPlayerTableScreen.h"
+#include "table/rules/MatchTarget.h"
 
 #include <algorithm>
 
@@ -29,14 +30,12 @@ constexpr int kFramesPerBackground = 3;
 } // namespace
 
 MatchEnd::MatchEnd(TwoPlayerTableScreen& table)
-    : table_(table), deal_(std::make_unique<DealEnd>(table)),
-      board_(std::make_unique<DealResultBoard>(table)) {}
+    : table_(table), board_(std::make_unique<DealResultBoard>(table)) {}
 
 MatchEnd::~MatchEnd() = default;
 
 bool MatchEnd::left() const {
-    const auto& mode = table_.context().table.MainMode;
-    return mode == MainMode::Menu || mode == MainMode::Ready;
+    return table_.left();
 }
 
 int MatchEnd::target() const {
@@ -45,9 +44,7 @@ int MatchEnd::target() const {
 }
 
 bool MatchEnd::reached(int seat) const {
-    const auto& points = table_.context().table.MatchPoints;
-    return seat >= 0 && static_cast<std::size_t>(seat) < points.size() &&
-           points[static_cast<std::size_t>(seat)] >= target();
+    return rules::MatchTarget::reached(table_.context().table.MatchPoints, seat, target(), false);
 }
 
 int MatchEnd::panelOffset() const {
@@ -67,20 +64,15 @@ void MatchEnd::showBigTotals() {
 }
 
 void MatchEnd::AllCardsAreDroped() {
-    deal_->AllCardsAreDroped();
+    table_.dealEnd().AllCardsAreDroped();
 }
 
 void MatchEnd::WinnerInThisMatch(int seat) {
     auto& ctx = table_.context();
-    auto& t = ctx.table;
     auto& c = table_.controls();
     const int winner = seat == 1 ? 1 : 0;
     lastWinner_ = winner;
-    for (auto* card : t.CardsImage)
-        card->setY(kOffTableY);
-    c.WhoIsDealer.gotoAndStop(1);
-    c.WhoIsFirst.gotoAndStop(1);
-    c.CardsInSpil.gotoAndStop(TableControls::kStockIdleFrame);
+    table_.idleTable();
     c.ZumbelOpponents.gotoAndStop(table_.opponentFrame());
     c.ZumbelOpponents.bringToFront();
     // Whatever the deal result still showed has no use after the match.
@@ -92,6 +84,7 @@ void MatchEnd::WinnerInThisMatch(int seat) {
 
     // The panel takes the tap that leads off the table; its totals and Exit lie above it.
     c.Screen6Result.gotoAndStop(2 + winner + panelOffset());
+    c.Screen6ResultTexts->Follow();
     c.Screen6Result.setMouseEnabled(true);
     c.Screen6Result.setVisible(true);
     c.Screen6Result.bringToFront();
@@ -151,9 +144,7 @@ void MatchEnd::ClickOnWinnerScreen6Result() {
 }
 
 void MatchEnd::Music6Function() {
-    auto& s = table_.context().app.settings;
-    s.ShowMusicId = s.ShowMusicId + 1 > 2 ? 1 : s.ShowMusicId + 1;
-    table_.controls().Music6Button.gotoAndStop(s.ShowMusicId);
+    table_.toggleSound(table_.controls().Music6Button);
 }
 
 } // namespace table

@@ -4,14 +4,13 @@
 
 namespace table {
 
-class DealEnd;
 class DealResultBoard;
 class TwoPlayerTableScreen;
 
 // The end of a match at the two-player table and every way off it: the match result with the closing
 // remarks and the records, the table's Exit (a running match left this way is lost, unless training), the
-// tap on the match result, and the sound switch. It owns the close of each deal and the deal result
-// panel, which hand the match back here when a seat reaches the target.
+// tap on the match result, and the sound switch. It owns the deal result panel, which hands the match back
+// here when the bonus holder reaches the target.
 class MatchEnd {
   public:
     explicit MatchEnd(TwoPlayerTableScreen& table);
@@ -19,10 +18,9 @@ class MatchEnd {
 
     static constexpr int kTournamentTarget = 101;
 
-    DealEnd& deal() { return *deal_; }
     DealResultBoard& board() { return *board_; }
 
-    // All 52 cards have been played: leftovers, bonus and the deal result.
+    // All 52 cards have been played: the deal's close (leftovers, bonus and the deal result).
     void AllCardsAreDroped();
     // The seat reached the target: the match ends at once.
     void WinnerInThisMatch(int seat);
@@ -50,7 +48,6 @@ class MatchEnd {
     void leaveTable();
 
     TwoPlayerTableScreen& table_;
-    std::unique_ptr<DealEnd> deal_;
     std::unique_ptr<DealResultBoard> board_;
     int lastWinner_ = -1;
 };

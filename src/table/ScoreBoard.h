@@ -1,21 +1,35 @@
 #pragma once
 
+#include "table/rules/DealTally.h"
+
+#include <span>
+
 namespace table {
 
-struct TableContext;
+class TableScreen;
 
-// Books points and tablas of a seat and keeps the score counters in step: the match total, the deal's
-// points and the tabla tally, each a number clip showing its value on frame value + 1. An out-of-range
-// seat books nothing.
+// Books a table's points and tablas through the deal's score sheet and keeps the counters in step: the
+// match totals, the deal's points, the tabla tallies and, in pairs mode, the pair totals, each a number
+// clip showing its value on frame value + 1. An out-of-range seat books nothing.
 class ScoreBoard {
   public:
-    explicit ScoreBoard(TableContext& ctx) : ctx_(ctx) {}
+    explicit ScoreBoard(TableScreen& table);
 
-    // Card points (or a bonus): the deal's points and the match total rise together.
-    void AddPoints(int seat, int points);
+    static constexpr double kSqueezedHeight = 0.4;
+
+    // The cards a seat has just taken (card numbers, the played card included): their points reach the
+    // deal's points and the match total. Returns the points.
+    int BookCards(int seat, std::span<const int> cards);
     // A tabla: the tally rises (squeezed once it grows long) and so does the match total.
-    void AddTabla(int seat);
-    // Deal points and tablas back to 0 with their counters; the tallies back to their normal size.
+    void BookTabla(int seat);
+    // The cards left on the table at the deal's end, to the seat that receives them; returns that seat.
+    int BookLeftovers(int lastCapturer, std::span<const int> cards);
+    // Who receives the leftovers of a deal whose last capture was by `lastCapturer`.
+    int leftoverReceiver(int lastCapturer) const { return tally_.leftoverReceiver(lastCapturer); }
+    // Counts each seat's taken cards into EndNumberOfCards and gives the most-cards bonus to its holder
+    // (WhoTakesMaxCards, -1 for nobody; by pair in pairs mode) on the deal's points and the match total.
+    int AwardBonus();
+    // A new deal: the score sheet, the deal's points and tablas back to 0, the tallies to their size.
     void ResetDeal();
     // Match totals back to 0 (the counters follow).
     void ResetMatch();
@@ -25,7 +39,8 @@ class ScoreBoard {
   private:
     void show(int seat);
 
-    TableContext& ctx_;
+    TableScreen& table_;
+    rules::DealTally tally_;
 };
 
 } // namespace table

@@ -5,6 +5,7 @@
 #include "base/SceneSteps.h"
 #include "mascot/QW_Zumbel.h"
 #include "platform/DisplayObject.h"
+#include "platform/ObjectRef.h"
 #include "platform/Random.h"
 #include "platform/Runtime.h"
 #include "table/RemarkPicker.h"
@@ -60,10 +61,9 @@ void TableCommentary::StartTapped() {
 void TableCommentary::DealShuffled(const platform::DisplayObject& screen, int firstPlayer) {
     Say("Shuffling");
     const char* lead = firstPlayer == 0 ? "You_play_first" : fourPlayers() ? "Let's_play" : "I_play_first";
-    std::weak_ptr<void> life = screen.lifeToken();
-    const platform::DisplayObject* target = &screen;
-    ctx_.app.Delay(kFirstPlayerRemarkMs, [say = speaker_, life, target, lead] {
-        if (!life.expired() && target->visible())
+    const platform::ObjectRef<const platform::DisplayObject> target(screen);
+    ctx_.app.Delay(kFirstPlayerRemarkMs, [say = speaker_, target, lead] {
+        if (target && target->visible())
             speak(say, lead);
     });
 }
@@ -74,6 +74,10 @@ void TableCommentary::CommentPlayerMove(int score) {
 
 void TableCommentary::CommentRobotMove(int score) {
     Say(TableRemarks::Robot(rules::CommentScore::family(score)).Pick(ctx_.app.rt.random));
+}
+
+void TableCommentary::CommentRobotMovex4(int score) {
+    Say(TableRemarks::Robotx4(rules::CommentScore::family(score)).Pick(ctx_.app.rt.random));
 }
 
 void TableCommentary::PlayerSayTabla() {
@@ -96,19 +100,34 @@ void TableCommentary::RobotIsWinner() {
     Say(TableRemarks::RobotIsWinner().Pick(ctx_.app.rt.random));
 }
 
+void TableCommentary::RobotIsWinnerx4() {
+    Say(TableRemarks::RobotIsWinnerx4().Pick(ctx_.app.rt.random));
+}
+
 void TableCommentary::MatchWon(const platform::DisplayObject& screen, int winner) {
+    closingScene(screen, winner == 0, TableRemarks::RobotIsWinner());
+}
+
+void TableCommentary::MatchWonx4(const platform::DisplayObject& screen, int winner, bool pairs) {
+    closingScene(screen, winner == 0 || (pairs && winner == 2), TableRemarks::RobotIsWinnerx4());
+}
+
+void TableCommentary::closingScene(const platform::DisplayObject& screen, bool humanWon,
+                                   const RemarkPicker& loser) {
     auto& scenes = ctx_.scenes;
     const int token = scenes.Begin();
-    scenes.Step(screen, token, kMatchEndFirstMs, [ctx = &ctx_, say = speaker_, &screen, token, winner] {
-        speak(say, "The_game_is_over");
-        ctx->scenes.Step(screen, token, kMatchEndNextMs, [ctx, say, &screen, token, winner] {
-            const auto& picker = winner == 0 ? TableRemarks::PlayerIsWinner() : TableRemarks::RobotIsWinner();
-            speak(say, picker.Pick(ctx->app.rt.random));
-            ctx->scenes.Step(screen, token, kMatchEndNextMs, [ctx, say] {
-                speak(say, ctx->app.rt.random.coin() ? "Try_again" : "Play_again");
+    const RemarkPicker* lost = &loser;
+    scenes.Step(
+        screen, token, kMatchEndFirstMs, [ctx = &ctx_, say = speaker_, &screen, token, humanWon, lost] {
+            speak(say, "The_game_is_over");
+            ctx->scenes.Step(screen, token, kMatchEndNextMs, [ctx, say, &screen, token, humanWon, lost] {
+                const auto& picker = humanWon ? TableRemarks::PlayerIsWinner() : *lost;
+                speak(say, picker.Pick(ctx->app.rt.random));
+                ctx->scenes.Step(screen, token, kMatchEndNextMs, [ctx, say] {
+                    speak(say, ctx->app.rt.random.coin() ? "Try_again" : "Play_again");
+                });
             });
         });
-    });
 }
 
 } // namespace table

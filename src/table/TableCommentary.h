@@ -9,6 +9,7 @@ class DisplayObject;
 namespace table {
 
 struct TableContext;
+class RemarkPicker;
 
 // The mascot's remarks at the tables against the computer: the one place the tables' code asks the
 // computer figure to speak. Each remark is one labelled special animation on the computer figure; a figure
@@ -21,10 +22,11 @@ struct TableContext;
 //                                    moved WaitSecondId on; this adds nothing to it);
 //   CommentPlayerMove(score)         the human's move has been booked (score 0: the card took nothing);
 //   CommentRobotMove(score)          the computer's move at the two-player table, the same way;
+//   CommentRobotMovex4(score)        a computer seat's move at the four-player table;
 //   PlayerSayTabla(), SayTabla()     right after the capture remark when the table was emptied;
 //   DealResultContinues()            the deal result is shown and the match goes on;
 //   MatchWon(screen, winner)         the match end at the two-player table (moves WaitSecondId on itself);
-//   PlayerIsWinner()                 the human's winner remark alone (the four-player match end).
+//   MatchWonx4(screen, winner, pairs) the match end at the four-player table, the same way.
 // The human's pickers narrow to the four-player table's lists while NumberOfPlayers is 4.
 class TableCommentary {
   public:
@@ -52,6 +54,7 @@ class TableCommentary {
     // A move's remark by its comment score (0: nothing taken).
     void CommentPlayerMove(int score);
     void CommentRobotMove(int score);
+    void CommentRobotMovex4(int score);
     // The tabla remarks of the human and of the computer.
     void PlayerSayTabla();
     void SayTabla();
@@ -60,15 +63,20 @@ class TableCommentary {
     // The closing remarks of a two-player match won by `winner` (0 the human), on `screen` while
     // WaitSecondId holds the value this call gave it.
     void MatchWon(const platform::DisplayObject& screen, int winner);
+    // The closing remarks of a four-player match won by seat `winner`: the human's winner remarks when
+    // that seat is the human's side (seat 0, or seat 2 in pairs), else the loser remark.
+    void MatchWonx4(const platform::DisplayObject& screen, int winner, bool pairs);
     // The winner remarks of the human and of the computer.
     void PlayerIsWinner();
     void RobotIsWinner();
+    void RobotIsWinnerx4();
 
     // Says one labelled special animation on the computer figure.
     void Say(const std::string& label);
 
   private:
     bool fourPlayers() const;
+    void closingScene(const platform::DisplayObject& screen, bool humanWon, const RemarkPicker& loser);
 
     TableContext& ctx_;
     Speaker speaker_;

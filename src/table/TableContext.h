@@ -29,7 +29,8 @@ struct TableContext {
     base::AppContext& app;
     base::SceneSteps& scenes;
 
-    // The shared mascot toggle the two-player table shows (frame 1 shown, 2 hidden).
+    // The shared mascot toggle the two-player table shows (frame 1 shown, 2 hidden), and the switch every
+    // toggle follows.
     struct MascotToggle {
         // The toggle; null before start-up makes it.
         std::function<platform::Clip*()> button;
@@ -37,6 +38,8 @@ struct TableContext {
         std::function<int()> frame;
         // Shows or hides the figure (the toggle's tap).
         std::function<void()> ZumbelShowing;
+        // Registers another toggle (the four-player table's) so every switch flips it too.
+        std::function<void(platform::Clip&)> add;
     } mascotToggle;
 
     // Leaving to another screen (or entering the two-player table).

@@ -8,16 +8,14 @@
 
 namespace table {
 
-namespace {
-platform::Clip& make(TableContext& ctx, platform::Container& screen, const char* clip, const char* name,
-                     double x, double y) {
+platform::Clip& TableControls::make(TableContext& ctx, platform::Container& screen, const char* clip,
+                                    const char* name, double x, double y) {
     auto& c = ctx.app.host.makeClip(clip);
     c.setName(name);
     screen.addChild(c);
     c.setPosition(x, y);
     return c;
 }
-} // namespace
 
 TableControls::TableControls(TableContext& ctx, platform::Container& screen)
     : Screen6Backdrop(make(ctx, screen, "Screen6", "Screen6Backdrop", 0, 0)),
@@ -35,8 +33,8 @@ TableControls::TableControls(TableContext& ctx, platform::Container& screen)
       ZumbelOpponents(make(ctx, screen, "ZumbelOpponents", "ZumbelOpponents", 586, 62)),
       PlayerPlus3(make(ctx, screen, "PlayerPlus3", "PlayerPlus3", 0, 0)),
       Screen6Result(make(ctx, screen, "Screen6Result", "Screen6Result", 0, 0)),
-      MatchPointsPlayer0(make(ctx, screen, "Numer", "MatchPointsPlayer0", 400, 168)),
-      MatchPointsPlayer1(make(ctx, screen, "Numer", "MatchPointsPlayer1", 400, 248)),
+      MatchPointsPlayer0(make(ctx, screen, "Numer", "MatchPointsPlayer0", 400, 211)),
+      MatchPointsPlayer1(make(ctx, screen, "Numer", "MatchPointsPlayer1", 400, 275)),
       TotalMaskPicture(make(ctx, screen, "TotalMaskPicture", "TotalMaskPicture", 0, 0)),
       AfterExitButton(make(ctx, screen, "AfterExitButton", "AfterExitButton", 200, 400)),
       AfterSaveButton(make(ctx, screen, "AfterSaveButton", "AfterSaveButton", 335, 400)),
@@ -48,9 +46,31 @@ TableControls::TableControls(TableContext& ctx, platform::Container& screen)
                           &ClickToTheCard, &CardsInSpil, &PointsToWin, &ZumbelOpponents, &PlayerPlus3,
                           &MatchPointsPlayer0, &MatchPointsPlayer1})
         picture->setMouseEnabled(false);
+    // OK's frames carry its state, so its word is a caption of its own laid over it; the other buttons'
+    // frames are their captions.
+    auto& host = ctx.app.host;
+    auto& okWord = host.makeClip("Ok6Caption");
+    Ok6Button.addChild(okWord);
+    okWord.setPosition(13, 5.5);
+    okWord.setMouseEnabled(false);
+    for (auto* captioned :
+         {&okWord, &CancelSelectButton, &AfterExitButton, &AfterSaveButton, &AfterPlayButton})
+        host.addCaption(*captioned);
+    // The words lie below the band at the panel's top centre where the mascot stands during a match.
+    Screen6ResultTexts = std::make_unique<PanelTexts>(
+        host, Screen6Result,
+        std::vector<PanelTexts::Placed>{{"ResultTitleDeal", 220, 172},
+                                        {"ResultTitleWon", 220, 172},
+                                        {"ResultTitleLost", 220, 172},
+                                        {"ResultTitleTraining", 220, 172}},
+        std::vector<PanelTexts::Placed>{{"ResultPlayerName", 246, 235}, {"ResultTapToContinue", 250, 360}},
+        &PanelTexts::TwoPlayerKind);
     StartAnimation.setMouseEnabled(false);
     StartAnimation.setPosition(0, 0);
     StartAnimation.gotoAndStop(1);
+    StartAnimationTexts = std::make_unique<PanelTexts>(
+        host, StartAnimation, std::vector<PanelTexts::Placed>{{"StartTapToStart", 250, 340}},
+        std::vector<PanelTexts::Placed>{}, &PanelTexts::StartOverlayKind);
 }
 
 } // namespace table

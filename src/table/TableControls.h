@@ -1,5 +1,9 @@
 #pragma once
 
+#include "table/PanelTexts.h"
+
+#include <memory>
+
 namespace platform {
 class Clip;
 class Container;
@@ -14,6 +18,10 @@ struct TableContext;
 class TableControls {
   public:
     TableControls(TableContext& ctx, platform::Container& screen);
+
+    // A new control of clip art `clip` named `name`, at (x, y) in the screen.
+    static platform::Clip& make(TableContext& ctx, platform::Container& screen, const char* clip,
+                                const char* name, double x, double y);
 
     // The table's backdrop picture on the screen, frame BackgroundId - 1.
     platform::Clip& Screen6Backdrop;
@@ -31,6 +39,8 @@ class TableControls {
     platform::Clip& ZumbelOpponents;
     platform::Clip& PlayerPlus3;
     platform::Clip& Screen6Result;
+    // The panel's title and labels in the current language; Follow() after every change of its frame.
+    std::unique_ptr<PanelTexts> Screen6ResultTexts;
     platform::Clip& MatchPointsPlayer0;
     platform::Clip& MatchPointsPlayer1;
     platform::Clip& TotalMaskPicture;
@@ -39,6 +49,8 @@ class TableControls {
     platform::Clip& AfterPlayButton;
     // Lies on the stage above the screens: frame 1 nothing, 2 the tap-to-start picture, 3 its closing.
     platform::Clip& StartAnimation;
+    // Its words in the current language; Follow() after every change of its frame.
+    std::unique_ptr<PanelTexts> StartAnimationTexts;
 
     static constexpr int kStockIdleFrame = 360;
     static constexpr int kOkIdleFrame = 31;

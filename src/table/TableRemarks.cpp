@@ -59,6 +59,19 @@ const RemarkPicker& TableRemarks::Robot(Family family) {
     return pickers[i < pickers.size() ? i : 0];
 }
 
+// NoNewCardsx4, NoNewPointsx4, YesNewPointsx4, GoodNewPointsx4 and Yes10Karox4: cheers that fit any seat.
+const RemarkPicker& TableRemarks::Robotx4(Family family) {
+    static const std::array<RemarkPicker, 5> pickers{
+        RemarkPicker(9, {"O_ou", "Ok"}),
+        RemarkPicker(8, {"Yes", "Nice", "Ou_yes"}),
+        RemarkPicker(7, {"I_like_this", "Look_at_this", "O_baby"}),
+        RemarkPicker(5, {"Do_you_like_this", "U_la_la"}),
+        RemarkPicker(3, {"Look_at_the_scorung_sistem", "Bingo"}),
+    };
+    const std::size_t i = index(family);
+    return pickers[i < pickers.size() ? i : 0];
+}
+
 const RemarkPicker& TableRemarks::Player(Family family, bool fourPlayers) {
     static const std::array<RemarkPicker, 5> two{
         RemarkPicker(15, playerNoNewCards()),   RemarkPicker(12, playerNoNewPoints()),
@@ -78,6 +91,11 @@ const RemarkPicker& TableRemarks::Player(Family family, bool fourPlayers) {
 const RemarkPicker& TableRemarks::PlayerIsWinner() {
     static const RemarkPicker p(
         6, {"You_are_the_best", "You_are_good", "You_are_lucky", "You_won", "Congratulations", "Molvex"});
+    return p;
+}
+
+const RemarkPicker& TableRemarks::RobotIsWinnerx4() {
+    static const RemarkPicker p(3, {"Bad_luck", "You_lost", "More_luck_next_time"});
     return p;
 }
 

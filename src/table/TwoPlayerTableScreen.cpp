@@ -6,26 +6,31 @@
 #include "base/SettingsState.h"
 #include "platform/Clip.h"
 #include "table/Card.h"
-#include "table/ComputerMove.h"
 #include "table/DealCycle.h"
+#include "table/DealResultBoard.h"
 #include "table/HumanMove.h"
 #include "table/MatchEnd.h"
-#include "table/ScoreBoard.h"
+#include "table/PanelTexts.h"
 #include "table/TableCommentary.h"
 #include "table/TableContext.h"
 #include "table/TableControls.h"
 #include "table/TableState.h"
-#include "table/TableSteps.h"
 
 #include <algorithm>
 
 namespace table {
 
+namespace {
+struct Spot {
+    double x, y;
+};
+constexpr Spot kMatchTotals[4] = {{15, 370}, {10, 15}, {-200, 380}, {-200, 440}};
+constexpr Spot kTallies[4] = {{10, 270}, {10, 100}, {-200, 270}, {-200, 270}};
+} // namespace
+
 TwoPlayerTableScreen::TwoPlayerTableScreen(TableContext& ctx, const std::string& name)
-    : ScreenPage(ctx.app.host, name), ctx_(ctx), controls_(std::make_unique<TableControls>(ctx, container())),
-      steps_(std::make_unique<TableSteps>(ctx)), score_(std::make_unique<ScoreBoard>(ctx)),
-      commentary_(std::make_unique<TableCommentary>(ctx)), deal_(std::make_unique<DealCycle>(*this)),
-      human_(std::make_unique<HumanMove>(*this)), computer_(std::make_unique<ComputerMove>(*this)),
+    : TableScreen(ctx, name, TableSeating::twoPlayer(), "ClickOnCard"),
+      controls_(std::make_unique<TableControls>(ctx, container())),
       matchEnd_(std::make_unique<MatchEnd>(*this)) {}
 
 TwoPlayerTableScreen::~TwoPlayerTableScreen() = default;
@@ -45,11 +50,81 @@ int TwoPlayerTableScreen::opponentFrame() const {
                                    : 2 + ctx_.app.settings.DifficultyId;
 }
 
-bool TwoPlayerTableScreen::hasCards() const {
-    for (const auto* c : ctx_.table.CardsImage)
-        if (!c)
-            return false;
-    return true;
+TableScreen::PlayControls TwoPlayerTableScreen::play() {
+    auto& c = *controls_;
+    return {c.Ok6Button,
+            c.CancelSelectButton,
+            c.Exit6Button,
+            c.ClickToTheCard,
+            c.CardsInSpil,
+            c.WhoIsFirst,
+            c.WhoIsDealer,
+            c.StartAnimation,
+            c.TotalMaskPicture,
+            c.PlayerPlus3,
+            DealResultBoard::kMaskHandler,
+            c.StartAnimationTexts.get()};
+}
+
+bool TwoPlayerTableScreen::reached(int seat) const {
+    return matchEnd_->reached(seat);
+}
+
+void TwoPlayerTableScreen::WinnerInThisMatch(int seat) {
+    matchEnd_->WinnerInThisMatch(seat);
+}
+
+void TwoPlayerTableScreen::showDealResult() {
+    matchEnd_->board().ShowGameResults();
+}
+
+bool TwoPlayerTableScreen::resumesMatch() const {
+    return ctx_.match.IsContinue && !ctx_.match.IsTraining;
+}
+
+void TwoPlayerTableScreen::placeMatchCounters() {
+    auto& t = ctx_.table;
+    auto& c = *controls_;
+    for (std::size_t s = 0; s < 4; ++s) {
+        if (auto* total = t.MatchPointsPicture[s])
+            total->setPosition(kMatchTotals[s].x, kMatchTotals[s].y);
+        if (auto* tally = t.TablePointsPicture[s]) {
+            tally->setPosition(kTallies[s].x, kTallies[s].y);
+            if (s % 2 == 0)
+                tally->setRotation(0);
+        }
+    }
+    if (resumesMatch()) {
+        c.MatchPointsPlayer0.gotoAndStop(t.MatchPoints[0] + 1);
+        c.MatchPointsPlayer1.gotoAndStop(t.MatchPoints[1] + 1);
+    }
+    c.Screen6Result.gotoAndStop(1);
+    c.Screen6Result.setVisible(false);
+    c.MatchPointsPlayer0.setVisible(false);
+    c.MatchPointsPlayer1.setVisible(false);
+    c.ZumbelOpponents.gotoAndStop(opponentFrame());
+    c.ZumbelOpponents.bringToFront();
+}
+
+void TwoPlayerTableScreen::dealStarting() {
+    controls_->ZumbelOpponents.gotoAndStop(1);
+}
+
+void TwoPlayerTableScreen::openingLanded() {
+    AttachPlayHandlers();
+}
+
+void TwoPlayerTableScreen::cardDealing() {
+    controls_->LineUp6Button.gotoAndStop(1);
+    controls_->LineDown6Button.gotoAndStop(1);
+}
+
+void TwoPlayerTableScreen::commentRobotMove(int score) {
+    commentary().CommentRobotMove(score);
+}
+
+void TwoPlayerTableScreen::robotTabla() {
+    commentary().SayTabla();
 }
 
 void TwoPlayerTableScreen::placeControls() {
@@ -120,26 +195,11 @@ void TwoPlayerTableScreen::startScene() {
     if (!ctx_.match.IsNewMatch || !hasCards())
         return;
     ctx_.match.ZumbelOnlineId = -1;
-    deal_->SetDataForNewMatch();
+    deal().SetDataForNewMatch();
 }
 
 void TwoPlayerTableScreen::onDetach() {
-    // An overlay still waiting for its tap must not stay over the next screen.
-    auto& overlay = controls_->StartAnimation;
-    overlay.removeClick("StartAfterClick");
-    overlay.setMouseEnabled(false);
-    if (overlay.currentFrame() == 2)
-        overlay.gotoAndStop(1);
-}
-
-void TwoPlayerTableScreen::AttachCardHandlers() {
-    for (auto* card : ctx_.table.CardsImage) {
-        Card* c = card;
-        c->addClick("ClickOnCard", [this, c] { human_->ClickOnCard(*c); });
-        // The highlight covers the whole face, so a tap on it is a tap on the card; its empty frame
-        // must not catch taps meant for a neighbour.
-        c->Mask->setMouseEnabled(false);
-    }
+    dropStartOverlay();
 }
 
 void TwoPlayerTableScreen::AttachMascotToggle() {
@@ -149,9 +209,9 @@ void TwoPlayerTableScreen::AttachMascotToggle() {
 
 void TwoPlayerTableScreen::AttachPlayHandlers() {
     auto& c = *controls_;
-    attach(c.Ok6Button, "Ok6Function", [this] { human_->Ok6Function(); });
+    attach(c.Ok6Button, "Ok6Function", [this] { human().Ok(); });
     attach(c.Music6Button, "Music6Function", [this] { matchEnd_->Music6Function(); });
-    attach(c.CancelSelectButton, "CancelSelect6Function", [this] { human_->CancelSelect6Function(true); });
+    attach(c.CancelSelectButton, "CancelSelect6Function", [this] { human().CancelSelect(true); });
     attach(c.Exit6Button, "Exit6Function", [this] { matchEnd_->Exit6Function(); });
 }
 

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <string>
 
 namespace {
 
@@ -197,8 +198,23 @@ TEST_P(MascotFaultyPart, FigureBecomesReadyAndLeavesThatPartAlone) {
     EXPECT_NE(z.partFrame(kEyelids), 0);
 }
 
+std::string faultName(const ::testing::TestParamInfo<Fault>& info) {
+    switch (info.param) {
+    case Fault::Missing:
+        return "Missing";
+    case Fault::Corrupt:
+        return "Corrupt";
+    case Fault::Truncated:
+        return "Truncated";
+    case Fault::Stalled:
+        return "Stalled";
+    }
+    return "Unknown";
+}
+
 INSTANTIATE_TEST_SUITE_P(Faults, MascotFaultyPart,
-                         ::testing::Values(Fault::Missing, Fault::Corrupt, Fault::Truncated, Fault::Stalled));
+                         ::testing::Values(Fault::Missing, Fault::Corrupt, Fault::Truncated, Fault::Stalled),
+                         faultName);
 
 TEST(MascotLoading, AClipThatArrivesAfterItWasGivenUpIsIgnored) {
     MascotWorld w;

@@ -50,6 +50,12 @@ TEST(MenuScreens, DrawInBothLanguages) {
         root.screens().GoToScreen9();
         app.advance(10);
         shot("more" + tag);
+        root.screens().GoToScreenSignIn();
+        app.advance(10);
+        shot("signin" + tag);
+        root.screens().GoToScreen7();
+        app.advance(10);
+        shot("four" + tag);
     }
     // The mascot shown (the still picture hidden), the intro's stars and the pause covers.
     app.root().mascotSwitch().ZumbelShowing();

@@ -160,19 +160,36 @@ TEST_F(AccountPaths, LogoutEndsTheSessionAndTheNextStartOffersTheChoices) {
     apps().advance(3000);
     EXPECT_EQ(message(a), kChoices);
 
+    // The service refuses the old session once the sign-out has reached it.
+    auto probe = std::make_unique<platform::net::ServiceClient>(a.loop(), apps().service().clientSettings());
+    std::string code;
+    bool asking = false;
+    const bool refused = apps().waitFor([&] {
+        if (code == err::kSessionExpired)
+            return true;
+        if (!asking) {
+            asking = true;
+            probe->signInWithToken(
+                harness::TestService::gameId(), old,
+                [&](platform::net::ServiceClient&) {
+                    code = "ok";
+                    asking = false;
+                },
+                [&](const platform::net::ServiceError& e) {
+                    code = e.code;
+                    asking = false;
+                });
+        }
+        return false;
+    });
+    EXPECT_TRUE(refused) << code;
+    probe.reset();
+
     a.restart();
     a.advance(3200);
     enter(a);
     EXPECT_EQ(message(a), kChoices);
     EXPECT_TRUE(shown(a, "RegisterButton"));
-    // The service refuses the old session.
-    auto client = std::make_unique<platform::net::ServiceClient>(a.loop(), apps().service().clientSettings());
-    std::string code;
-    client->signInWithToken(
-        harness::TestService::gameId(), old, [&](platform::net::ServiceClient&) { code = "ok"; },
-        [&](const platform::net::ServiceError& e) { code = e.code; });
-    ASSERT_TRUE(apps().waitFor([&] { return !code.empty(); }));
-    EXPECT_EQ(code, err::kSessionExpired);
 }
 
 TEST_F(AccountPaths, AnExpiredSessionIsForgottenAndFails) {
@@ -363,4 +380,28 @@ TEST(ServiceAddress, CommandLineAndEnvironment) {
     for (const char* bad : {"nohost", ":7350", "h:0", "h:70000", "h:12x", "a b:1"})
         EXPECT_FALSE(online::ServiceAccess::settingsFrom({"--service", bad}, nullptr, error)) << bad;
     EXPECT_FALSE(online::ServiceAccess::settingsFrom({"--service"}, nullptr, error));
+}
+
+TEST_F(AccountPaths, TheLobbyChoiceLeadsBackToTheSignedInFaceAndOut) {
+    auto& a = newApp("lobbyways");
+    registered(a, "Dejan");
+    apps().advance(1500);
+    auto& root = a.root();
+    ASSERT_TRUE(root.screens().isVisible(ScreenId::ScreenLobby));
+    EXPECT_TRUE(root.online.IsOnLobbySelectPage);
+    EXPECT_EQ(message(a), "Initialization...");
+    // Sign out: the sign-in screen, still signed in, offers logout and the way back.
+    ASSERT_TRUE(tap(a, "SignOut"));
+    EXPECT_TRUE(root.screens().isVisible(ScreenId::ScreenSignIn));
+    EXPECT_FALSE(root.online.IsOnLobbySelectPage);
+    EXPECT_EQ(message(a), "You are logged as: Dejan");
+    ASSERT_TRUE(tap(a, "GoLobbyButton"));
+    apps().advance(1500);
+    ASSERT_TRUE(root.screens().isVisible(ScreenId::ScreenLobby));
+    // Back: out of the online part, still signed in.
+    ASSERT_TRUE(tap(a, "BackFromLobby"));
+    EXPECT_TRUE(root.screens().isVisible(ScreenId::Screen2Plus));
+    EXPECT_EQ(root.table.MainMode, table::MainMode::Ready);
+    EXPECT_EQ(root.online.OwnStatus, online::OwnStatus::Logged);
+    EXPECT_EQ(message(a), "");
 }

@@ -107,8 +107,8 @@ TEST_F(Challenges, RefusedCancelledAndTimedOutExchangesReturnBothToTheRoom) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        state(a()).LobbyHtmlTextArray.clear();
-        state(b()).LobbyHtmlTextArray.clear();
+        clearChat(a());
+        clearChat(b());
         ask();
         c.end();
         ASSERT_TRUE(waitChat(a(), c.askerLine));
@@ -210,4 +210,30 @@ TEST_F(Challenges, ChallengeIdsDifferWithinOneSecond) {
     EXPECT_EQ(online::ChallengeExchange::medalFrame(1200), 2);
     EXPECT_EQ(online::ChallengeExchange::medalFrame(1400), 3);
     EXPECT_EQ(online::ChallengeExchange::medalFrame(1600), 4);
+}
+
+TEST_F(Challenges, AnEarlierConfirmationCheckLeavesALaterAcceptedExchangeAlone) {
+    ask();
+    ASSERT_TRUE(b().harness().tap("YesRequest"));
+    ASSERT_TRUE(apps().waitFor([&] { return rooms(a()).challenge().handOvers() == 1; }));
+    // The match room cannot be made: both sides return, and a second challenge is accepted soon after.
+    rooms(a()).challenge().ChallengeReset(online::ChallengeExchange::Reset::MatchNotCreated);
+    ASSERT_TRUE(waitChat(b(), "Anna called the game off."));
+    ASSERT_TRUE(waitIcon(b(), "Anna", "Status1"));
+    apps().advance(4000);
+    clearChat(b());
+    ask();
+    ASSERT_TRUE(b().harness().tap("YesRequest"));
+    const auto second = state(b()).OkChallengeInfo;
+    // The first check comes due now; the second exchange still waits for its start, which Anna, whose
+    // app stands still, does not send.
+    auto boris = [&](int ms) {
+        for (int t = 0; t < ms; t += 10)
+            b().advance(10);
+    };
+    boris(11000);
+    EXPECT_EQ(state(b()).OkChallengeInfo, second);
+    EXPECT_FALSE(chatHas(b(), "Sorry, the confirmation time has expired!"));
+    boris(5000);
+    EXPECT_TRUE(chatHas(b(), "Sorry, the confirmation time has expired!"));
 }

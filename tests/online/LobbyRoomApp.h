@@ -28,8 +28,8 @@ class LobbyRoomApps : public SignInApps {
         ASSERT_TRUE(apps().waitFor([&] { return state(a).LobbyMode && rooms(a).lobby().connected(); }));
     }
     // A new registered player in the room.
-    harness::GameApp& player(const std::string& name, int room) {
-        auto& a = newApp(name);
+    harness::GameApp& player(const std::string& name, int room, bool drawn = false) {
+        auto& a = drawn ? apps().add(name, true) : newApp(name);
         registered(a, name);
         apps().advance(1500);
         enterRoom(a, room);
@@ -51,6 +51,10 @@ class LobbyRoomApps : public SignInApps {
                        : rooms(a).LobyUsersListPlus.rowAt(static_cast<std::size_t>(row)).at("iconSource");
     }
     const std::vector<std::string>& chat(harness::GameApp& a) { return state(a).LobbyHtmlTextArray; }
+    void clearChat(harness::GameApp& a) {
+        state(a).LobbyHtmlTextArray.clear();
+        rooms(a).LobbyTextArea.setHtmlText("");
+    }
     // In the markup of a line, or in the chat as shown.
     bool chatHas(harness::GameApp& a, const std::string& part) {
         if (a.harness().textOf("LobbyTextArea").find(part) != std::string::npos)

@@ -132,6 +132,7 @@ TEST_F(LobbyRoom, LeavingAndRejoiningWriteTheirLinesAndKeepOneRowPair) {
 
 TEST_F(LobbyRoom, DuplicateRowsLeaveOneByOneAndStatusesOutOfRangeShowAsZero) {
     auto& a = player("Anna", 8);
+    ASSERT_TRUE(waitIcon(a, "Anna", "Status1"));
     auto& lobby = rooms(a).lobby();
     lobby.LobbyAddUser("Ghost", "1200", 3, 1);
     lobby.LobbyAddUser("Eve", "1100", 99, 1);
@@ -146,7 +147,9 @@ TEST_F(LobbyRoom, DuplicateRowsLeaveOneByOneAndStatusesOutOfRangeShowAsZero) {
         rooms(a).lobby().send("CurrentStatus", std::string(k.status));
         ASSERT_TRUE(waitIcon(a, "Anna", k.icon)) << k.status;
     }
-    EXPECT_EQ(rooms(a).LobyUsersList.rowAt(1).at("iconSource"), "ListIcon2");
+    EXPECT_EQ(
+        rooms(a).LobyUsersList.rowAt(static_cast<std::size_t>(lobby.lastStatusRow("Eve"))).at("iconSource"),
+        "ListIcon2");
     lobby.LobbyRemoveUser("Ghost");
     EXPECT_EQ(
         std::count_if(chat(a).begin(), chat(a).end(),
@@ -180,4 +183,67 @@ TEST_F(LobbyRoom, AJoinAnswerAfterLeavingIsDisconnectedAtOnce) {
     auto& b = player("Boris", 11);
     apps().advance(500);
     EXPECT_EQ(labels(b), std::vector<std::string>{"Boris (1000)"});
+}
+
+TEST_F(LobbyRoom, TheRoomAndTheChallengePanelAsDrawn) {
+    auto& a = player("Anna", 3, true);
+    auto& b = player("Boris", 3, true);
+    auto& c = player("Cora", 3, true);
+    ASSERT_TRUE(waitIcon(a, "Cora", "Status1"));
+    rooms(b).lobby().send("ChatLobby", std::string("Hello <all> & welcome"));
+    ASSERT_TRUE(waitChat(a, "welcome"));
+    apps().advance(500);
+    apps().shot(a, "room3-anna");
+    tapUser(a, "Boris");
+    ASSERT_TRUE(waitChat(b, "Anna ask you for the game!"));
+    apps().advance(500);
+    apps().shot(a, "room3-asking");
+    apps().shot(b, "room3-asked");
+    EXPECT_TRUE(b.harness().isShown("YesRequest"));
+    auto& d = player("Dora", 1, true);
+    ASSERT_TRUE(waitIcon(d, "Dora", "Status1"));
+    apps().advance(500);
+    apps().shot(d, "room1-dora");
+    EXPECT_EQ(labels(d).size(), 11u);
+    (void)c;
+}
+
+TEST_F(LobbyRoom, ASecondConnectionOfOneUserReplacesHisRowPair) {
+    auto& a = player("Anna", 12);
+    auto& b = player("Boris", 12);
+    ASSERT_TRUE(waitIcon(a, "Boris", "Status1"));
+    // Boris signs in once more on another device and enters the same room.
+    auto& again = newApp("Boris2");
+    enter(again);
+    sendLogin(again, "Boris", "pass-Boris");
+    ASSERT_TRUE(waitMessage(again, "Logged as: Boris")) << message(again);
+    apps().advance(1500);
+    enterRoom(again, 12);
+    ASSERT_TRUE(waitChat(a, "User: Boris (1000) left the room..."));
+    ASSERT_TRUE(apps().waitFor([&] { return labels(a).size() == 2 && iconOf(a, "Boris") == "Status1"; }));
+    EXPECT_EQ(labels(a), (std::vector<std::string>{"Boris (1000)", "Anna (1000)"}));
+    (void)b;
+}
+
+TEST_F(LobbyRoom, TheReturnFromAMatchSendsReadyAndALostRoomLeavesAfterIt) {
+    auto& a = player("Anna", 4);
+    ASSERT_TRUE(waitIcon(a, "Anna", "Status1"));
+    rooms(a).lobby().setOwnStatus(online::UserStatus::Busy);
+    rooms(a).HideAllButtonsInRooms();
+    ASSERT_TRUE(waitIcon(a, "Anna", "Status3"));
+    rooms(a).RoomsAgainFromMulti();
+    EXPECT_TRUE(a.harness().isShown("LobyUsersList"));
+    EXPECT_FALSE(a.harness().isShown("Player1Request"));
+    ASSERT_TRUE(waitIcon(a, "Anna", "Status1"));
+    EXPECT_EQ(ownStatus(a), 1);
+    // The service goes away during a match: the room stays until the match is left.
+    a.root().multi.MatchStatus = match::MatchStatus::Yes;
+    apps().service().restart();
+    ASSERT_TRUE(apps().waitFor([&] { return !rooms(a).lobby().LobbyConnection; }));
+    EXPECT_TRUE(a.root().screens().isVisible(ScreenId::ScreenRooms));
+    a.root().multi.MatchStatus = match::MatchStatus::No;
+    const auto sorries = played(a, "Sorry");
+    rooms(a).RoomsAgainFromMulti();
+    EXPECT_TRUE(a.root().screens().isVisible(ScreenId::ScreenLobby));
+    EXPECT_EQ(played(a, "Sorry"), sorries + 1);
 }

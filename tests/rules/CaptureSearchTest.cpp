@@ -157,7 +157,8 @@ const SearchCase kSearchCases[] = {
 
 TEST(CaptureSearch, TakesTheExpectedCards) {
     for (const auto& c : kSearchCases)
-        EXPECT_EQ(indices(CaptureSearch::run(c.played, c.table, c.limits).marked), c.taken) << c.what;
+        EXPECT_EQ(indices(CaptureSearch::TryTakeCards(c.played, c.table, c.limits).marked), c.taken)
+            << c.what;
 }
 
 TEST(CaptureSearch, LimitsByLevel) {
@@ -178,29 +179,32 @@ TEST(CaptureSearch, LimitsByLevel) {
 
 TEST(CaptureSearch, GroupsInMarkingOrderLargestFirst) {
     const std::vector<int> table = {pip(3), pip(4), pip(7), pip(9), pip(5)};
-    const auto result = CaptureSearch::run(king(), table, CaptureLimits::twoPlayer(3));
+    const auto result = CaptureSearch::TryTakeCards(king(), table, CaptureLimits::twoPlayer(3));
     ASSERT_EQ(result.groupCount, 2);
     EXPECT_EQ(result.groups[0], maskOf({0, 1, 2}));
     EXPECT_EQ(result.groups[1], maskOf({3, 4}));
 
     const std::vector<int> special = {pip(3), pip(10), kTenOfDiamonds};
-    const auto swapped = CaptureSearch::run(queen(), special, CaptureLimits::twoPlayer(8));
+    const auto swapped = CaptureSearch::TryTakeCards(queen(), special, CaptureLimits::twoPlayer(8));
     ASSERT_EQ(swapped.groupCount, 1);
     EXPECT_EQ(swapped.groups[0], maskOf({0, 2})) << "the group keeps its sum with the ten of diamonds in it";
 }
 
 TEST(CaptureSearch, OnlyFreeCardsAreTaken) {
     const std::vector<int> table = {pip(4), pip(6), pip(10, 0), pip(3), pip(7)};
-    const auto result = CaptureSearch::run(pip(10), table, CaptureLimits::twoPlayer(8), maskOf({1, 2, 3, 4}));
+    const auto result =
+        CaptureSearch::TryTakeCards(pip(10), table, CaptureLimits::twoPlayer(8), maskOf({1, 2, 3, 4}));
     EXPECT_EQ(indices(result.marked), (std::vector<int>{2, 3, 4}));
 }
 
 TEST(CaptureSearch, BadInputTakesNothing) {
-    EXPECT_FALSE(CaptureSearch::run(-1, std::vector<int>{pip(5)}, CaptureLimits::twoPlayer(8)).takes());
     EXPECT_FALSE(
-        CaptureSearch::run(pip(5), std::vector<int>(53, pip(5)), CaptureLimits::twoPlayer(8)).takes());
+        CaptureSearch::TryTakeCards(-1, std::vector<int>{pip(5)}, CaptureLimits::twoPlayer(8)).takes());
+    EXPECT_FALSE(
+        CaptureSearch::TryTakeCards(pip(5), std::vector<int>(53, pip(5)), CaptureLimits::twoPlayer(8))
+            .takes());
     const auto result =
-        CaptureSearch::run(pip(5), std::vector<int>{77, pip(5), -4}, CaptureLimits::twoPlayer(8));
+        CaptureSearch::TryTakeCards(pip(5), std::vector<int>{77, pip(5), -4}, CaptureLimits::twoPlayer(8));
     EXPECT_EQ(indices(result.marked), (std::vector<int>{1}));
 }
 
@@ -276,7 +280,7 @@ TEST(CaptureSearch, MatchesTheLiteralSearchOnRandomTables) {
         const int played = deck[n];
         const auto limits =
             (trial % 2) ? CaptureLimits::twoPlayer(trial % 11) : CaptureLimits::fourPlayer(trial % 11);
-        const auto result = CaptureSearch::run(played, table, limits);
+        const auto result = CaptureSearch::TryTakeCards(played, table, limits);
         ASSERT_EQ(result.marked, literalSearch(played, table, limits)) << "trial " << trial;
         std::uint64_t all = 0;
         for (int g = 0; g < result.groupCount; ++g) {

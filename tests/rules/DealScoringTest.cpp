@@ -5,6 +5,7 @@
 #include "table/rules/DealTally.h"
 #include "table/rules/DealingAdvantage.h"
 #include "table/rules/Intelligence.h"
+#include "table/rules/MatchTarget.h"
 #include "table/rules/MostCardsBonus.h"
 #include "table/rules/Shuffle.h"
 
@@ -42,7 +43,6 @@ TEST(DealTally, CapturesTablasAndSweep) {
     EXPECT_EQ(tally.sweepLeftover(1, std::vector<int>{ace(), kTwoOfClubs, pip(7)}), 2)
         << "no tabla in a sweep";
     EXPECT_EQ(tally.recordCapture(2, std::vector<int>{king()}, true), 0) << "no third seat at two players";
-    EXPECT_EQ(tally.sweepLeftover(-1, std::vector<int>{king()}), 0);
 
     const auto human = tally.totals(0, false);
     const auto computer = tally.totals(1, false);
@@ -53,6 +53,49 @@ TEST(DealTally, CapturesTablasAndSweep) {
     EXPECT_EQ(computer.gamePoints, 2 + 3);
     EXPECT_EQ(computer.matchGain, 2 + 3 + 1);
     EXPECT_EQ(human.matchGain, 3);
+}
+
+// The sweep goes to the last capturer; one who does not sit at this table (a seat 2 or 3 carried over from
+// a four-player match, or no seat at all) hands it to seat 0, so the deal still shares out all 52 cards.
+TEST(DealTally, LeftoverReceiverIsOneRuleForEverySeatCount) {
+    const struct {
+        int seats, lastCapturer, receiver;
+    } cases[] = {{2, 0, 0}, {2, 1, 1}, {2, 2, 0}, {2, 3, 0}, {2, -1, 0},
+                 {4, 0, 0}, {4, 2, 2}, {4, 3, 3}, {4, 4, 0}, {4, -1, 0}};
+    for (const auto& c : cases) {
+        DealTally tally(c.seats);
+        EXPECT_EQ(tally.leftoverReceiver(c.lastCapturer), c.receiver) << c.seats << " " << c.lastCapturer;
+        EXPECT_EQ(tally.sweepLeftover(c.lastCapturer, std::vector<int>{king(), pip(7), kTenOfDiamonds}), 3);
+        EXPECT_EQ(tally.cardsTaken(c.receiver), 3);
+        EXPECT_EQ(tally.tablas(c.receiver), 0) << "a sweep is never a tabla";
+    }
+}
+
+TEST(MatchTarget, OwnTotalOrEitherPairsSum) {
+    const struct {
+        std::vector<int> points;
+        int seat;
+        bool pairs;
+        bool reached;
+    } cases[] = {
+        {{101, 0}, 0, false, true},         {{100, 0}, 0, false, false},
+        {{0, 101}, 0, false, false},        {{0, 101}, 1, false, true},
+        {{0, 0, 101, 0}, 2, false, true},   {{0, 0, 101, 0}, 3, false, false},
+        {{60, 0, 41, 0}, 2, true, true},    {{60, 0, 41, 0}, 1, true, true},
+        {{61, 50, 40, 50}, 0, true, true},  {{61, 50, 40, 50}, 3, true, true},
+        {{60, 51, 40, 50}, 0, true, true},  {{61, 50, 40, 50}, -1, true, true},
+        {{60, 50, 40, 50}, 0, true, false}, {{101}, 3, false, false},
+        {{101}, -1, false, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MatchTarget::reached(c.points, c.seat, 101, c.pairs), c.reached)
+            << c.seat << (c.pairs ? " pairs" : " individual");
+    const std::vector<int> points{10, 20, 30, 40};
+    EXPECT_EQ(MatchTarget::pairTotal(points, 0), 40);
+    EXPECT_EQ(MatchTarget::pairTotal(points, 2), 40);
+    EXPECT_EQ(MatchTarget::pairTotal(points, 3), 60);
+    EXPECT_TRUE(MatchTarget::sameSide(0, 2));
+    EXPECT_FALSE(MatchTarget::sameSide(1, 2));
 }
 
 namespace {
@@ -88,7 +131,7 @@ DealOutcome playDeal(int players, int level, int firstPlayer, std::uint64_t seed
             EXPECT_GE(slot, 0);
             const int played = hands[seat][slot];
             hands[seat][slot] = -1;
-            const auto result = CaptureSearch::run(played, table, limits);
+            const auto result = CaptureSearch::TryTakeCards(played, table, limits);
             if (result.takes()) {
                 std::vector<int> taken{played}, kept;
                 for (int i = 0; i < static_cast<int>(table.size()); ++i)

@@ -10,6 +10,8 @@
 #include "shell/AdPacing.h"
 #include "shell/FigureLoader.h"
 #include "shell/StartScreen.h"
+#include "table/TableControls.h"
+#include "table/TwoPlayerTableScreen.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -56,6 +58,11 @@ TEST(ConstructionPass, LeavesCountersAndMakesNoCalls) {
     EXPECT_EQ(app.stage().getChildIndex(*root.controls.PrepareData), app.stage().numChildren() - 1);
     EXPECT_FALSE(root.controls.QuitButton->visible());
     EXPECT_EQ(root.controls.QuitButton->parent(), &root.screens().container(ScreenId::Screen9));
+    // The tables' start overlay rests in the match screen, hidden, not on the stage over the start screen.
+    auto& overlay =
+        root.screens().pageAs<table::TwoPlayerTableScreen>(ScreenId::Screen6).controls().StartAnimation;
+    EXPECT_EQ(overlay.parent(), &root.screens().container(ScreenId::ScreenMulti));
+    EXPECT_FALSE(overlay.visible());
 
     auto& start = root.screens().pageAs<shell::StartScreen>(ScreenId::Screen1);
     EXPECT_FALSE(start.PlayButton.visible());

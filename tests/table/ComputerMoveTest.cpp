@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 namespace {
 
 // The computer leads: four table cards, then the computer's six, then the human's six.
@@ -72,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, ComputerCapture,
                          ::testing::Values(SearchCase{0, {C(4), C(10, 1)}, 2},
                                            SearchCase{2, {C(4), C(10, 1)}, 2},
                                            SearchCase{3, {C(3), C(4), C(7)}, 1},
-                                           SearchCase{8, {C(3), C(4), C(7)}, 1}));
+                                           SearchCase{8, {C(3), C(4), C(7)}, 1}),
+                         [](const auto& p) { return "Level" + std::to_string(p.param.level); });
 
 TEST_F(ComputerMove, ACardThatTakesNothingStaysFaceUpOnItsSlot) {
     deal(4, {C(3), C(4), C(7), C(10, 1)}, {C(2), C(5, 2), C(6, 2), C(8, 2), C(9, 2), C(kJack)});
@@ -205,4 +209,8 @@ TEST_P(WholeMatch, RunsToItsEndAgainstTheScriptedPlayer) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, WholeMatch,
                          ::testing::Combine(::testing::Values(0, 1, 2, 4, 8, 10),
-                                            ::testing::Values(0.37, 0.95)));
+                                            ::testing::Values(0.37, 0.95)),
+                         [](const auto& p) {
+                             return "Level" + std::to_string(std::get<0>(p.param)) + "Draws" +
+                                    std::to_string(std::lround(std::get<1>(p.param) * 100));
+                         });

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 namespace {
 
 // The stock counter's number (frame - 1), -1 when it shows no number.
@@ -72,7 +75,8 @@ TEST_P(DealOrder, SeatsDeckPositionsAndStockCounter) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstPlayer, DealOrder, ::testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(FirstPlayer, DealOrder, ::testing::Values(0, 1),
+                         [](const auto& p) { return std::string(p.param == 0 ? "Human" : "Computer"); });
 
 TEST(DealCycle, EveryPassIsLedByTheFirstPlayerAndCardsLandOnTheirSlots) {
     TableApp app;
@@ -143,7 +147,11 @@ TEST_P(FirstTurnTiming, FromTheDealSetUp) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, FirstTurnTiming,
                          ::testing::Values(TimingCase{1, 0.0, 1650, 1850}, TimingCase{1, 0.9, 1550, 1750},
-                                           TimingCase{2, 0.0, 40, 160}, TimingCase{2, 0.9, 40, 160}));
+                                           TimingCase{2, 0.0, 40, 160}, TimingCase{2, 0.9, 40, 160}),
+                         [](const auto& p) {
+                             return "ShowHand" + std::to_string(p.param.showHand) + "FirstDraw" +
+                                    std::to_string(std::lround(p.param.firstDraw * 10));
+                         });
 
 struct LayoutCase {
     int cards;
@@ -178,7 +186,8 @@ TEST_P(LayoutThresholds, CardsAndLandingSlot) {
 
 INSTANTIATE_TEST_SUITE_P(Counts, LayoutThresholds,
                          ::testing::Values(LayoutCase{0, 0, 0}, LayoutCase{7, 0, 0}, LayoutCase{8, 1, 1},
-                                           LayoutCase{11, 1, 1}, LayoutCase{12, 2, 2}, LayoutCase{51, 2, 2}));
+                                           LayoutCase{11, 1, 1}, LayoutCase{12, 2, 2}, LayoutCase{51, 2, 2}),
+                         [](const auto& p) { return std::to_string(p.param.cards) + "Cards"; });
 
 TEST(DealCycle, FullTableKeepsTheLastLandingSlot) {
     TableApp app;
@@ -300,7 +309,11 @@ TEST_P(DealingAdvantageAtTheTable, ExchangesTheHumansHighestForTheLowestAboveFou
 INSTANTIATE_TEST_SUITE_P(Levels, DealingAdvantageAtTheTable,
                          ::testing::Values(AdvantageCase{8, 0.99, true}, AdvantageCase{8, 0.5, false},
                                            AdvantageCase{7, 0.75, true}, AdvantageCase{6, 0.99, false},
-                                           AdvantageCase{10, 0.41, true}));
+                                           AdvantageCase{10, 0.41, true}),
+                         [](const auto& p) {
+                             return "Level" + std::to_string(p.param.level) + "Draw" +
+                                    std::to_string(std::lround(p.param.draw * 100));
+                         });
 
 TEST(DealCycle, NewGameFromTheMainMenuReachesADealtTable) {
     TableApp app;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 
 namespace {
 
@@ -226,4 +227,5 @@ TEST_P(FullMatch, RunsDealAfterDealToTheTarget) {
     EXPECT_TRUE(app.root().screens().isVisible(shell::ScreenId::Screen2));
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, FullMatch, ::testing::Values(101, 201, 301));
+INSTANTIATE_TEST_SUITE_P(Targets, FullMatch, ::testing::Values(101, 201, 301),
+                         [](const auto& p) { return "To" + std::to_string(p.param); });

@@ -42,7 +42,7 @@ TEST(ResultShots, TotalsDrawAboveThePanels) {
     const auto without = app.harness().capture();
     totals.setVisible(true);
     ASSERT_TRUE(with && without);
-    EXPECT_TRUE(differIn(*with, *without, 330, 168, 470, 240));
+    EXPECT_TRUE(differIn(*with, *without, 330, 211, 470, 283));
 
     for (const int seat : {0, 1}) {
         app.table().matchEnd().WinnerInThisMatch(seat);
@@ -51,6 +51,6 @@ TEST(ResultShots, TotalsDrawAboveThePanels) {
         const auto shown = app.harness().capture();
         app.controls().MatchPointsPlayer1.setVisible(false);
         const auto hidden = app.harness().capture();
-        EXPECT_TRUE(differIn(*shown, *hidden, 330, 248, 470, 320));
+        EXPECT_TRUE(differIn(*shown, *hidden, 330, 275, 470, 347));
     }
 }

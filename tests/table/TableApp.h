@@ -28,16 +28,26 @@
 // the human's side by tapping cards and buttons, and scripts the shuffle through a queue of random numbers.
 class TableApp {
   public:
-    explicit TableApp(bool renderer = false)
+    // With `realFigures` the two mascot figures load their part clips from the generated art, as in the app,
+    // so screenshots show them; otherwise they are stand-ins that draw nothing.
+    explicit TableApp(bool renderer = false, bool realFigures = false)
         : dir_(makeDir()), harness_(options(renderer)),
           folder_(dir_), rt_{harness_.loop(),   random_,          harness_.stage(), harness_.assets(),
                              harness_.loader(), harness_.audio(), harness_.urls(),  harness_.app()} {
         rt_.stores = &folder_;
         rt_.protectedStorage = &secrets_;
         root_ = std::make_unique<shell::GameRoot>(rt_);
-        root_->figures().setFactory(testing_support::ZumbelStandIn::factory(rt_));
+        if (realFigures)
+            root_->figures().setFactory([this](const std::string& list) {
+                return std::make_unique<mascot::QW_Zumbel>(mascot::ZumbelContext::from(rt_), list);
+            });
+        else
+            root_->figures().setFactory(testing_support::ZumbelStandIn::factory(rt_));
         root_->RunStartUp();
         harness_.advance(5000);
+        // Real figures load their twelve parts one after another on the virtual clock.
+        for (int i = 0; i < 400 && !root_->shell.IsZumbelReady; ++i)
+            harness_.advance(50);
     }
     ~TableApp() {
         root_.reset();

@@ -41,9 +41,24 @@ void drawCaptionButton(cairo_t* cr, const FontSet& fonts, const std::string& tex
     st.outline = std::max(1.0, h / 30.0);
     st.outlineColour = paint::hex(0x10131a);
     st.shadow = 1.2;
-    if (style == "caption") {
+    if (style == "cover") {
+        // A whole-screen cover with its word in the middle: one thin dark outline and nothing over or
+        // under it, so the letters stay clean at any size.
+        cairo_new_path(cr);
+        cairo_rectangle(cr, 0, 0, w, h);
+        paint::fillVertical(cr, 0, h, paint::hex(0x1f5fb8), paint::hex(0x0b2452));
+        st.size = std::min(h * 0.08, 36.0);
+        st.outline = 1.5;
+        st.shadow = 0;
+        paint::textFit(cr, fonts, st, text, w / 2.0, h / 2.0, paint::Align::Centre, w - 40.0);
+        return;
+    }
+    if (style == "caption" || style == "label") {
         st.size = std::min(h * 0.62, 30.0);
-        paint::textFit(cr, fonts, st, text, w / 2.0, h / 2.0, paint::Align::Centre, w - 4.0);
+        if (style == "label")
+            paint::textFit(cr, fonts, st, text, 2.0, h / 2.0, paint::Align::Left, w - 4.0);
+        else
+            paint::textFit(cr, fonts, st, text, w / 2.0, h / 2.0, paint::Align::Centre, w - 4.0);
         return;
     }
     const Palette p = paletteFor(style);

@@ -10,7 +10,8 @@ class FontSet;
 
 // A captioned button clip: frame 1 shows the English caption, frame 2 the Serbian one, on a w x h button
 // whose top-left corner is the clip's origin. Styles: "green", "blue", "red", "gold", "grey" (buttons) and
-// "caption" (the text alone, for labels).
+// "caption" (the text alone, centred), "label" (the text alone, from the left edge) and "cover" (a
+// whole-screen cover with the text in its middle).
 void makeCaptionButton(const std::string& assetDir, const std::string& name, const std::string& englishText,
                        const std::string& serbianText, int w, int h, const std::string& style);
 

@@ -24,6 +24,8 @@ using paint::hex;
 using paint::Rgb;
 
 constexpr int kMargin = 6;
+// Room between a cover's name and its left and right edges.
+constexpr double kLabelMargin = 10;
 
 std::string clipPath(const std::string& dir, const std::string& name) {
     return dir + "/clips/" + name + ".vclip";
@@ -457,7 +459,9 @@ void cover(cairo_t* cr, const FontSet& fonts, Game g, double w, double h) {
     ts.size = std::min(bannerH * 0.52, 20.0);
     ts.fill = hex(0xffffff);
     ts.shadow = 1.5;
-    paint::textFit(cr, fonts, ts, st.name, w / 2, h - bannerH / 2, paint::Align::Centre, w - 10);
+    // The name keeps clear of the tile's rim and edges on both sides, its shadow included.
+    paint::textFit(cr, fonts, ts, st.name, w / 2 - ts.shadow / 2, h - bannerH / 2, paint::Align::Centre,
+                   w - 2 * kLabelMargin - ts.shadow);
     cairo_restore(cr);
     cairo_new_path(cr);
     paint::roundedRect(cr, 1, 1, w - 2, h - 2, r);

@@ -24,9 +24,11 @@ Look lookFor(const std::string& style) {
     l.text.outlineColour = paint::hex(0x1a1a22);
     l.text.shadow = 1.5;
     l.align = paint::Align::Left;
-    if (style == "white") {
+    if (style == "white" || style == "whiteRight") {
         l.text.size = 22;
         l.text.fill = paint::hex(0xffffff);
+        if (style == "whiteRight")
+            l.align = paint::Align::Right;
     } else if (style == "score" || style == "target") {
         l.text.size = 26;
         l.text.fill = paint::hex(0xfff3c4);
@@ -121,7 +123,9 @@ void makeNumberClip(const std::string& assetDir, const std::string& name, int ma
         double w = 0, h = 0;
         paint::measure(measureCr, fonts, look.text, s, w, h);
         const int cellW = static_cast<int>(std::ceil(w + emblem + 6));
-        const double dx = look.align == paint::Align::Centre ? -cellW / 2.0 : 0;
+        const double dx = look.align == paint::Align::Centre  ? -cellW / 2.0
+                          : look.align == paint::Align::Right ? -cellW
+                                                              : 0;
         cairo_t* cr = clip.newFrame(cellW, boxH, dx, 0);
         if (emblem > 0)
             targetEmblem(cr, emblem / 2, look.boxH / 2, emblem * 0.4);

@@ -1,10 +1,11 @@
 // The table's own buttons, whose frames carry game state rather than a language:
 //  Ok6Button / Ok7Button: 1 ready, 2 pulsing once a card is chosen (3 to 30 lit), 31 idle (greyed);
+//    Ok6Button without its word, which the table lays over it as a caption;
 //  Exit6Button / Exit7Button: 1 the running match's exit, 2 the after-match look (a pulsing way out);
 //  Music6Button: 1 sound on, 2 sound off; ShowZumbel6Button: 1 mascot shown, 2 hidden (every mascot
 //  toggle of the game uses it); OkHandButton (settings): 1 the computer's hands shown, 2 fast play;
 //  ZumbelOpponents: the opponent plaque, 2 to 4 the difficulty (one to three stars), 5 to 14 the
-//  tournament levels 1 to 10, frame 1 nothing.
+//  tournament levels 1 to 10 (a cup and the number), frame 1 nothing.
 #include "CaptionButton.h"
 #include "ClipBuilder.h"
 #include "FontSet.h"
@@ -25,26 +26,29 @@ cairo_t* buttonCell(ClipBuilder& clip, bool first, int w, int h) {
     return cr;
 }
 
+// Ok6Button's word is a caption laid over it by the table (Ok6Caption, one frame per language), since its
+// frames carry the button's state; Ok7Button still carries its word in the art.
 void drawOk(const std::string& dir) {
     FontSet fonts;
     constexpr int w = 96, h = 44;
     for (const char* name : {"Ok6Button", "Ok7Button"}) {
+        const std::string word = std::string(name) == "Ok6Button" ? "" : "OK";
         ClipBuilder clip(name, w, h);
-        drawCaptionButton(buttonCell(clip, true, w, h), fonts, "OK", w, h, "green");
+        drawCaptionButton(buttonCell(clip, true, w, h), fonts, word, w, h, "green");
         for (int i = 0; i < 10; ++i) {
             cairo_t* cr = buttonCell(clip, i == 0, w, h);
             const double s = 1 + 0.05 * std::sin(i * 2 * M_PI / 10);
             cairo_translate(cr, w / 2.0, h / 2.0);
             cairo_scale(cr, s, s);
             cairo_translate(cr, -w / 2.0, -h / 2.0);
-            drawCaptionButton(cr, fonts, "OK", w, h, "green", i < 5);
+            drawCaptionButton(cr, fonts, word, w, h, "green", i < 5);
         }
         clip.setLoop(true);
         while (clip.frameCount() < 30)
-            drawCaptionButton(buttonCell(clip, true, w, h), fonts, "OK", w, h, "green", true);
+            drawCaptionButton(buttonCell(clip, true, w, h), fonts, word, w, h, "green", true);
         cairo_t* cr = buttonCell(clip, true, w, h);
         cairo_push_group(cr);
-        drawCaptionButton(cr, fonts, "OK", w, h, "grey");
+        drawCaptionButton(cr, fonts, word, w, h, "grey");
         cairo_pop_group_to_source(cr);
         cairo_paint_with_alpha(cr, 0.6);
         clip.write(dir + "/clips/" + name + ".vclip");
@@ -240,6 +244,36 @@ void drawToggles(const std::string& dir) {
     hands.write(dir + "/clips/OkHandButton.vclip");
 }
 
+// A gold cup of height s centred at (cx, cy): bowl, two handles, stem and foot.
+void trophy(cairo_t* cr, double cx, double cy, double s) {
+    const double top = cy - s / 2, bowlH = s * 0.5;
+    cairo_new_path(cr);
+    for (double side : {-1.0, 1.0}) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx + side * s * 0.3, top + bowlH * 0.35, s * 0.13, 0, 2 * M_PI);
+    }
+    cairo_set_source_rgba(cr, 0.55, 0.35, 0.05, 1);
+    cairo_set_line_width(cr, s * 0.06);
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - s * 0.3, top);
+    cairo_line_to(cr, cx + s * 0.3, top);
+    cairo_curve_to(cr, cx + s * 0.3, top + bowlH, cx + s * 0.12, top + bowlH, cx + s * 0.06, top + bowlH);
+    cairo_line_to(cr, cx + s * 0.06, top + s * 0.78);
+    cairo_line_to(cr, cx + s * 0.2, top + s * 0.86);
+    cairo_line_to(cr, cx + s * 0.2, top + s);
+    cairo_line_to(cr, cx - s * 0.2, top + s);
+    cairo_line_to(cr, cx - s * 0.2, top + s * 0.86);
+    cairo_line_to(cr, cx - s * 0.06, top + s * 0.78);
+    cairo_line_to(cr, cx - s * 0.06, top + bowlH);
+    cairo_curve_to(cr, cx - s * 0.12, top + bowlH, cx - s * 0.3, top + bowlH, cx - s * 0.3, top);
+    cairo_close_path(cr);
+    paint::fillVertical(cr, top, top + s, paint::hex(0xfff0a0), paint::hex(0xc98a12));
+    cairo_set_source_rgba(cr, 0.4, 0.25, 0.02, 1);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+}
+
 void drawOpponentPlaque(const std::string& dir) {
     FontSet fonts;
     constexpr int w = 150, h = 56;
@@ -265,15 +299,13 @@ void drawOpponentPlaque(const std::string& dir) {
                 paint::goldStar(cr, 72 + s * 26, h / 2.0, 11);
         } else {
             const int level = f - 4;
+            // A cup beside the level's number: the plaque carries no word of a language.
+            trophy(cr, 82, h / 2.0, 30);
             paint::TextStyle st;
-            st.size = 15;
-            st.fill = paint::hex(0xe8d8ff);
-            st.outline = 1.2;
-            paint::text(cr, fonts, st, "LEVEL", 98, 16, paint::Align::Centre);
-            st.size = 26;
+            st.size = 28;
             st.fill = paint::hex(0xffd24a);
             st.outline = 2;
-            paint::text(cr, fonts, st, std::to_string(level), 98, 37, paint::Align::Centre);
+            paint::text(cr, fonts, st, std::to_string(level), 120, h / 2.0, paint::Align::Centre);
         }
     }
     clip.write(dir + "/clips/ZumbelOpponents.vclip");

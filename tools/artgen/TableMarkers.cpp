@@ -5,7 +5,7 @@
 //  ClickToTheCard: the choose-a-card hint, a pointing hand over the player's cards;
 //  StartAnimation: the start overlay and its closing animation;
 //  TotalMaskPicture: the dimming tap mask behind the results;
-//  PlayerPlus3: the most-cards bonus flying to the seat that gets it.
+//  PlayerPlus3 / Player7x4Plus3: the most-cards bonus flying to the seat that gets it.
 #include "ClipBuilder.h"
 #include "FontSet.h"
 #include "Paint.h"
@@ -242,7 +242,7 @@ void drawHint(const std::string& dir) {
     clip.write(dir + "/clips/ClickToTheCard.vclip");
 }
 
-void startBadge(cairo_t* cr, const FontSet& fonts, double scale, double alpha) {
+void startBadge(cairo_t* cr, double scale, double alpha) {
     cairo_save(cr);
     cairo_translate(cr, kScreenW / 2.0, kScreenH / 2.0);
     cairo_scale(cr, scale, scale);
@@ -277,30 +277,20 @@ void startBadge(cairo_t* cr, const FontSet& fonts, double scale, double alpha) {
     cairo_close_path(cr);
     paint::source(cr, paint::hex(0xffffff));
     cairo_fill(cr);
-    paint::TextStyle st;
-    st.size = 26;
-    st.outline = 2.5;
-    st.outlineColour = paint::hex(0x10202a);
-    st.shadow = 2;
-    paint::text(cr, fonts, st, "TAP TO START", 0, 118, paint::Align::Centre);
-    st.size = 16;
-    st.outline = 2;
-    st.fill = paint::hex(0xfff0c0);
-    paint::text(cr, fonts, st, "Dodirni za početak", 0, 146, paint::Align::Centre);
+    // Its words are a caption laid over the overlay by the table, in the current language.
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, alpha);
     cairo_restore(cr);
 }
 
 void drawStartOverlay(const std::string& dir) {
-    FontSet fonts;
     ClipBuilder clip("StartAnimation", kScreenW, kScreenH);
     clip.emptyFrame();
     // Frame 2: waiting for the tap. Frame 3: the closing animation, which ends showing nothing.
     cairo_t* cr = clip.newFrame(kScreenW, kScreenH);
     cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
     cairo_paint(cr);
-    startBadge(cr, fonts, 1.0, 1.0);
+    startBadge(cr, 1.0, 1.0);
     const int steps = 6;
     for (int i = 1; i <= steps; ++i) {
         const double t = static_cast<double>(i) / steps;
@@ -308,7 +298,7 @@ void drawStartOverlay(const std::string& dir) {
         cairo_set_source_rgba(cr, 0, 0, 0, 0.35 * (1 - t));
         cairo_paint(cr);
         if (i < steps)
-            startBadge(cr, fonts, 1.0 + 0.5 * t, 1 - t);
+            startBadge(cr, 1.0 + 0.5 * t, 1 - t);
     }
     clip.emptyFrame();
     clip.write(dir + "/clips/StartAnimation.vclip");
@@ -376,6 +366,21 @@ void drawBonus(const std::string& dir) {
         clip.emptyFrame();
     bonusFlight(clip, fonts, 400, 240, "=", false); // frame 75: nobody gets the bonus
     clip.write(dir + "/clips/PlayerPlus3.vclip");
+
+    // The four-player table's: to each seat's deal counter from frame 2 + 36 x seat, "=" from 146.
+    ClipBuilder four("Player7x4Plus3", kScreenW, kScreenH);
+    four.emptyFrame();
+    const double toX[4] = {398, 715, 398, 92};
+    const double toY[4] = {318, 192, 62, 192};
+    for (int seat = 0; seat < 4; ++seat) {
+        while (four.frameCount() < 1 + 36 * seat)
+            four.emptyFrame();
+        bonusFlight(four, fonts, toX[seat], toY[seat], "+3", true);
+    }
+    while (four.frameCount() < 145)
+        four.emptyFrame();
+    bonusFlight(four, fonts, 400, 240, "=", false);
+    four.write(dir + "/clips/Player7x4Plus3.vclip");
 }
 
 const Registrar turn("WhoIsFirst", drawTurnMarkers);

@@ -7,6 +7,7 @@
 #include "ClipBuilder.h"
 #include "FontSet.h"
 #include "Paint.h"
+#include "PanelArt.h"
 #include "Suits.h"
 
 #include <cmath>
@@ -17,167 +18,106 @@ namespace {
 
 using paint::Rgb;
 
-const std::uint32_t kTints[6] = {0x0e4424, 0x0d2c55, 0x4c0d16, 0x4a2c14, 0x1b232c, 0x2e0f40};
-
-void personIcon(cairo_t* cr, double cx, double cy, double s, Rgb c) {
-    cairo_new_path(cr);
-    cairo_arc(cr, cx, cy - 0.35 * s, 0.22 * s, 0, 2 * M_PI);
-    paint::source(cr, c);
-    cairo_fill(cr);
-    cairo_new_path(cr);
-    cairo_move_to(cr, cx - 0.42 * s, cy + 0.45 * s);
-    cairo_curve_to(cr, cx - 0.42 * s, cy - 0.05 * s, cx + 0.42 * s, cy - 0.05 * s, cx + 0.42 * s,
-                   cy + 0.45 * s);
-    cairo_close_path(cr);
-    cairo_fill(cr);
-}
-
-void robotIcon(cairo_t* cr, double cx, double cy, double s, Rgb c) {
-    cairo_new_path(cr);
-    paint::roundedRect(cr, cx - 0.42 * s, cy - 0.3 * s, 0.84 * s, 0.7 * s, 0.18 * s);
-    paint::source(cr, c);
-    cairo_fill(cr);
-    cairo_move_to(cr, cx, cy - 0.3 * s);
-    cairo_line_to(cr, cx, cy - 0.5 * s);
-    cairo_set_line_width(cr, 0.07 * s);
-    cairo_stroke(cr);
-    cairo_arc(cr, cx, cy - 0.52 * s, 0.08 * s, 0, 2 * M_PI);
-    cairo_fill(cr);
-    for (double x : {-0.17, 0.17}) {
-        cairo_arc(cr, cx + x * s, cy + 0.02 * s, 0.09 * s, 0, 2 * M_PI);
-        cairo_set_source_rgba(cr, 0.1, 0.2, 0.4, 1);
-        cairo_fill(cr);
-    }
-}
-
 void drawScreen6(const std::string& dir) {
     ClipBuilder clip("Screen6", 800, 480);
     for (int b = 0; b < 6; ++b) {
         cairo_t* cr = clip.newFrame(800, 480);
-        const Rgb tint = paint::hex(kTints[b]);
-        // Score rail.
-        cairo_new_path(cr);
-        paint::roundedRect(cr, 4, 4, 96, 472, 14);
-        paint::source(cr, paint::darken(tint, 0.45), 0.42);
-        cairo_fill_preserve(cr);
-        cairo_set_source_rgba(cr, 1, 1, 1, 0.14);
-        cairo_set_line_width(cr, 1.2);
-        cairo_stroke(cr);
+        const Rgb tint = panels::tint(b);
+        panels::rail(cr, 4, 4, 96, 472, tint, 0.42);
         cairo_move_to(cr, 14, 240);
         cairo_line_to(cr, 90, 240);
         cairo_set_source_rgba(cr, 1, 1, 1, 0.18);
         cairo_stroke(cr);
-        robotIcon(cr, 82, 222, 22, paint::Rgb{1, 1, 1});
-        personIcon(cr, 82, 258, 22, paint::Rgb{1, 1, 1});
+        panels::robotIcon(cr, 82, 222, 22, paint::Rgb{1, 1, 1});
+        panels::personIcon(cr, 82, 258, 22, paint::Rgb{1, 1, 1});
         // The stock's bay at the right edge.
-        cairo_new_path(cr);
-        paint::roundedRect(cr, 768, 132, 40, 114, 8);
-        cairo_set_source_rgba(cr, 0, 0, 0, 0.22);
-        cairo_fill_preserve(cr);
-        const double dash[] = {5, 4};
-        cairo_set_dash(cr, dash, 2, 0);
-        cairo_set_source_rgba(cr, 1, 1, 1, 0.3);
-        cairo_set_line_width(cr, 1.4);
-        cairo_stroke(cr);
-        cairo_set_dash(cr, nullptr, 0, 0);
+        panels::stockBay(cr, 768, 132, 40, 114, 8);
     }
     clip.write(dir + "/clips/Screen6.vclip");
 }
 
 enum class Kind { Deal, Won, Lost, Training };
 
-void resultPanel(cairo_t* cr, const FontSet& fonts, int b, Kind kind) {
-    constexpr double x = 150, y = 60, w = 500, h = 340;
-    const Rgb tint = paint::hex(kTints[b]);
-    paint::softShadow(cr, x + 2, y + 6, w - 4, h - 4, 22, 10, 0.6);
-    cairo_new_path(cr);
-    paint::roundedRect(cr, x, y, w, h, 22);
-    paint::fillVertical(cr, y, y + h, paint::lighten(tint, 0.18), paint::darken(tint, 0.35));
-    paint::source(cr, paint::hex(0xe8c15a));
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
-    cairo_new_path(cr);
-    paint::roundedRect(cr, x + 8, y + 8, w - 16, h - 16, 16);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.18);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+// Where the panel's parts lie. The mascot stands over the top centre of the panel (x 335 to 505, down to
+// y 165 with its hand and speech bubble), so that band holds only decoration and everything a player
+// reads lies below it. The words come from captions laid over the panel by the table, one per language.
+constexpr double kPanelX = 150, kPanelY = 60, kPanelW = 500, kPanelH = 340;
+constexpr double kRibbonTop = 170, kRibbonH = 44;
+const double kRowY[2] = {250, 314};
 
-    // Title ribbon.
-    const char* en = "DEAL OVER";
-    const char* sr = "Kraj deljenja";
-    Rgb ribbon = paint::hex(0x2f6fd0);
-    if (kind == Kind::Won) {
-        en = "YOU WIN!";
-        sr = "Pobeda!";
-        ribbon = paint::hex(0xe0a020);
-    } else if (kind == Kind::Lost) {
-        en = "YOU LOSE";
-        sr = "Poraz";
-        ribbon = paint::hex(0xb02a2a);
-    } else if (kind == Kind::Training) {
-        en = "TRAINING";
-        sr = "Trening";
-        ribbon = paint::hex(0x3a9a5a);
-    }
+// The spotlight the mascot stands in, with a suit pip in each top corner of the panel.
+void stageTop(cairo_t* cr, Rgb tint) {
+    cairo_save(cr);
     cairo_new_path(cr);
-    cairo_move_to(cr, x + 70, y + 18);
-    cairo_line_to(cr, x + w - 70, y + 18);
-    cairo_line_to(cr, x + w - 52, y + 45);
-    cairo_line_to(cr, x + w - 70, y + 72);
-    cairo_line_to(cr, x + 70, y + 72);
-    cairo_line_to(cr, x + 52, y + 45);
+    paint::roundedRect(cr, kPanelX, kPanelY, kPanelW, kPanelH, 22);
+    cairo_clip(cr);
+    cairo_pattern_t* spot = cairo_pattern_create_radial(400, kPanelY + 10, 10, 400, kPanelY + 10, 150);
+    cairo_pattern_add_color_stop_rgba(spot, 0, 1, 0.95, 0.75, 0.32);
+    cairo_pattern_add_color_stop_rgba(spot, 1, 1, 0.95, 0.75, 0);
+    cairo_set_source(cr, spot);
+    cairo_paint(cr);
+    cairo_pattern_destroy(spot);
+    cairo_restore(cr);
+    const suits::Suit pips[4] = {suits::Spades, suits::Hearts, suits::Diamonds, suits::Clubs};
+    const double px[4] = {kPanelX + 52, kPanelX + 110, kPanelX + kPanelW - 110, kPanelX + kPanelW - 52};
+    for (int i = 0; i < 4; ++i) {
+        const Rgb c = suits::isRed(pips[i]) ? paint::hex(0xe05a5a) : paint::lighten(tint, 0.55);
+        suits::pip(cr, pips[i], px[i], kPanelY + 62 + (i == 1 || i == 2 ? -14 : 0), 30, c);
+    }
+}
+
+void resultPanel(cairo_t* cr, const FontSet& fonts, int b, Kind kind) {
+    constexpr double x = kPanelX, y = kPanelY, w = kPanelW, h = kPanelH;
+    const Rgb tint = panels::tint(b);
+    panels::box(cr, x, y, w, h, tint);
+    stageTop(cr, tint);
+
+    // The title ribbon; its words are the title caption of the kind.
+    Rgb ribbon = paint::hex(0x2f6fd0);
+    if (kind == Kind::Won)
+        ribbon = paint::hex(0xe0a020);
+    else if (kind == Kind::Lost)
+        ribbon = paint::hex(0xb02a2a);
+    else if (kind == Kind::Training)
+        ribbon = paint::hex(0x3a9a5a);
+    constexpr double top = kRibbonTop, mid = kRibbonTop + kRibbonH / 2, bottom = kRibbonTop + kRibbonH;
+    cairo_new_path(cr);
+    cairo_move_to(cr, x + 62, top);
+    cairo_line_to(cr, x + w - 62, top);
+    cairo_line_to(cr, x + w - 42, mid);
+    cairo_line_to(cr, x + w - 62, bottom);
+    cairo_line_to(cr, x + 62, bottom);
+    cairo_line_to(cr, x + 42, mid);
     cairo_close_path(cr);
-    paint::fillVertical(cr, y + 18, y + 72, paint::lighten(ribbon, 0.25), paint::darken(ribbon, 0.2));
+    paint::fillVertical(cr, top, bottom, paint::lighten(ribbon, 0.25), paint::darken(ribbon, 0.2));
     paint::source(cr, paint::hex(0xffffff), 0.8);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
-    paint::TextStyle st;
-    st.size = 28;
-    st.outline = 2.5;
-    st.outlineColour = paint::hex(0x141414);
-    st.shadow = 2;
-    paint::text(cr, fonts, st, en, 400, y + 40, paint::Align::Centre);
-    st.size = 14;
-    st.outline = 1.5;
-    st.shadow = 0;
-    st.fill = paint::hex(0xfff0c8);
-    paint::text(cr, fonts, st, sr, 400, y + 62, paint::Align::Centre);
 
-    // The two score rows; the big totals are laid over them at x 400.
-    const double rowY[2] = {205, 285};
+    // The two score rows; the big totals are laid over them at x 400, and the player's row takes its
+    // name from a caption. The computer's name is the same in every language.
+    paint::TextStyle st;
+    st.size = 18;
+    st.outline = 1.5;
+    st.outlineColour = paint::hex(0x141414);
+    st.fill = paint::hex(0xffffff);
     for (int seat = 0; seat < 2; ++seat) {
+        const double ry = kRowY[seat];
         cairo_new_path(cr);
-        paint::roundedRect(cr, x + 30, rowY[seat] - 34, w - 60, 68, 14);
+        paint::roundedRect(cr, x + 30, ry - 28, w - 60, 56, 14);
         cairo_set_source_rgba(cr, 0, 0, 0, 0.25);
         cairo_fill(cr);
         const bool winner = (kind == Kind::Won && seat == 0) || (kind == Kind::Lost && seat == 1);
+        const Rgb icon = winner ? paint::hex(0xffd24a) : paint::hex(0xffffff);
         if (seat == 0)
-            personIcon(cr, x + 68, rowY[seat], 40, winner ? paint::hex(0xffd24a) : paint::hex(0xffffff));
+            panels::personIcon(cr, x + 68, ry, 36, icon);
         else
-            robotIcon(cr, x + 68, rowY[seat], 40, winner ? paint::hex(0xffd24a) : paint::hex(0xffffff));
-        st.size = 18;
-        st.outline = 1.5;
-        st.fill = paint::hex(0xffffff);
-        paint::text(cr, fonts, st, seat == 0 ? "You / Ti" : "Zumbel", x + 98, rowY[seat], paint::Align::Left);
-        if (winner) {
-            for (int k = 0; k < 3; ++k) {
-                const double cx = x + w - 90 + k * 22, cy = rowY[seat];
-                cairo_new_path(cr);
-                for (int i = 0; i < 10; ++i) {
-                    const double a = -M_PI / 2 + i * M_PI / 5, rr = i % 2 == 0 ? 10 : 4.5;
-                    cairo_line_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
-                }
-                cairo_close_path(cr);
-                paint::source(cr, paint::hex(0xffd24a));
-                cairo_fill(cr);
-            }
-        }
+            panels::robotIcon(cr, x + 68, ry, 36, icon);
+        if (seat == 1)
+            paint::text(cr, fonts, st, "Zumbel", x + 98, ry, paint::Align::Left);
+        if (winner)
+            panels::stars(cr, x + w - 90, ry);
     }
-    st.size = 15;
-    st.outline = 1.2;
-    st.fill = paint::hex(0xd8e4f0);
-    paint::text(cr, fonts, st, "Tap to continue  ·  Dodirni za nastavak", 400, y + h - 26,
-                paint::Align::Centre);
 }
 
 void drawResult(const std::string& dir) {

@@ -410,7 +410,7 @@ void SdlRenderer::drawFilters(const DisplayObject& o, const Matrix& world, doubl
             SDL_UpdateTexture(e.tex, nullptr, px.data(), tw * 4);
             SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(e.tex, SDL_ScaleModeLinear);
-            e.owner = o.lifeToken();
+            e.owner = o;
             e.key = key;
             e.offX = -padX;
             e.offY = -padY;
@@ -615,13 +615,13 @@ SdlRenderer::TextEntry* SdlRenderer::textTexture(const TextField& field, double 
     if (!renderer_)
         return nullptr;
     TextEntry& e = texts_[&field];
-    bool sameOwner = !e.owner.expired() && e.owner.lock() == field.lifeToken().lock();
+    bool sameOwner = e.owner.get() == &field;
     if (sameOwner && e.version == field.version() && e.scale == scale)
         return e.tex ? &e : nullptr;
     if (e.tex)
         SDL_DestroyTexture(e.tex);
     e = TextEntry{};
-    e.owner = field.lifeToken();
+    e.owner = field;
     e.version = field.version();
     e.scale = scale;
     ++counters_.textsPainted;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/AssetLibrary.h"
+#include "platform/ObjectRef.h"
 #include "platform/Renderer.h"
 #include "platform/sdl/SdlAtlasCache.h"
 #include "platform/sdl/SdlContext.h"
@@ -86,14 +87,14 @@ class SdlRenderer final : public Renderer {
         SDL_Texture* tex = nullptr;
     };
     struct TextEntry {
-        std::weak_ptr<void> owner;
+        ObjectRef<const TextField> owner;
         std::uint64_t version = 0;
         double scale = 1.0; // texture pixels per layout pixel
         SDL_Texture* tex = nullptr;
         int w = 0, h = 0;
     };
     struct FilterEntry {
-        std::weak_ptr<void> owner;
+        ObjectRef<const DisplayObject> owner;
         std::size_t key = 0;
         SDL_Texture* tex = nullptr;
         double offX = 0, offY = 0; // from the object's output bounds to the texture's top-left

@@ -21,8 +21,8 @@ bool isTwo(int card) {
 
 } // namespace
 
-CaptureSearch::Result CaptureSearch::run(int playedCard, std::span<const int> tableCards,
-                                         const CaptureLimits& limits, std::uint64_t freeMask) {
+CaptureSearch::Result CaptureSearch::TryTakeCards(int playedCard, std::span<const int> tableCards,
+                                                  const CaptureLimits& limits, std::uint64_t freeMask) {
     if (!Card::isValid(playedCard) || tableCards.size() > static_cast<std::size_t>(kMaxTableCards))
         return Result{};
     CaptureSearch search(playedCard, tableCards, freeMask);

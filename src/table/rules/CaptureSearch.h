@@ -30,8 +30,8 @@ class CaptureSearch {
     // `tableCards` are card numbers in table order (the played card not among them); `freeMask` says
     // which of them may be taken (all by default). A table above 52 cards or an invalid played card takes
     // nothing; invalid table cards are never taken.
-    static Result run(int playedCard, std::span<const int> tableCards, const CaptureLimits& limits,
-                      std::uint64_t freeMask = ~std::uint64_t{0});
+    static Result TryTakeCards(int playedCard, std::span<const int> tableCards, const CaptureLimits& limits,
+                               std::uint64_t freeMask = ~std::uint64_t{0});
 
   private:
     CaptureSearch(int playedCard, std::span<const int> tableCards, std::uint64_t freeMask);

@@ -31,9 +31,7 @@ int DealTally::recordCapture(int seat, std::span<const int> takenCards, bool tab
 }
 
 int DealTally::sweepLeftover(int lastCapturer, std::span<const int> leftover) {
-    if (!validSeat(lastCapturer))
-        return 0;
-    return book(lastCapturer, leftover);
+    return book(leftoverReceiver(lastCapturer), leftover);
 }
 
 int DealTally::bonusSeat(bool pairsMode) const {

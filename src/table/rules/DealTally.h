@@ -30,8 +30,12 @@ class DealTally {
     // A capture by `seat`: every card taken, the played card included. `tableEmptied` books a tabla.
     // Returns the match points it brings (0 and nothing booked for an invalid seat).
     int recordCapture(int seat, std::span<const int> takenCards, bool tableEmptied);
-    // The cards left on the table at the deal's end go to the seat that captured last: their points,
-    // never a tabla. Returns the points (0 and nothing booked for an invalid seat).
+    // Who receives the cards left on the table at the deal's end: the seat that captured last, or seat 0
+    // when that seat does not sit at this table (the last capture of a four-player match carried into a
+    // two-player one). The sweep animation and the booking both ask here, so they cannot disagree.
+    int leftoverReceiver(int lastCapturer) const { return validSeat(lastCapturer) ? lastCapturer : 0; }
+    // Books the leftovers to leftoverReceiver(lastCapturer): their points, never a tabla. Returns the
+    // points.
     int sweepLeftover(int lastCapturer, std::span<const int> leftover);
 
     int cardsTaken(int seat) const { return validSeat(seat) ? cards_[seat] : 0; }
