@@ -50,9 +50,18 @@ class Service {
     std::size_t connectionCount() const { return connections_.load(); }
     // The link the recovery mail carries (empty when the reset page is off or could not start).
     std::string resetLink() const;
+    // Ends every session of the account: its stored tokens are dropped and its open connections closed.
+    // Callable from any thread (a password reset, a sign-out); runs on the logic thread. The connection
+    // that asked, when given, is only signed out: its answer still reaches it.
+    void endSessionsOf(const std::string& user, std::weak_ptr<Session> asking = {});
+    // Unsent output of all connections together, in bytes (read from any thread).
+    std::size_t queuedOutputBytes() const { return queuedOutput_.load(); }
 
   private:
     void accept();
+    void acceptLater();
+    void housekeeping();
+    void runLogic();
     void startResetPage();
     void dispatch(const std::shared_ptr<Session>& session, platform::net::Packet&& packet);
     void closed(const std::shared_ptr<Session>& session);
@@ -61,6 +70,11 @@ class Service {
     ServiceSettings settings_;
     asio::io_context io_;
     std::unique_ptr<asio::thread_pool> pool_;
+    std::unique_ptr<asio::thread_pool> blockingPool_;
+    std::unique_ptr<SessionRegistry> registry_;
+    std::unique_ptr<asio::steady_timer> acceptTimer_;
+    std::unique_ptr<asio::steady_timer> houseTimer_;
+    int spareFd_ = -1; // held back so a full descriptor table can still turn a caller away
     std::unique_ptr<asio::ssl::context> tls_;
     std::unique_ptr<asio::ip::tcp::acceptor> acceptor_;
     std::unique_ptr<Storage> storage_;
@@ -70,9 +84,9 @@ class Service {
     std::unique_ptr<ObjectDesk> objects_;
     std::unique_ptr<RoomDesk> rooms_;
     std::unique_ptr<ResetPage> resetPage_;
-    std::map<std::uint64_t, std::shared_ptr<Session>> sessions_;
     std::uint64_t nextSerial_ = 1;
     std::atomic<std::size_t> connections_{0};
+    std::atomic<std::size_t> queuedOutput_{0};
     std::uint16_t port_ = 0;
     std::thread thread_;
     std::vector<std::unique_ptr<asio::io_context>> netIos_;

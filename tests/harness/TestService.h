@@ -15,9 +15,10 @@
 namespace harness {
 
 // The real multiplayer service for tests: in-process on a free loopback port, in a temporary data folder,
-// with cheap password hashing, short count-downs, its reset page on a free port and a wall clock the test
-// moves. With VORLIK_TEST_SERVICE=host:port (and external allowed) it stands for that service instead and
-// runs nothing itself; then inProcess() is false and the clock, the settings and the outbox are not ours.
+// with cheap password hashing, short count-downs, the per-address limits lifted, its reset page on a free
+// port and a wall clock the test moves. With VORLIK_TEST_SERVICE=host:port (and external allowed) it stands
+// for that service instead and runs nothing itself; then inProcess() is false and the clock, the settings and
+// the outbox are not ours.
 class TestService {
   public:
     using Adjust = std::function<void(service::ServiceSettings&)>;

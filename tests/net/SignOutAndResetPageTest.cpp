@@ -4,6 +4,7 @@
 
 #include <httplib.h>
 
+#include "RoomRecorder.h"
 #include "ServiceFixture.h"
 #include "platform/net/Protocol.h"
 
@@ -100,6 +101,10 @@ TEST_F(SignOutAndResetPageTest, SignOutEndsTheSessionAndForgetsTheToken) {
 TEST_F(SignOutAndResetPageTest, TheMailedLinkResetsThePasswordOnce) {
     auto c = player("Rita");
     const std::string oldToken = c->sessionToken();
+    // An open signed-in connection of the account, in a lobby, when the reset comes.
+    RoomRecorder lobby;
+    lobby.createJoin(*c, "Lobby1", "Lobby", {{"LobbyId", "1"}}, RoomRecorder::lobbyJoinData("Rita"));
+    ASSERT_TRUE(pump([&] { return lobby.connection != nullptr; }));
     const std::string link = mailedLink("rita@example.org");
     ASSERT_FALSE(link.empty());
     const std::smatch parts = [&] {
@@ -136,6 +141,14 @@ TEST_F(SignOutAndResetPageTest, TheMailedLinkResetsThePasswordOnce) {
     auto ok = post(http, code, "newpass", "newpass");
     ASSERT_TRUE(ok);
     EXPECT_EQ(ok->status, 200);
+    // The open connections of the account are closed and its main connection serves no signed-in
+    // request any more.
+    EXPECT_TRUE(pump([&] { return lobby.lost; }));
+    std::string saveCode;
+    c->save(
+        DatabaseObject{"PlayerObjects", "Rita", {}}, [] {},
+        [&](const ServiceError& e) { saveCode = e.code; });
+    EXPECT_TRUE(pump([&] { return !saveCode.empty(); }));
     EXPECT_EQ(signInCode("Rita", "secret-Rita"), err::kWrongCredentials);
     EXPECT_TRUE(signInCode("Rita", "newpass").empty());
     // Every earlier session of the account has ended.
