@@ -89,7 +89,14 @@ void MatchScreen::CancelBeforeServerMove() {
     }
 }
 
-void MatchScreen::showStartOverlay(int) {}
+void MatchScreen::showStartOverlay(int frame) {
+    auto* overlay = ctx_.startOverlay ? ctx_.startOverlay() : nullptr;
+    if (!overlay)
+        return;
+    place(*overlay);
+    overlay->gotoAndPlay(frame);
+    overlay->setVisible(true);
+}
 
 void MatchScreen::onDetach() {
     CloseMatchConnectionNow();

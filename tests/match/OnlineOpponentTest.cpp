@@ -146,6 +146,10 @@ TEST_F(OnlineOpponent, CountDownShowsThreeTwoOneAndStartsAfterFourSeconds) {
     EXPECT_EQ(screen().starts(), 1);
     EXPECT_EQ(multi().OwnMode, match::LockStepMode::Preparing);
     EXPECT_EQ(multi().NumberOfDeals, 0);
+    auto* overlay = root().matchContext().startOverlay();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_TRUE(overlay->visible());
+    EXPECT_GE(overlay->currentFrame(), 3);
     app().advance(5000);
     EXPECT_EQ(screen().starts(), 1);
 }
