@@ -13,6 +13,12 @@ class Clip;
 namespace online {
 struct OnlineState;
 }
+namespace platform {
+class Clip;
+}
+namespace table {
+struct TableContext;
+}
 
 namespace match {
 
@@ -37,6 +43,15 @@ struct MatchContext {
     // The tables' start overlay, which rests in the match screen while no table shows it; null before the
     // tables are made.
     std::function<platform::Clip*()> startOverlay;
+
+    // The card objects, the table's lists and layout, and the chosen match (strength, deck style).
+    table::TableContext& table;
+
+    // What the match borrows of the lobby-room screen: its wait sign and its count-down picture.
+    struct LobbyRoom {
+        std::function<platform::Clip*()> WaitRequest;
+        std::function<platform::Clip*()> Go321;
+    } lobbyRoom;
 };
 
 } // namespace match

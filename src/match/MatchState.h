@@ -26,12 +26,14 @@ struct MatchState {
     int CurrentMatchPlace = -1;
     int CurrentShowingMatchPlace = -1;
     std::vector<int> NewReceivedCards;
-    std::array<std::vector<int>, 2> MultiCards;
+    // The deck strings of the two deals split at "|" (53 parts each, the last empty).
+    std::array<std::vector<std::string>, 2> MultiCards;
     bool IsWinnerShowed = false;
     int MobileId = 0;
     std::array<int, 2> UpdateForRating{};
-    std::vector<double> randomId;
-    std::vector<int> deckCards;
+    // A computer match's scratch list for the local shuffle, and the two deck strings made from it.
+    std::vector<int> randomId;
+    std::array<std::string, 2> deckCards;
     bool IsRatingChanged = false;
     std::string AddNewMatchText;
     std::string NewMatchHtmlText;

@@ -1,7 +1,9 @@
 #include "online/ChallengeExchange.h"
 
 #include "base/AppContext.h"
+#include "online/ComputerOpponents.h"
 #include "online/LobbyRoomClient.h"
+#include "online/MatchHandOver.h"
 #include "online/OnlineContext.h"
 #include "online/OnlineState.h"
 #include "online/RoomsScreen.h"
@@ -128,7 +130,9 @@ void ChallengeExchange::AskForGame() {
         return;
     ctx.match.settle();
     ctx.ZumbelOnlineId = -1;
-    const auto target = names.rowAt(static_cast<std::size_t>(index)).at("UserId");
+    const auto& row = names.rowAt(static_cast<std::size_t>(index));
+    const auto target = row.at("UserId");
+    const bool computer = ComputerOpponents::isLocal(row);
     auto& lobby = s.lobby();
     if (target == lobby.ownId()) {
         lobby.LobbyAddHtmlText(ChatKind::Server, kServer, "You can't play with yourself!");
@@ -166,14 +170,13 @@ void ChallengeExchange::AskForGame() {
     o.OkChallengeInfo = o.ChallengeInfo;
     s.WaitRequest.setVisible(true);
     s.CancelRequest.setVisible(true);
+    attachPanelHandlers();
     if (lobby.connected()) {
-        const auto& computers = o.ZumbelOnlineNames;
-        if (std::find(computers.begin(), computers.end(), target) != computers.end())
-            ZumbelChallengeAnswer();
+        if (computer)
+            s.computers().ZumbelChallengeAnswer();
         else
             lobby.send("Challenge", o.ChallengeUserId, o.ChallengeInfo);
     }
-    attachPanelHandlers();
     const auto token = o.OkChallengeInfo;
     ctx.app.Delay(kNoAnswerMs, [this, token] { CancelRequestIfNoAnswer(token); });
 }
@@ -305,14 +308,13 @@ void ChallengeExchange::ChallengeAnswer(const platform::net::RoomMessage& m) {
         ChallengeReset(Reset::RefusalReceived, m.getString(3));
 }
 
-void ChallengeExchange::StartMatch(const platform::net::RoomMessage&) {}
+void ChallengeExchange::StartMatch(const platform::net::RoomMessage& m) {
+    screen_.handOver().StartMatch(m);
+}
 
 void ChallengeExchange::OpenMultiGame() {
     ++handOvers_;
-}
-
-void ChallengeExchange::ZumbelChallengeAnswer() {
-    ++computerAnswers_;
+    screen_.handOver().OpenMultiGame();
 }
 
 void ChallengeExchange::abandon() {

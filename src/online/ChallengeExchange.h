@@ -45,11 +45,11 @@ class ChallengeExchange {
     void LobbyAcceptRequest();
     void ReturnIfSomeError(const std::string& token);
     void ChallengeAnswer(const platform::net::RoomMessage& m);
-    // The match hand-over's message; the hand-over itself is not built yet.
+    // The match hand-over's lobby message, and the hand-over after an accepted challenge.
     void StartMatch(const platform::net::RoomMessage& m);
-    // The match hand-over after an accepted challenge, and a computer opponent's own answer: not built yet.
     void OpenMultiGame();
-    void ZumbelChallengeAnswer();
+    // Whether this side sent the open challenge.
+    bool challenger() const { return challenger_; }
     void ChallengeReset(Reset trigger, const std::string& text = {});
     // Ends an open exchange without a word when the lobby connection is gone.
     void abandon();
@@ -58,14 +58,14 @@ class ChallengeExchange {
     std::string newChallengeId();
     // The panel's medal frame for a rating.
     static int medalFrame(int rating);
-    // Runs of the hand-over stubs, for the hand-over work to replace.
+    // How often an accepted challenge went on to the room creation.
     int handOvers() const { return handOvers_; }
-    int computerAnswers() const { return computerAnswers_; }
 
-  private:
     using Parts = std::array<int, 12>;
     // One side of the panel: 1 left (the challenger), 2 right.
     void showSide(int side, int avatar, int flag, int rating, const Parts& parts, const std::string& name);
+
+  private:
     void showOwnSide(int side);
     void openPanel();
     bool open() const;
@@ -76,7 +76,6 @@ class ChallengeExchange {
     bool challenger_ = false;
     int counter_ = 0;
     int handOvers_ = 0;
-    int computerAnswers_ = 0;
 };
 
 } // namespace online

@@ -38,10 +38,13 @@ std::string avatarIcon(int avatar, bool added) {
 }
 
 platform::ListControl::Row namesRow(const std::string& userId, const std::string& rating, int avatar,
-                                    bool added) {
-    return {{"iconSource", avatarIcon(avatar, added)},
-            {"label", userId + " (" + rating + ")"},
-            {"UserId", userId}};
+                                    bool added, bool local) {
+    platform::ListControl::Row row{{"iconSource", avatarIcon(avatar, added)},
+                                   {"label", userId + " (" + rating + ")"},
+                                   {"UserId", userId}};
+    if (local)
+        row[LobbyRoomClient::kLocalKey] = "1";
+    return row;
 }
 
 platform::ListControl::Row statusRow(const std::string& userId, int status) {
@@ -116,16 +119,21 @@ void LobbyRoomClient::clear() {
     screen_.LobyUsersListPlus.removeAll();
 }
 
+pn::ServiceClient::TextMap LobbyRoomClient::joinData(const std::string& lastKey) const {
+    pn::ServiceClient::TextMap join{{"name", ownId()}};
+    for (const char* key : kJoinKeys)
+        join[key] = std::to_string(profileInt(key));
+    join[lastKey] = std::to_string(profileInt(lastKey));
+    return join;
+}
+
 void LobbyRoomClient::CreateOrJoinToLobby() {
     const int visit = ++visit_;
     if (!online())
         return;
     auto& ctx = screen_.ctx();
     ctx.account.PlayerObject.data["Profile"]["CurrentStatus"] = code(UserStatus::Initializing);
-    pn::ServiceClient::TextMap join{{"name", ownId()}};
-    for (const char* key : kJoinKeys)
-        join[key] = std::to_string(profileInt(key));
-    join["CurrentStatus"] = std::to_string(code(UserStatus::Initializing));
+    auto join = joinData("CurrentStatus");
     const pn::ServiceClient::TextMap room{{"LobbyId", std::to_string(ctx.state.OwnLobbyId)}};
     ctx.service.PlayerClient().createJoinRoom(
         ctx.state.OwnLobbyName, "Lobby", true, room, join,
@@ -156,7 +164,7 @@ void LobbyRoomClient::LobbyJoin(std::shared_ptr<pn::RoomConnection> connection, 
     if (ctx.state.OwnLobbyId == 1 || ctx.state.OwnLobbyId == 10)
         for (std::size_t i = 0; i < ctx.state.ZumbelOnlineNames.size(); ++i)
             LobbyAddUser(ctx.state.ZumbelOnlineNames[i], std::to_string(ctx.state.ZumbelRating[i]),
-                         11 + static_cast<int>(i), code(UserStatus::Ready));
+                         11 + static_cast<int>(i), code(UserStatus::Ready), true);
     LobbyConnection = std::move(connection);
     attachHandlers();
     screen_.ShowDefaultLobbyButtons();
@@ -251,10 +259,10 @@ void LobbyRoomClient::CloseLobbyConnectionNow() {
 }
 
 void LobbyRoomClient::LobbyAddUser(const std::string& userId, const std::string& rating, int avatar,
-                                   int status) {
+                                   int status, bool local) {
     if (!online())
         return;
-    screen_.LobyUsersList.insertAt(0, namesRow(userId, rating, avatar, true));
+    screen_.LobyUsersList.insertAt(0, namesRow(userId, rating, avatar, true, local));
     screen_.LobyUsersListPlus.insertAt(0, statusRow(userId, status));
 }
 
@@ -319,10 +327,11 @@ void LobbyRoomClient::NewRating(const pn::RoomMessage& m) {
         ctx.account.PlayerObject.data["Profile"]["Rating"] = pn::RoomMessage::textToInt(rating);
         ctx.service.PlayerClient().save(ctx.account.PlayerObject);
     }
+    // A computer opponent's row keeps its rating and its mark whatever arrives under its name.
     const int row = lastStatusRow(userId);
-    if (row >= 0)
+    if (row >= 0 && !screen_.LobyUsersList.rowAt(static_cast<std::size_t>(row)).contains(kLocalKey))
         screen_.LobyUsersList.replaceAt(static_cast<std::size_t>(row),
-                                        namesRow(userId, rating, m.getInt(2), false));
+                                        namesRow(userId, rating, m.getInt(2), false, false));
 }
 
 void LobbyRoomClient::LobbyNewMessage(const pn::RoomMessage& m) {

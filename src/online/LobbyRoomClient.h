@@ -5,6 +5,7 @@
 #include "platform/net/RoomConnection.h"
 
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@ class LobbyRoomClient {
   public:
     static constexpr std::size_t kChatLines = 50;
     static constexpr int kMaxChatChars = 500;
+    // The names row key that marks a computer opponent's row.
+    static constexpr const char* kLocalKey = "Local";
     // ChatStyle: the openings of server, own and other users' lines, and the closing of every line.
     static const std::array<std::string, 4> ChatStyle;
 
@@ -28,7 +31,9 @@ class LobbyRoomClient {
 
     void CreateOrJoinToLobby();
     void LobbyError();
-    void LobbyAddUser(const std::string& userId, const std::string& rating, int avatar, int status);
+    // A row at the top of both lists; `local` marks a computer opponent, which only this client lists.
+    void LobbyAddUser(const std::string& userId, const std::string& rating, int avatar, int status,
+                      bool local = false);
     void LobbyRemoveUser(const std::string& userId);
     // One chat line: the opening of its kind, the escaped sender and text, the closing.
     void LobbyAddHtmlText(ChatKind kind, const std::string& sender, const std::string& text);
@@ -51,6 +56,9 @@ class LobbyRoomClient {
     int ownStatus() const;
     std::string ownId() const;
     int profileInt(const std::string& key, int fallback = 0) const;
+    // The room join data: the own user id as `name`, flag, rating and look, and one more profile value
+    // (the lobby's `CurrentStatus`, the match room's `RegisterId`), each as decimal text.
+    std::map<std::string, std::string> joinData(const std::string& lastKey) const;
 
     // Index of the last (oldest) row of the user in the status list, or -1.
     int lastStatusRow(const std::string& userId) const;

@@ -56,13 +56,17 @@ struct OnlineContext {
     int& ZumbelOnlineId;
 
     // The online match as the lobby room sees it: whether one runs (and ending that), whether its screen
-    // shows, undoing a hand-over that has begun and closing the match connection.
+    // shows, undoing a hand-over that has begun, closing the match connection and the hand-over itself.
     struct MatchLink {
         std::function<bool()> running;
         std::function<void()> settle;
         std::function<bool()> screenShown;
         std::function<void()> teardown;
         std::function<void()> closeConnection;
+        // The hand-over to the match screen, and the match places it plays from.
+        std::function<void()> GoToMultiPageNow;
+        std::function<void(int)> setOwnMatchPlace;
+        std::function<void(int)> setOpponentMatchPlace;
     } match;
 
     // The mascot toggles: a clip joins them, and the frame every toggle shows now.

@@ -17,6 +17,9 @@ class BitmapData;
 class DisplayObject;
 class ListControl;
 } // namespace platform
+namespace platform::net {
+class RoomConnection;
+}
 
 namespace online {
 
@@ -55,6 +58,8 @@ struct OnlineState {
     std::string OkChallengeInfo;
     std::string MatchId;
     int OwnChallengePlace = -1;
+    // The match room's connection, from its creation or join until the match closes it.
+    std::shared_ptr<platform::net::RoomConnection> MatchConnection;
     std::string AddNewText;
     std::string NewHtmlText;
     // The lobby room's names list and the status list beside it (rows parallel); made by the room.

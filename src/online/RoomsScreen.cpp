@@ -5,8 +5,10 @@
 #include "mascot/QW_Zumbel.h"
 #include "online/ChallengeExchange.h"
 #include "online/ClearCell.h"
+#include "online/ComputerOpponents.h"
 #include "online/ListCell.h"
 #include "online/LobbyRoomClient.h"
+#include "online/MatchHandOver.h"
 #include "online/OnlineContext.h"
 #include "online/OnlineState.h"
 #include "platform/Clip.h"
@@ -104,6 +106,8 @@ RoomsScreen::RoomsScreen(OnlineContext& ctx, const std::string& name)
     Go321.gotoAndStop(kGo321Rest);
     lobby_ = std::make_unique<LobbyRoomClient>(*this);
     challenge_ = std::make_unique<ChallengeExchange>(*this);
+    computers_ = std::make_unique<ComputerOpponents>(*this);
+    handOver_ = std::make_unique<MatchHandOver>(*this);
     LobyUsersList.onChange = [this] { challenge_->AskForGame(); };
 }
 

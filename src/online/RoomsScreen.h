@@ -17,6 +17,8 @@ namespace online {
 
 struct OnlineContext;
 class ChallengeExchange;
+class ComputerOpponents;
+class MatchHandOver;
 class LobbyRoomClient;
 
 // The lobby room: the two user lists, the chat, the challenge panel and the count-down. Entering it joins
@@ -81,6 +83,8 @@ class RoomsScreen : public base::ScreenPage {
     OnlineContext& ctx() { return ctx_; }
     LobbyRoomClient& lobby() { return *lobby_; }
     ChallengeExchange& challenge() { return *challenge_; }
+    ComputerOpponents& computers() { return *computers_; }
+    MatchHandOver& handOver() { return *handOver_; }
 
   protected:
     void placeControls() override;
@@ -93,6 +97,8 @@ class RoomsScreen : public base::ScreenPage {
     platform::Container* portraitRest_ = nullptr;
     std::unique_ptr<LobbyRoomClient> lobby_;
     std::unique_ptr<ChallengeExchange> challenge_;
+    std::unique_ptr<ComputerOpponents> computers_;
+    std::unique_ptr<MatchHandOver> handOver_;
 };
 
 } // namespace online

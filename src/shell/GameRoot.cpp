@@ -147,15 +147,20 @@ void GameRoot::buildContexts() {
         .storePage = StoreLinks::address(StoreLinks::Page::Vorlik),
         .sounds = sounds,
         .ZumbelOnlineId = match.ZumbelOnlineId,
-        .match = {.running = [this] { return multi.MatchStatus == match::MatchStatus::Yes; },
-                  .settle = [this] { multi.MatchStatus = match::MatchStatus::No; },
-                  .screenShown = [this] { return screens_->isVisible(ScreenId::ScreenMulti); },
-                  .teardown =
-                      [this] {
-                          multi.MainModeMulti = match::MatchMode::Menu;
-                          screens_->Detach(ScreenId::ScreenMulti);
-                      },
-                  .closeConnection = [this] { screens_->Detach(ScreenId::ScreenMulti); }},
+        .match = {
+            .running = [this] { return multi.MatchStatus == match::MatchStatus::Yes; },
+            .settle = [this] { multi.MatchStatus = match::MatchStatus::No; },
+            .screenShown = [this] { return screens_->isVisible(ScreenId::ScreenMulti); },
+            .teardown =
+                [this] {
+                    multi.MainModeMulti = match::MatchMode::Menu;
+                    screens_->Detach(ScreenId::ScreenMulti);
+                },
+            .closeConnection = [this] { screens_->Detach(ScreenId::ScreenMulti); },
+            .GoToMultiPageNow =
+                [this] { screens_->pageAs<match::MatchScreen>(ScreenId::ScreenMulti).GoToMultiPageNow(); },
+            .setOwnMatchPlace = [this](int place) { multi.OwnMatchPlace = place; },
+            .setOpponentMatchPlace = [this](int place) { multi.OpponentMatchPlace = place; }},
         .toggle = {.add = [this](platform::Clip& c) { mascotSwitch_->addToggle(c); },
                    .frame = [this] { return mascotSwitch_->toggleFrame(); },
                    .ZumbelShowing = [this] { mascotSwitch_->ZumbelShowing(); }},
@@ -173,6 +178,11 @@ void GameRoot::buildContexts() {
                         .controls()
                         .StartAnimation;
         },
+        .table = *tableContext_,
+        .lobbyRoom = {
+            .WaitRequest =
+                [this] { return &screens_->pageAs<online::RoomsScreen>(ScreenId::ScreenRooms).WaitRequest; },
+            .Go321 = [this] { return &screens_->pageAs<online::RoomsScreen>(ScreenId::ScreenRooms).Go321; }},
     });
 }
 

@@ -20,6 +20,8 @@ class Challenges : public LobbyRoomApps {
     void ask() {
         tapUser(a(), "Boris");
         ASSERT_TRUE(waitChat(b(), "Anna ask you for the game!"));
+        // The chat may still show an earlier question; this exchange's own id tells them apart.
+        ASSERT_TRUE(apps().waitFor([&] { return state(b()).ChallengeInfo == state(a()).ChallengeInfo; }));
     }
     bool shown(harness::GameApp& x, const char* name) { return x.harness().isShown(name); }
     // Both sides back in the room: status 1 on both, no panel, the lists and Back shown.
@@ -71,7 +73,9 @@ TEST_F(Challenges, AnAcceptedChallengeShowsBothSidesAndHandsOver) {
     EXPECT_EQ(state(b()).OkChallengeInfo, "OkChallenge" + id);
     EXPECT_FALSE(shown(b(), "YesRequest"));
     ASSERT_TRUE(apps().waitFor([&] { return rooms(a()).challenge().handOvers() == 1; }));
-    EXPECT_EQ(state(a()).OkChallengeInfo, "YesChallenge" + id);
+    // The Yes goes straight on to the creation of the match room.
+    const auto& token = state(a()).OkChallengeInfo;
+    EXPECT_TRUE(token == "OpenMultiGame" + id || token == "MatchCreated" + id) << token;
     EXPECT_TRUE(chatHas(a(), "Boris accepted the challenge."));
     EXPECT_FALSE(shown(a(), "CancelRequest"));
     EXPECT_FALSE(shown(a(), "WaitRequest"));
@@ -94,9 +98,10 @@ TEST_F(Challenges, RefusedCancelledAndTimedOutExchangesReturnBothToTheRoom) {
          "Sorry, the answer time has expired!"},
         {"confirmation time",
          [&] {
+             // Anna's app stands still, so no room and no "StartMatch" follow Boris's Yes in time.
              ASSERT_TRUE(b().harness().tap("YesRequest"));
-             ASSERT_TRUE(apps().waitFor([&] { return rooms(a()).challenge().handOvers() > 0; }));
-             apps().advance(15100);
+             for (int ms = 0; ms < 15100; ms += 10)
+                 b().advance(10);
          },
          "Boris called the game off.", "Sorry, the confirmation time has expired!"},
     };
@@ -220,10 +225,15 @@ TEST_F(Challenges, AnEarlierConfirmationCheckLeavesALaterAcceptedExchangeAlone) 
     ask();
     ASSERT_TRUE(b().harness().tap("YesRequest"));
     const auto second = state(b()).OkChallengeInfo;
-    // The first check comes due now; the second exchange still waits for its start.
-    apps().advance(11000);
+    // The first check comes due now; the second exchange still waits for its start, which Anna, whose
+    // app stands still, does not send.
+    auto boris = [&](int ms) {
+        for (int t = 0; t < ms; t += 10)
+            b().advance(10);
+    };
+    boris(11000);
     EXPECT_EQ(state(b()).OkChallengeInfo, second);
     EXPECT_FALSE(chatHas(b(), "Sorry, the confirmation time has expired!"));
-    apps().advance(5000);
+    boris(5000);
     EXPECT_TRUE(chatHas(b(), "Sorry, the confirmation time has expired!"));
 }
