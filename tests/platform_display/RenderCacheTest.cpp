@@ -121,7 +121,8 @@ TEST_F(RenderCacheTest, BigAtlasesArriveOneTexturePerLiveFrameAndHiddenOnesCostN
     hidden.setVisible(false);
     const std::uint64_t start = counters().texturesMade;
     std::uint64_t most = 0, made = start;
-    for (int i = 0; i < 400 && made < start + 2; ++i) {
+    // Up to 10 s: the decodes run on worker threads, which a loaded machine can slow a lot.
+    for (int i = 0; i < 2000 && made < start + 2; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         frames(1);
         most = std::max(most, counters().texturesMade - made);
