@@ -2,8 +2,8 @@
 // rooms chat for a fixed time; reports connections held, messages relayed, messages lost and the relay
 // latency. It stops by itself. Size and length: VORLIK_LOAD_CLIENTS (2000), VORLIK_LOAD_SECONDS (30),
 // VORLIK_LOAD_INTERVAL_MS (2000, per client between two chat lines), VORLIK_LOAD_THREADS (8, client
-// network threads), VORLIK_LOAD_SERVICE_THREADS (4, the service's network threads). The lobby cap is
-// raised to fit.
+// network threads), VORLIK_LOAD_SERVICE_THREADS (the service's network threads; default one per core). The
+// lobby cap is raised to fit.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -79,6 +79,17 @@ struct LoadClient : std::enable_shared_from_this<LoadClient> {
     void send(const platform::net::Packet& p) { stream_->sendPacket(p); }
 
     void frame(const std::string& payload) {
+        // Chat lines are most of the traffic: read their send time without a JSON parse, so the load
+        // clients measure the service rather than their own parsing.
+        if (payload.find("\"ChatLobby\"") != std::string::npos) {
+            const auto bar = payload.rfind('|');
+            if (bar == std::string::npos)
+                return;
+            ++received;
+            latenciesUs.push_back(static_cast<std::uint32_t>(
+                std::max<std::int64_t>(0, nowUs() - std::atoll(payload.c_str() + bar + 1))));
+            return;
+        }
         auto p = platform::net::Packet::parse(payload);
         if (!p)
             return;
@@ -181,8 +192,14 @@ void BM_LobbyLoad(benchmark::State& state) {
         s.passwordOpsLimit = 1;
         s.passwordMemLimit = 8192;
         s.hashThreads = 4;
-        s.networkThreads = envInt("VORLIK_LOAD_SERVICE_THREADS", 4);
+        const char* netThreads = std::getenv("VORLIK_LOAD_SERVICE_THREADS");
+        s.networkThreads = netThreads && *netThreads ? std::atoi(netThreads) : 0; // 0: the machine's count
         s.quiet = true;
+        // Every load client comes from the loopback address.
+        s.maxConnectionsPerAddress = 1000000;
+        s.registrationsPerAddressPerHour = 1000000;
+        s.maxQueuedHashes = clients; // the whole crowd registers at once
+        s.maxQueuedHashesPerAddress = clients;
         // 2000 players do not fit twelve rooms of 45: the cap is a setting, raised here so every client
         // is in a lobby and the relay carries the whole load.
         s.lobbyCapacity = static_cast<std::size_t>(clients / 12 + 1);

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the game and the tests need (only those missing).
 set -euo pipefail
-pkgs=(build-essential cmake pkg-config git
+pkgs=(build-essential cmake ninja-build pkg-config git
       libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
       libcairo2-dev nlohmann-json3-dev libasio-dev libssl-dev libsqlite3-dev libsodium-dev libsecret-1-dev
+      libcurl4-openssl-dev libcli11-dev
       libgtest-dev libgmock-dev googletest libbenchmark-dev clang)
 missing=()
 for p in "${pkgs[@]}"; do

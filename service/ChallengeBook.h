@@ -1,14 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
-#include <vector>
+#include <tuple>
 
 namespace service {
 
 // Challenges under way between users, across the lobby rooms. The lobby opens one on "Challenge",
 // lets answers and "StartMatch" through only between its two users, and marks it accepted on "Yes"; the
-// match room then admits exactly its two users. Entries expire.
+// match room then admits exactly its two users. Entries are indexed by their two users and id, each
+// challenger holds at most a few (the oldest goes first), and entries expire.
 class ChallengeBook {
   public:
     struct Challenge {
@@ -18,7 +20,10 @@ class ChallengeBook {
         bool accepted = false;
         std::string matchRoom; // set once the challenger created the match room
         std::int64_t opened = 0;
+        std::uint64_t order = 0; // opening order, to find a challenger's oldest and newest
     };
+
+    explicit ChallengeBook(std::size_t maxPerChallenger = 8) : maxPerChallenger_(maxPerChallenger) {}
 
     void open(const std::string& challenger, const std::string& target, const std::string& id,
               std::int64_t now);
@@ -27,12 +32,23 @@ class ChallengeBook {
     // The newest accepted challenge of this challenger that has no match room yet.
     Challenge* acceptedWithoutRoom(const std::string& challenger);
     void drop(const Challenge* c);
+    // Records the match room made for an accepted challenge.
+    void setRoom(Challenge* c, const std::string& roomId);
     void dropRoom(const std::string& roomId);
     void prune(std::int64_t now, std::int64_t ttlSeconds);
     std::size_t size() const { return entries_.size(); }
 
   private:
-    std::vector<Challenge> entries_;
+    // Keyed by the two users in a fixed order and the id, so either direction finds it.
+    using Key = std::tuple<std::string, std::string, std::string>;
+    static Key keyOf(const std::string& a, const std::string& b, const std::string& id);
+    void erase(std::map<Key, Challenge>::iterator it);
+
+    std::size_t maxPerChallenger_;
+    std::uint64_t nextOrder_ = 0;
+    std::map<Key, Challenge> entries_;
+    std::multimap<std::string, Key> byChallenger_;
+    std::multimap<std::string, Key> byRoom_;
 };
 
 } // namespace service

@@ -8,6 +8,7 @@
 #include "service/ServiceContext.h"
 #include "service/Session.h"
 #include "service/Storage.h"
+#include "service/TextRules.h"
 
 namespace service {
 
@@ -115,7 +116,7 @@ void LobbyRoom::message(const std::shared_ptr<Session>& session, const RoomMessa
         from->data.status = m.getInt(0);
         broadcast(RoomMessage(type, {from->data.name, std::to_string(from->data.status)}));
     } else if (type == "ChatLobby") {
-        const std::string text = m.getString(0);
+        const std::string text = TextRules::strip(m.getString(0));
         if (m.size() < 1 || text.empty() || text.size() > kMaxChatLength)
             return;
         broadcast(RoomMessage(type, {from->data.name, text}));
@@ -139,9 +140,9 @@ void LobbyRoom::onChallenge(Member& from, const RoomMessage& m) {
     Member* to = find(target);
     if (!to || to == &from || id.empty() || id.size() > kMaxChallengeIdLength)
         return;
-    const auto now = context_.settings.now();
-    challenges_.prune(now, context_.settings.challengeTtlSeconds);
-    challenges_.open(from.data.name, target, id, now);
+    if (!TextRules::clean(id))
+        return;
+    challenges_.open(from.data.name, target, id, context_.settings.now());
     // 0 challenger, 1 -, 2 flag, 3 rating, 4 avatar, 5..16 parts, 17 status, 18 challenge id.
     RoomMessage c("Challenge", announcement(from).values());
     c.add(id);

@@ -26,6 +26,8 @@ class LobbyRoom final : public Room {
     void join(const std::shared_ptr<Session>& session, const JoinData& data) override;
     void message(const std::shared_ptr<Session>& session, const platform::net::RoomMessage& m) override;
     void leave(const std::shared_ptr<Session>& session) override;
+    // The service's lobby rooms stay when empty.
+    bool disposable() const override { return false; }
 
     static constexpr std::size_t kMaxChatLength = 500;
 

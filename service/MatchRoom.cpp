@@ -9,6 +9,7 @@
 #include "service/ServiceContext.h"
 #include "service/Session.h"
 #include "service/Storage.h"
+#include "service/TextRules.h"
 
 namespace service {
 
@@ -137,15 +138,19 @@ void MatchRoom::message(const std::shared_ptr<Session>& session, const RoomMessa
             countdownStep(0);
         }
     } else if (type == "Command") {
-        if (state_ != State::Running || m.size() != 6 || m.getInt(1) != place ||
+        // Phase, cards and tag are texts; the place and the two numbers are integers, as the other
+        // client reads them.
+        if (state_ != State::Running || m.size() != 6 || !m.isString(0) || !m.isInt(1) || !m.isInt(2) ||
+            !m.isInt(3) || !m.isString(4) || !m.isString(5) || m.getInt(1) != place ||
             m.getString(0).size() > RoomMessage::kMaxTypeLength || m.getString(4).size() > kMaxCardsLength ||
-            m.getString(5).size() > RoomMessage::kMaxTypeLength)
+            m.getString(5).size() > RoomMessage::kMaxTypeLength || !TextRules::clean(m.getString(0)) ||
+            !TextRules::clean(m.getString(4)) || !TextRules::clean(m.getString(5)))
             return;
         RoomMessage out = m;
         out.prepend(user);
         broadcast(out);
     } else if (type == "MatchChat") {
-        const std::string text = m.getString(0);
+        const std::string text = TextRules::strip(m.getString(0));
         if (!text.empty() && text.size() <= kMaxChatLength)
             broadcast(RoomMessage(type, {user, text}));
     } else if (type == "Winner") {
@@ -193,12 +198,21 @@ void MatchRoom::decide(int winner) {
     winner_ = winner;
     changes_ = {0, 0};
     if (winner != MatchReferee::kUndecided) {
-        const int r0 = context_.storage.standing(seats_[0].user).rating;
-        const int r1 = context_.storage.standing(seats_[1].user).rating;
-        const int outcome0 = winner == 0 ? 1 : winner == 1 ? -1 : 0;
-        changes_[0] = RatingRules::change(r0, r1, outcome0);
-        changes_[1] = RatingRules::change(r1, r0, -outcome0);
-        context_.storage.applyMatchResult(seats_[0].user, seats_[1].user, changes_[0], changes_[1], winner);
+        try {
+            const int r0 = context_.storage.standing(seats_[0].user).rating;
+            const int r1 = context_.storage.standing(seats_[1].user).rating;
+            const int outcome0 = winner == 0 ? 1 : winner == 1 ? -1 : 0;
+            changes_[0] = RatingRules::change(r0, r1, outcome0);
+            changes_[1] = RatingRules::change(r1, r0, -outcome0);
+            context_.storage.applyMatchResult(seats_[0].user, seats_[1].user, changes_[0], changes_[1],
+                                              winner);
+        } catch (const std::exception& e) {
+            // The result could not be booked: both players hear that the room cannot decide, with no
+            // rating change, rather than a verdict that was never stored.
+            context_.log(std::string("a match result could not be stored: ") + e.what());
+            winner_ = MatchReferee::kUndecided;
+            changes_ = {0, 0};
+        }
     }
     broadcast(verdictMessage());
 }

@@ -1,5 +1,7 @@
 #include "service/ObjectDesk.h"
 
+#include <cmath>
+
 #include "platform/net/Packet.h"
 #include "platform/net/Protocol.h"
 #include "service/ServiceContext.h"
@@ -18,6 +20,62 @@ std::string text(const nlohmann::json& b, const char* key) {
     return it != b.end() && it->is_string() && it->get_ref<const std::string&>().size() <= 64
                ? it->get<std::string>()
                : std::string();
+}
+
+// The Profile keys other players read, with the type each must have when present: the lobby, the
+// challenge panels and the match read them as numbers or as text without checking.
+enum class Shape { Integer, Number, Text };
+struct ProfileKey {
+    const char* key;
+    Shape shape;
+};
+constexpr ProfileKey kProfileKeys[] = {
+    {"RegisterId", Shape::Integer},
+    {"UserId", Shape::Text},
+    {"InstalledAppVersion", Shape::Integer},
+    {"Flag", Shape::Integer},
+    {"Rating", Shape::Number},
+    {"Won", Shape::Integer},
+    {"Lost", Shape::Integer},
+    {"CreatedRoom", Shape::Integer},
+    {"CurrentStatus", Shape::Integer},
+    {"CurrentRoomId", Shape::Integer},
+    {"Avatar", Shape::Integer},
+    {"AchievementSingle", Shape::Integer},
+    {"AchievementMulti", Shape::Integer},
+};
+constexpr int kAvatarParts = 12;
+
+bool fits(const nlohmann::json& v, Shape shape) {
+    switch (shape) {
+    case Shape::Integer:
+        // A whole number written as 3.0 is still a whole number to its readers.
+        return v.is_number_integer() || (v.is_number_float() && std::isfinite(v.get<double>()) &&
+                                         std::trunc(v.get<double>()) == v.get<double>());
+    case Shape::Number:
+        return v.is_number();
+    case Shape::Text:
+        return v.is_string() && v.get_ref<const std::string&>().size() <= 64;
+    }
+    return false;
+}
+
+// Why a saved player object cannot be stored as it is; empty when it can.
+std::string profileProblem(const nlohmann::json& data) {
+    const auto profile = data.find("Profile");
+    if (profile == data.end())
+        return {};
+    if (!profile->is_object())
+        return "Profile must be a map";
+    for (const auto& k : kProfileKeys)
+        if (const auto v = profile->find(k.key); v != profile->end() && !fits(*v, k.shape))
+            return std::string("Profile.") + k.key + " has the wrong type";
+    for (int n = 1; n <= kAvatarParts; ++n) {
+        const std::string key = "Avatar" + std::to_string(n);
+        if (const auto v = profile->find(key); v != profile->end() && !fits(*v, Shape::Integer))
+            return "Profile." + key + " has the wrong type";
+    }
+    return {};
 }
 
 } // namespace
@@ -96,6 +154,8 @@ void ObjectDesk::save(const std::shared_ptr<Session>& s, std::uint32_t id, const
     }
     if (table != kPlayerTable || key != user)
         return s->refuse(id, err::kAccessDenied, "you may save only your own player object");
+    if (const auto why = profileProblem(*dataIt); !why.empty())
+        return s->refuse(id, err::kProtocol, why);
     nlohmann::json data = *dataIt;
     if (auto profile = data.find("Profile"); profile != data.end() && profile->is_object()) {
         context_.storage.assignRegisterId(user, kCounterTable, kCounterKey);

@@ -26,6 +26,9 @@ class Room : public std::enable_shared_from_this<Room> {
     const std::string& type() const { return type_; }
     bool visible() const { return visible_; }
     const nlohmann::json& roomData() const { return roomData_; }
+    // The user who made the room (empty for the service's own rooms).
+    const std::string& creator() const { return creator_; }
+    void setCreator(std::string user) { creator_ = std::move(user); }
 
     virtual std::size_t userCount() const = 0;
     // Whether this user may join with this join data; fills parsed on success.
@@ -46,6 +49,7 @@ class Room : public std::enable_shared_from_this<Room> {
     std::string type_;
     bool visible_;
     nlohmann::json roomData_;
+    std::string creator_;
 };
 
 } // namespace service

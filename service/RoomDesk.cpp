@@ -8,6 +8,7 @@
 #include "service/MatchRoom.h"
 #include "service/ServiceContext.h"
 #include "service/Session.h"
+#include "service/TextRules.h"
 
 namespace service {
 
@@ -27,28 +28,41 @@ std::string text(const nlohmann::json& b, const char* key, std::size_t maxLength
     return it->get<std::string>();
 }
 
-bool printable(const std::string& s) {
-    for (const char c : s)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-            return false;
-    return true;
-}
-
-bool roomDataValid(const nlohmann::json& j) {
+bool roomDataValid(const nlohmann::json& j, std::size_t maxBytes) {
     if (!j.is_object() || j.size() > kMaxRoomDataKeys)
         return false;
     for (const auto& [k, v] : j.items())
         if (k.size() > kMaxRoomDataText || !v.is_string() ||
-            v.get_ref<const std::string&>().size() > kMaxRoomDataText)
+            v.get_ref<const std::string&>().size() > kMaxRoomDataText || !TextRules::clean(k) ||
+            !TextRules::clean(v.get_ref<const std::string&>()))
             return false;
-    return true;
+    return j.dump().size() <= maxBytes;
 }
 
 } // namespace
 
-RoomDesk::RoomDesk(ServiceContext& context, AccountDesk& accounts) : context_(context), accounts_(accounts) {}
+RoomDesk::RoomDesk(ServiceContext& context, AccountDesk& accounts)
+    : context_(context), accounts_(accounts), challenges_(context.settings.maxChallengesPerUser) {
+    // The lobby rooms are the service's: they always exist, with the room data the app looks for.
+    for (int n = 1; n <= kLobbyCount; ++n) {
+        const std::string id = "Lobby" + std::to_string(n);
+        rooms_[id] = std::make_shared<LobbyRoom>(context_, challenges_, id, true,
+                                                 nlohmann::json{{"LobbyId", std::to_string(n)}});
+    }
+}
 
 RoomDesk::~RoomDesk() = default;
+
+int RoomDesk::lobbyNumber(const std::string& roomId) {
+    for (int n = 1; n <= kLobbyCount; ++n)
+        if (roomId == "Lobby" + std::to_string(n))
+            return n;
+    return 0;
+}
+
+void RoomDesk::prune() {
+    challenges_.prune(context_.settings.now(), context_.settings.challengeTtlSeconds);
+}
 
 void RoomDesk::list(const std::shared_ptr<Session>& s, const platform::net::Packet& p) {
     const std::string type = text(p.body, "type", 32);
@@ -63,6 +77,7 @@ void RoomDesk::list(const std::shared_ptr<Session>& s, const platform::net::Pack
         offset = o->get<std::size_t>();
     nlohmann::json out = nlohmann::json::array();
     std::size_t skipped = 0;
+    std::size_t bytes = 0;
     for (const auto& [id, room] : rooms_) {
         if (out.size() >= limit)
             break;
@@ -74,10 +89,15 @@ void RoomDesk::list(const std::shared_ptr<Session>& s, const platform::net::Pack
                 fits = false;
         if (!fits || skipped++ < offset)
             continue;
-        out.push_back({{"id", id},
-                       {"type", room->type()},
-                       {"roomData", room->roomData()},
-                       {"onlineUsers", room->userCount()}});
+        nlohmann::json entry = {{"id", id},
+                                {"type", room->type()},
+                                {"roomData", room->roomData()},
+                                {"onlineUsers", room->userCount()}};
+        // The answer stays small whatever the rooms hold; the rest is on the next page.
+        bytes += entry.dump().size() + 1;
+        if (bytes > context_.settings.maxListBytes)
+            break;
+        out.push_back(std::move(entry));
     }
     s->answer(p.id, {{"rooms", std::move(out)}});
 }
@@ -85,9 +105,21 @@ void RoomDesk::list(const std::shared_ptr<Session>& s, const platform::net::Pack
 std::shared_ptr<Room> RoomDesk::create(const std::shared_ptr<Session>& s, std::uint32_t id,
                                        const std::string& roomId, const std::string& type, bool visible,
                                        const nlohmann::json& roomData) {
-    if (type == "Lobby")
-        return std::make_shared<LobbyRoom>(context_, challenges_, roomId, visible, roomData);
+    if (type == "Lobby") {
+        // Only the service's own lobby rooms exist; they are never made on request.
+        s->refuseAndClose(id, err::kJoinRefused, "lobby rooms are the service's own");
+        return nullptr;
+    }
     if (type == "Match") {
+        if (lobbyNumber(roomId) > 0) {
+            s->refuseAndClose(id, err::kJoinRefused, "this room name is the service's");
+            return nullptr;
+        }
+        if (const auto it = roomsBy_.find(s->user());
+            it != roomsBy_.end() && it->second >= context_.settings.maxRoomsPerUser) {
+            s->refuseAndClose(id, err::kJoinRefused, "you have too many rooms open");
+            return nullptr;
+        }
         // A match room exists only for an accepted challenge, and only its challenger makes it.
         auto* c = challenges_.acceptedWithoutRoom(s->user());
         if (!c) {
@@ -96,7 +128,8 @@ std::shared_ptr<Room> RoomDesk::create(const std::shared_ptr<Session>& s, std::u
         }
         auto room = std::make_shared<MatchRoom>(context_, challenges_, roomId, visible, roomData,
                                                 std::array<std::string, 2>{c->challenger, c->target});
-        c->matchRoom = roomId;
+        challenges_.setRoom(c, roomId);
+        room->setCreator(s->user());
         room->open();
         return room;
     }
@@ -107,12 +140,13 @@ std::shared_ptr<Room> RoomDesk::create(const std::shared_ptr<Session>& s, std::u
 void RoomDesk::join(const std::shared_ptr<Session>& s, const platform::net::Packet& p) {
     if (s->room())
         return s->refuse(p.id, err::kProtocol, "this connection is already in a room");
-    const auto user = accounts_.userOfToken(text(p.body, "token", 128));
-    if (!user)
+    const auto stored = accounts_.sessionOfToken(text(p.body, "token", 128));
+    if (!stored)
         return s->refuseAndClose(p.id, err::kSessionExpired, "the session has expired; sign in again");
-    s->signIn(*user, context_.settings.now() + context_.settings.sessionTtlSeconds);
+    s->signIn(stored->name, stored->expires);
+    const std::optional<std::string> user = stored->name;
     const std::string roomId = text(p.body, "id", kMaxRoomIdLength);
-    if (roomId.empty() || !printable(roomId))
+    if (roomId.empty() || !TextRules::clean(roomId))
         return s->refuseAndClose(p.id, err::kProtocol, "a room id has 1 to 64 characters");
     const nlohmann::json joinData = p.body.value("joinData", nlohmann::json::object());
 
@@ -125,7 +159,7 @@ void RoomDesk::join(const std::shared_ptr<Session>& s, const platform::net::Pack
             return s->refuseAndClose(p.id, err::kJoinRefused, "a room with this id has another type");
         if (!room) {
             const nlohmann::json roomData = p.body.value("roomData", nlohmann::json::object());
-            if (!roomDataValid(roomData))
+            if (!roomDataValid(roomData, context_.settings.maxRoomDataBytes))
                 return s->refuseAndClose(p.id, err::kProtocol, "room data is a small map of texts");
             const auto visible = p.body.find("visible");
             room =
@@ -137,6 +171,8 @@ void RoomDesk::join(const std::shared_ptr<Session>& s, const platform::net::Pack
             if (auto refusal = room->admit(*user, joinData, parsed))
                 return s->refuseAndClose(p.id, refusal->code, refusal->message); // the new room is not kept
             rooms_[roomId] = room;
+            if (!room->creator().empty())
+                ++roomsBy_[room->creator()];
             s->setRoom(room);
             s->answer(p.id, {{"roomId", roomId}});
             room->join(s, parsed);
@@ -177,8 +213,11 @@ void RoomDesk::forgetIfDone(const std::shared_ptr<Room>& room) {
     if (!room->disposable())
         return;
     const auto it = rooms_.find(room->id());
-    if (it != rooms_.end() && it->second == room)
-        rooms_.erase(it);
+    if (it == rooms_.end() || it->second != room)
+        return;
+    if (const auto by = roomsBy_.find(room->creator()); by != roomsBy_.end() && --by->second == 0)
+        roomsBy_.erase(by);
+    rooms_.erase(it);
 }
 
 } // namespace service

@@ -26,6 +26,8 @@ struct ServiceContext;
 class RoomDesk {
   public:
     static constexpr std::size_t kMaxListLimit = 100;
+    // The service's own lobby rooms are "Lobby1" to "Lobby<kLobbyCount>".
+    static constexpr int kLobbyCount = 12;
 
     RoomDesk(ServiceContext& context, AccountDesk& accounts);
     ~RoomDesk();
@@ -35,17 +37,22 @@ class RoomDesk {
     void send(const std::shared_ptr<Session>& session, const platform::net::Packet& packet);
     void closed(const std::shared_ptr<Session>& session);
     std::size_t roomCount() const { return rooms_.size(); }
+    // Drops expired challenges.
+    void prune();
 
   private:
     std::shared_ptr<Room> create(const std::shared_ptr<Session>& session, std::uint32_t id,
                                  const std::string& roomId, const std::string& type, bool visible,
                                  const nlohmann::json& roomData);
     void forgetIfDone(const std::shared_ptr<Room>& room);
+    // The number n of a lobby id "Lobby<n>" of the service's own, or 0.
+    static int lobbyNumber(const std::string& roomId);
 
     ServiceContext& context_;
     AccountDesk& accounts_;
     ChallengeBook challenges_;
     std::map<std::string, std::shared_ptr<Room>> rooms_;
+    std::map<std::string, std::size_t> roomsBy_; // live rooms per creator
 };
 
 } // namespace service

@@ -1,8 +1,15 @@
 #include "service/Service.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <stdexcept>
+#include <thread>
+
+#include <fcntl.h>
+#include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "platform/net/FramedStream.h"
 #include "platform/net/Packet.h"
@@ -14,6 +21,7 @@
 #include "service/RoomDesk.h"
 #include "service/Secrets.h"
 #include "service/Session.h"
+#include "service/SessionRegistry.h"
 #include "service/SmtpMailer.h"
 #include "service/SqliteStorage.h"
 
@@ -21,6 +29,26 @@ namespace service {
 
 namespace proto = platform::net::protocol;
 namespace err = platform::net::protocol::error;
+
+namespace {
+
+// Lifts the soft open-file limit to the hard one: each connection is a descriptor, and the common
+// default of 1,024 is far below what the service is meant to hold.
+void raiseOpenFileLimit() {
+    rlimit lim{};
+    if (getrlimit(RLIMIT_NOFILE, &lim) == 0 && lim.rlim_cur < lim.rlim_max) {
+        lim.rlim_cur = lim.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &lim);
+    }
+}
+
+int networkThreadCount(int setting) {
+    if (setting > 0)
+        return setting;
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 16u));
+}
+
+} // namespace
 
 Service::Service(ServiceSettings settings) : settings_(std::move(settings)) {}
 
@@ -44,11 +72,18 @@ void Service::start() {
     std::filesystem::create_directories(settings_.dataDir, ec);
     if (ec)
         throw std::runtime_error("cannot create the data folder " + settings_.dataDir + ": " + ec.message());
-    storage_ =
-        std::make_unique<SqliteStorage>((std::filesystem::path(settings_.dataDir) / "vorlik.db").string());
+    raiseOpenFileLimit();
+    storage_ = std::make_unique<SqliteStorage>(
+        (std::filesystem::path(settings_.dataDir) / "vorlik.db").string(), settings_.storageBusyMs);
     secrets_ = std::make_unique<Secrets>(settings_.passwordOpsLimit, settings_.passwordMemLimit);
     pool_ = std::make_unique<asio::thread_pool>(static_cast<std::size_t>(std::max(1, settings_.hashThreads)));
-    context_ = std::make_unique<ServiceContext>(ServiceContext{io_, *pool_, settings_, *storage_, *secrets_,
+    blockingPool_ =
+        std::make_unique<asio::thread_pool>(static_cast<std::size_t>(std::max(1, settings_.mailThreads)));
+    registry_ = std::make_unique<SessionRegistry>(
+        static_cast<std::size_t>(std::max(1, settings_.maxConnections)),
+        static_cast<std::size_t>(std::max(1, settings_.maxConnectionsPerAddress)));
+    context_ = std::make_unique<ServiceContext>(ServiceContext{io_, *pool_, *blockingPool_, *registry_,
+                                                               settings_, *storage_, *secrets_,
                                                                [this](const std::string& l) { log(l); }});
 
     std::unique_ptr<Mailer> mailer;
@@ -57,13 +92,15 @@ void Service::start() {
         std::uint16_t port = 0;
         if (!SmtpMailer::parseRelay(settings_.smtpRelay, host, port))
             throw std::runtime_error("the SMTP relay must be given as host:port");
-        mailer = std::make_unique<SmtpMailer>(host, port, settings_.mailFrom);
+        mailer = std::make_unique<SmtpMailer>(SmtpMailer::Options{
+            host, port, settings_.mailFrom, settings_.smtpUser, settings_.smtpPassword,
+            settings_.smtpStartTls, settings_.smtpConnectTimeoutSeconds, settings_.smtpTimeoutSeconds});
     } else {
         mailer = std::make_unique<OutboxMailer>(outboxFolder(), settings_.mailFrom);
     }
     std::unique_ptr<SocialVerifier> social;
     if (!settings_.socialVerifier.empty())
-        social = std::make_unique<CommandSocialVerifier>(settings_.socialVerifier);
+        social = std::make_unique<CommandSocialVerifier>(settings_.socialVerifier, settings_.socialTimeoutMs);
     accounts_ = std::make_unique<AccountDesk>(*context_, std::move(mailer), std::move(social));
     objects_ = std::make_unique<ObjectDesk>(*context_);
     objects_->provision();
@@ -94,7 +131,10 @@ void Service::start() {
                                  std::to_string(settings_.port) + ": " + ec.message());
     acceptor_->listen(asio::socket_base::max_listen_connections);
     port_ = acceptor_->local_endpoint().port();
-    for (int t = 0; t < std::max(1, settings_.networkThreads); ++t) {
+    spareFd_ = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    acceptTimer_ = std::make_unique<asio::steady_timer>(io_);
+    houseTimer_ = std::make_unique<asio::steady_timer>(io_);
+    for (int t = 0; t < networkThreadCount(settings_.networkThreads); ++t) {
         netIos_.push_back(std::make_unique<asio::io_context>(1));
         netWork_.push_back(asio::make_work_guard(*netIos_.back()));
     }
@@ -102,7 +142,8 @@ void Service::start() {
         netThreads_.emplace_back([&net] { net->run(); });
     running_ = true;
     accept();
-    thread_ = std::thread([this] { io_.run(); });
+    housekeeping();
+    thread_ = std::thread([this] { runLogic(); });
     log("listening on " + settings_.address + ":" + std::to_string(port_) + (tls_ ? " (TLS)" : "") +
         ", data in " + settings_.dataDir);
 }
@@ -114,14 +155,20 @@ void Service::stop() {
     asio::post(io_, [this] {
         std::error_code ec;
         acceptor_->close(ec);
-        auto sessions = std::move(sessions_);
-        for (auto& [serial, s] : sessions)
-            s->close("service stopping");
+        acceptTimer_->cancel();
+        houseTimer_->cancel();
+        registry_->closeAll("service stopping");
     });
     pool_->join(); // hashing and mail finish; their answers are posted to the logic thread
+    blockingPool_->join();
     io_.stop();
     if (thread_.joinable())
         thread_.join();
+    // Handlers still queued on the logic loop (the aborted accept, the closing above when the loop stopped
+    // first) hold streams of the network loops: run them out now, while those loops still exist, rather
+    // than leave them to the logic loop's destructor after the network loops are gone.
+    io_.restart();
+    io_.poll();
     netWork_.clear();
     for (auto& net : netIos_)
         net->stop();
@@ -129,29 +176,114 @@ void Service::stop() {
         t.join();
     netThreads_.clear();
     rooms_.reset();
-    sessions_.clear();
+    registry_->closeAll("service stopping");
     netIos_.clear();
     accounts_.reset();
     objects_.reset();
     acceptor_.reset();
+    acceptTimer_.reset();
+    houseTimer_.reset();
+    if (spareFd_ >= 0)
+        ::close(spareFd_);
+    spareFd_ = -1;
+}
+
+// The logic thread. A handler that throws (a storage failure where no request waits for an answer) is
+// logged and the loop goes on: no single fault ends the service.
+void Service::runLogic() {
+    for (;;) {
+        try {
+            io_.run();
+            return;
+        } catch (const std::exception& e) {
+            log(std::string("a task failed: ") + e.what());
+        } catch (...) {
+            log("a task failed");
+        }
+    }
+}
+
+void Service::endSessionsOf(const std::string& user) {
+    asio::post(io_, [this, user] {
+        try {
+            storage_->dropSessionsOf(user);
+        } catch (const std::exception& e) {
+            log(std::string("sessions could not be dropped: ") + e.what());
+        }
+        registry_->endAllOf(user);
+    });
+}
+
+// Every few seconds: expired challenges and throttle entries go, and freed output memory goes back to
+// the system after a burst of cut connections.
+void Service::housekeeping() {
+    houseTimer_->expires_after(std::chrono::seconds(5));
+    houseTimer_->async_wait([this](std::error_code ec) {
+        if (ec || !running_)
+            return;
+        if (accounts_)
+            accounts_->prune();
+        if (rooms_)
+            rooms_->prune();
+        ::malloc_trim(0);
+        housekeeping();
+    });
+}
+
+// The descriptor table is full: give the spare descriptor back, take the waiting caller and hang up
+// at once (it learns now instead of hanging), keep the spare again and wait a little before accepting
+// anew, so the loop does not spin on failing accept() calls.
+void Service::acceptLater() {
+    if (spareFd_ >= 0) {
+        ::close(spareFd_);
+        spareFd_ = -1;
+        const int fd = ::accept(acceptor_->native_handle(), nullptr, nullptr);
+        if (fd >= 0)
+            ::close(fd);
+        spareFd_ = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    }
+    acceptTimer_->expires_after(std::chrono::milliseconds(100));
+    acceptTimer_->async_wait([this](std::error_code ec) {
+        if (!ec && running_)
+            accept();
+    });
 }
 
 void Service::accept() {
     asio::io_context& net = *netIos_[nextSerial_ % netIos_.size()];
     auto stream = std::make_shared<platform::net::FramedStream>(net, tls_.get(), settings_.maxFramePayload,
                                                                 settings_.maxQueuedBytes);
+    platform::net::FramedStream::Guard guard;
+    guard.idle = std::chrono::seconds(std::max(0, settings_.unauthenticatedIdleSeconds));
+    guard.frameTime = std::chrono::milliseconds(std::max(0, settings_.frameTimeoutMs));
+    guard.sharedQueued = &queuedOutput_;
+    guard.sharedBudget = settings_.outputBudgetBytes;
+    stream->setGuard(guard);
     acceptor_->async_accept(stream->socket(), [this, stream, &net](std::error_code ec) {
         if (ec) {
-            if (ec != asio::error::operation_aborted && running_)
+            if (ec == asio::error::operation_aborted || !running_)
+                return;
+            if (ec == asio::error::no_descriptors || ec.value() == ENFILE || ec == asio::error::no_memory ||
+                ec == asio::error::no_buffer_space)
+                acceptLater();
+            else
                 accept();
             return;
         }
-        if (sessions_.size() >= static_cast<std::size_t>(settings_.maxConnections)) {
+        std::error_code peerEc;
+        // A small kernel buffer keeps what a reader that never reads can hold back in the kernel
+        // small too, and lets the per-connection bound notice it early.
+        if (settings_.socketSendBufferBytes > 0)
+            stream->socket().set_option(asio::socket_base::send_buffer_size(settings_.socketSendBufferBytes),
+                                        peerEc);
+        const auto peer = stream->socket().remote_endpoint(peerEc);
+        const std::string address = peerEc ? std::string("?") : peer.address().to_string();
+        if (!registry_->admits(address)) {
             asio::post(net, [stream] { stream->close("too many connections"); });
         } else {
-            auto session = std::make_shared<Session>(*context_, net, stream, nextSerial_++);
-            sessions_[session->serial()] = session;
-            connections_ = sessions_.size();
+            auto session = std::make_shared<Session>(*context_, net, stream, nextSerial_++, address);
+            registry_->add(session);
+            connections_ = registry_->size();
             session->start([this](const std::shared_ptr<Session>& s,
                                   platform::net::Packet&& p) { dispatch(s, std::move(p)); },
                            [this](const std::shared_ptr<Session>& s) { closed(s); });
@@ -161,10 +293,14 @@ void Service::accept() {
 }
 
 void Service::closed(const std::shared_ptr<Session>& session) {
-    if (rooms_)
-        rooms_->closed(session);
-    sessions_.erase(session->serial());
-    connections_ = sessions_.size();
+    registry_->remove(*session);
+    connections_ = registry_->size();
+    try {
+        if (rooms_)
+            rooms_->closed(session);
+    } catch (const std::exception& e) {
+        log(std::string("leaving a room failed: ") + e.what());
+    }
 }
 
 void Service::dispatch(const std::shared_ptr<Session>& s, platform::net::Packet&& p) {

@@ -47,9 +47,17 @@ class Service {
     std::string outboxFolder() const;
     // Connections open now (read from any thread).
     std::size_t connectionCount() const { return connections_.load(); }
+    // Ends every session of the account: its stored tokens are dropped and its open connections closed.
+    // Callable from any thread (a password-reset page, a sign-out); runs on the logic thread.
+    void endSessionsOf(const std::string& user);
+    // Unsent output of all connections together, in bytes (read from any thread).
+    std::size_t queuedOutputBytes() const { return queuedOutput_.load(); }
 
   private:
     void accept();
+    void acceptLater();
+    void housekeeping();
+    void runLogic();
     void dispatch(const std::shared_ptr<Session>& session, platform::net::Packet&& packet);
     void closed(const std::shared_ptr<Session>& session);
     void log(const std::string& line) const;
@@ -57,6 +65,11 @@ class Service {
     ServiceSettings settings_;
     asio::io_context io_;
     std::unique_ptr<asio::thread_pool> pool_;
+    std::unique_ptr<asio::thread_pool> blockingPool_;
+    std::unique_ptr<SessionRegistry> registry_;
+    std::unique_ptr<asio::steady_timer> acceptTimer_;
+    std::unique_ptr<asio::steady_timer> houseTimer_;
+    int spareFd_ = -1; // held back so a full descriptor table can still turn a caller away
     std::unique_ptr<asio::ssl::context> tls_;
     std::unique_ptr<asio::ip::tcp::acceptor> acceptor_;
     std::unique_ptr<Storage> storage_;
@@ -65,9 +78,9 @@ class Service {
     std::unique_ptr<AccountDesk> accounts_;
     std::unique_ptr<ObjectDesk> objects_;
     std::unique_ptr<RoomDesk> rooms_;
-    std::map<std::uint64_t, std::shared_ptr<Session>> sessions_;
     std::uint64_t nextSerial_ = 1;
     std::atomic<std::size_t> connections_{0};
+    std::atomic<std::size_t> queuedOutput_{0};
     std::uint16_t port_ = 0;
     std::thread thread_;
     std::vector<std::unique_ptr<asio::io_context>> netIos_;

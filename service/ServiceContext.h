@@ -11,13 +11,17 @@ namespace service {
 
 class Storage;
 class Secrets;
+class SessionRegistry;
 
 // What the parts of a running service share: its logic thread's io_context (every part's state lives
-// on that thread), a pool for slow work (password hashing, mail, token checks), the settings, the store
-// and the secrets. Owned by the Service; the parts hold it by reference.
+// on that thread), a pool for password hashing, a separate pool for calls that wait on the outside
+// (mail, the social verifier), the settings, the store, the secrets and the open connections. Owned by
+// the Service; the parts hold it by reference.
 struct ServiceContext {
     asio::io_context& io;
     asio::thread_pool& pool;
+    asio::thread_pool& blockingPool;
+    SessionRegistry& sessions;
     const ServiceSettings& settings;
     Storage& storage;
     const Secrets& secrets;

@@ -17,8 +17,10 @@ constexpr int kMaxLimitStrikes = 50;
 } // namespace
 
 Session::Session(ServiceContext& context, asio::io_context& netIo,
-                 std::shared_ptr<platform::net::FramedStream> stream, std::uint64_t serial)
+                 std::shared_ptr<platform::net::FramedStream> stream, std::uint64_t serial,
+                 std::string address)
     : context_(context), netIo_(netIo), stream_(std::move(stream)), serial_(serial),
+      address_(std::move(address)),
       limiter_(context.settings.rateLimitPerSecond, context.settings.rateBurst) {}
 
 void Session::start(Dispatch dispatch, Closed closed) {
@@ -92,6 +94,16 @@ void Session::close(const std::string& reason) {
 void Session::signIn(std::string user, std::int64_t expires) {
     user_ = std::move(user);
     expires_ = expires;
+    if (!idleRelaxed_ && open_) {
+        idleRelaxed_ = true;
+        const auto idle = std::chrono::milliseconds(std::int64_t{context_.settings.idleSeconds} * 1000);
+        asio::post(netIo_, [stream = stream_, idle] { stream->setIdle(idle); });
+    }
+}
+
+void Session::signOut() {
+    user_.clear();
+    expires_ = 0;
 }
 
 bool Session::sessionLive() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -32,15 +33,23 @@ class Session : public std::enable_shared_from_this<Session> {
 
     // The stream belongs to netIo; the session itself to the context's logic io_context.
     Session(ServiceContext& context, asio::io_context& netIo,
-            std::shared_ptr<platform::net::FramedStream> stream, std::uint64_t serial);
+            std::shared_ptr<platform::net::FramedStream> stream, std::uint64_t serial, std::string address);
     void start(Dispatch dispatch, Closed closed);
 
     std::uint64_t serial() const { return serial_; }
-    bool isOpen() const { return open_; }
+    // The peer's IP address (no port): what per-address limits count.
+    const std::string& address() const { return address_; }
+    // Readable from any thread: pool work of a closed connection is dropped before it runs.
+    bool isOpen() const { return open_.load(); }
     // The signed-in user, empty before sign-in or after the session expired.
     const std::string& user() const { return user_; }
+    // Signs the connection in until the session's stored expiry.
     void signIn(std::string user, std::int64_t expires);
+    void signOut();
     bool sessionLive() const;
+    // Slow account requests (a hash, a check) of this connection under way; a few at a time are taken.
+    int accountPending() const { return accountPending_; }
+    void addAccountPending(int delta) { accountPending_ += delta; }
 
     std::shared_ptr<Room> room() const { return room_.lock(); }
     void setRoom(const std::shared_ptr<Room>& room) { room_ = room; }
@@ -62,9 +71,12 @@ class Session : public std::enable_shared_from_this<Session> {
 
     ServiceContext& context_;
     asio::io_context& netIo_;
-    bool open_ = true;
+    std::atomic<bool> open_{true};
     std::shared_ptr<platform::net::FramedStream> stream_;
     std::uint64_t serial_;
+    std::string address_;
+    int accountPending_ = 0;
+    bool idleRelaxed_ = false;
     RateLimiter limiter_;
     int limitStrikes_ = 0;
     Dispatch dispatch_;

@@ -1,47 +1,44 @@
 #include "service/SmtpMailer.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
+#include <mutex>
 
-#include <asio.hpp>
+#include <curl/curl.h>
 
 namespace service {
 
 namespace {
 
-// Reads one SMTP reply (all its lines) and returns its code, or 0 on failure.
-int readReply(asio::ip::tcp::socket& s, asio::streambuf& buf) {
-    for (;;) {
-        std::error_code ec;
-        asio::read_until(s, buf, "\r\n", ec);
-        if (ec)
-            return 0;
-        std::istream in(&buf);
-        std::string line;
-        std::getline(in, line);
-        if (line.size() < 3)
-            return 0;
-        if (line.size() > 3 && line[3] == '-')
-            continue;
-        int code = 0;
-        std::from_chars(line.data(), line.data() + 3, code);
-        return code;
-    }
-}
-
-bool command(asio::ip::tcp::socket& s, asio::streambuf& buf, const std::string& line, int expect) {
-    std::error_code ec;
-    asio::write(s, asio::buffer(line + "\r\n"), ec);
-    return !ec && readReply(s, buf) / 100 == expect / 100;
-}
-
 bool headerSafe(const std::string& v) {
     return v.find_first_of("\r\n") == std::string::npos;
 }
 
+// The message handed to libcurl piece by piece.
+struct Upload {
+    const std::string& data;
+    std::size_t offset = 0;
+};
+
+std::size_t readCallback(char* buffer, std::size_t size, std::size_t count, void* user) {
+    auto* up = static_cast<Upload*>(user);
+    const std::size_t n = std::min(size * count, up->data.size() - up->offset);
+    std::memcpy(buffer, up->data.data() + up->offset, n);
+    up->offset += n;
+    return n;
+}
+
+void initCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
 } // namespace
 
-SmtpMailer::SmtpMailer(std::string host, std::uint16_t port, std::string from)
-    : host_(std::move(host)), port_(port), from_(std::move(from)) {}
+SmtpMailer::SmtpMailer(Options options) : options_(std::move(options)) {
+    initCurlOnce();
+}
 
 bool SmtpMailer::parseRelay(const std::string& relay, std::string& host, std::uint16_t& port) {
     const auto colon = relay.rfind(':');
@@ -56,40 +53,56 @@ bool SmtpMailer::parseRelay(const std::string& relay, std::string& host, std::ui
     return true;
 }
 
-bool SmtpMailer::send(const std::string& to, const std::string& subject, const std::string& body) {
-    if (!headerSafe(to) || !headerSafe(subject) || !headerSafe(from_))
-        return false;
-    asio::io_context io;
-    asio::ip::tcp::socket s(io);
-    asio::ip::tcp::resolver resolver(io);
-    std::error_code ec;
-    const auto endpoints = resolver.resolve(host_, std::to_string(port_), ec);
-    if (ec)
-        return false;
-    asio::connect(s, endpoints, ec);
-    if (ec)
-        return false;
-    asio::streambuf buf;
-    if (readReply(s, buf) != 220)
-        return false;
-    // Lines starting with a dot are doubled, as SMTP's DATA section requires.
-    std::string data = "From: " + from_ + "\r\nTo: " + to + "\r\nSubject: " + subject + "\r\n\r\n";
+std::string SmtpMailer::message(const std::string& from, const std::string& to, const std::string& subject,
+                                const std::string& body) {
+    std::string data = "From: " + from + "\r\nTo: " + to + "\r\nSubject: " + subject +
+                       "\r\nContent-Type: text/plain; charset=utf-8\r\n\r\n";
     std::size_t start = 0;
     while (start <= body.size()) {
-        auto end = body.find('\n', start);
+        const auto end = body.find('\n', start);
         std::string line = body.substr(start, end == std::string::npos ? std::string::npos : end - start);
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        if (!line.empty() && line[0] == '.')
-            line.insert(line.begin(), '.');
         data += line + "\r\n";
         if (end == std::string::npos)
             break;
         start = end + 1;
     }
-    return command(s, buf, "HELO vorlik-service", 250) && command(s, buf, "MAIL FROM:<" + from_ + ">", 250) &&
-           command(s, buf, "RCPT TO:<" + to + ">", 250) && command(s, buf, "DATA", 354) &&
-           command(s, buf, data + ".", 250) && command(s, buf, "QUIT", 221);
+    return data;
+}
+
+bool SmtpMailer::send(const std::string& to, const std::string& subject, const std::string& body) {
+    if (!headerSafe(to) || !headerSafe(subject) || !headerSafe(options_.from))
+        return false;
+    CURL* curl = curl_easy_init();
+    if (!curl)
+        return false;
+    const std::string url = "smtp://" + options_.host + ":" + std::to_string(options_.port);
+    const std::string from = "<" + options_.from + ">";
+    const std::string data = message(options_.from, to, subject, body);
+    Upload upload{data};
+    curl_slist* recipients = curl_slist_append(nullptr, ("<" + to + ">").c_str());
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_MAIL_FROM, from.c_str());
+    curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, recipients);
+    curl_easy_setopt(curl, CURLOPT_READFUNCTION, readCallback);
+    curl_easy_setopt(curl, CURLOPT_READDATA, &upload);
+    curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L); // time-outs without SIGALRM: safe on a pool thread
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(options_.connectTimeoutSeconds));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(options_.timeoutSeconds));
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp");
+    const bool login = !options_.user.empty();
+    if (options_.startTls || login)
+        curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(login ? CURLUSESSL_ALL : CURLUSESSL_TRY));
+    if (login) {
+        curl_easy_setopt(curl, CURLOPT_USERNAME, options_.user.c_str());
+        curl_easy_setopt(curl, CURLOPT_PASSWORD, options_.password.c_str());
+    }
+    const CURLcode rc = curl_easy_perform(curl);
+    curl_slist_free_all(recipients);
+    curl_easy_cleanup(curl);
+    return rc == CURLE_OK;
 }
 
 } // namespace service

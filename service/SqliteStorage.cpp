@@ -1,5 +1,6 @@
 #include "service/SqliteStorage.h"
 
+#include <filesystem>
 #include <stdexcept>
 
 #include <sqlite3.h>
@@ -10,18 +11,24 @@ namespace service {
 
 namespace {
 
-// Runs a group of statements as one transaction, rolled back when anything throws.
+void check(sqlite3* db, int rc, const char* what) {
+    if (rc != SQLITE_OK)
+        throw std::runtime_error(std::string(what) + " failed: " + sqlite3_errmsg(db));
+}
+
+// Runs a group of statements as one transaction, rolled back when anything throws. A BEGIN or COMMIT
+// that fails throws, so nothing is reported as stored that was not.
 class Transaction {
   public:
     explicit Transaction(sqlite3* db) : db_(db) {
-        sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        check(db_, sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), "BEGIN");
     }
     ~Transaction() {
-        if (!done_)
+        if (!done_ && !sqlite3_get_autocommit(db_))
             sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     }
     void commit() {
-        sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+        check(db_, sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr), "COMMIT");
         done_ = true;
     }
     Transaction(const Transaction&) = delete;
@@ -34,15 +41,27 @@ class Transaction {
 
 } // namespace
 
-SqliteStorage::SqliteStorage(const std::string& path) {
-    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                        nullptr) != SQLITE_OK) {
-        const std::string msg = db_ ? sqlite3_errmsg(db_) : "out of memory";
+SqliteStorage::SqliteStorage(const std::string& path, int busyMs) : path_(path), busyMs_(busyMs) {
+    std::error_code ec;
+    const bool existed = std::filesystem::exists(path, ec);
+    try {
+        if (sqlite3_open_v2(path.c_str(), &db_,
+                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                            nullptr) != SQLITE_OK)
+            throw std::runtime_error(db_ ? sqlite3_errmsg(db_) : "out of memory");
+        createSchema();
+    } catch (const std::exception& e) {
         sqlite3_close(db_);
         db_ = nullptr;
-        throw std::runtime_error("cannot open database " + path + ": " + msg);
+        if (!existed)
+            for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+                std::filesystem::remove(path + suffix, ec);
+        throw std::runtime_error("cannot open the database " + path + ": " + e.what());
     }
-    sqlite3_busy_timeout(db_, 2000);
+}
+
+void SqliteStorage::createSchema() {
+    sqlite3_busy_timeout(db_, busyMs_);
     exec("PRAGMA journal_mode=WAL");
     exec("PRAGMA synchronous=NORMAL");
     exec("PRAGMA foreign_keys=ON");
@@ -63,6 +82,9 @@ SqliteStorage::SqliteStorage(const std::string& path) {
          "won "
          "INTEGER NOT NULL DEFAULT 0, lost INTEGER NOT NULL DEFAULT 0, register_id INTEGER NOT NULL DEFAULT "
          "0)");
+    // A file that cannot be written (read-only folder, full disk) fails here rather than at the first
+    // sign-in.
+    exec("BEGIN IMMEDIATE; COMMIT");
 }
 
 SqliteStorage::~SqliteStorage() {
@@ -74,7 +96,7 @@ void SqliteStorage::exec(const char* sql) {
     if (sqlite3_exec(db_, sql, nullptr, nullptr, &err) != SQLITE_OK) {
         const std::string msg = err ? err : "unknown";
         sqlite3_free(err);
-        throw std::runtime_error("SQL failed: " + msg);
+        throw std::runtime_error("SQL failed on " + path_ + ": " + msg);
     }
 }
 
@@ -124,18 +146,25 @@ void SqliteStorage::setPasswordHash(const std::string& name, const std::string& 
     st.step();
 }
 
+void SqliteStorage::changePassword(const std::string& name, const std::string& hash) {
+    Transaction tx(db_);
+    setPasswordHash(name, hash);
+    dropSessionsOf(name);
+    tx.commit();
+}
+
 void SqliteStorage::addSession(const std::string& tokenHash, const std::string& name, std::int64_t expires) {
     SqlStatement st(db_, "INSERT OR REPLACE INTO sessions (token_hash, name, expires) VALUES (?1, ?2, ?3)");
     st.bind(1, tokenHash).bind(2, name).bind(3, expires);
     st.step();
 }
 
-std::optional<std::string> SqliteStorage::sessionUser(const std::string& tokenHash, std::int64_t now) {
-    SqlStatement st(db_, "SELECT name FROM sessions WHERE token_hash = ?1 AND expires > ?2");
+std::optional<StoredSession> SqliteStorage::session(const std::string& tokenHash, std::int64_t now) {
+    SqlStatement st(db_, "SELECT name, expires FROM sessions WHERE token_hash = ?1 AND expires > ?2");
     st.bind(1, tokenHash).bind(2, now);
     if (!st.step())
         return std::nullopt;
-    return st.text(0);
+    return StoredSession{st.text(0), st.integer(1)};
 }
 
 void SqliteStorage::dropSessionsOf(const std::string& name) {
@@ -150,6 +179,16 @@ void SqliteStorage::addResetToken(const std::string& tokenHash, const std::strin
                     "INSERT OR REPLACE INTO reset_tokens (token_hash, name, expires) VALUES (?1, ?2, ?3)");
     st.bind(1, tokenHash).bind(2, name).bind(3, expires);
     st.step();
+}
+
+void SqliteStorage::replaceResetToken(const std::string& tokenHash, const std::string& name,
+                                      std::int64_t expires) {
+    Transaction tx(db_);
+    SqlStatement del(db_, "DELETE FROM reset_tokens WHERE name = ?1");
+    del.bind(1, name);
+    del.step();
+    addResetToken(tokenHash, name, expires);
+    tx.commit();
 }
 
 std::optional<std::string> SqliteStorage::takeResetToken(const std::string& tokenHash, std::int64_t now) {

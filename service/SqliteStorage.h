@@ -11,8 +11,9 @@ namespace service {
 // Storage in one SQLite file in WAL mode. Every query is a prepared statement with bound values.
 class SqliteStorage final : public Storage {
   public:
-    // Opens (creating when missing) the database file; throws when it cannot.
-    explicit SqliteStorage(const std::string& path);
+    // Opens (creating when missing) the database file; throws, naming the path, when it cannot, and then
+    // leaves no new file behind.
+    explicit SqliteStorage(const std::string& path, int busyMs = 2000);
     ~SqliteStorage() override;
     SqliteStorage(const SqliteStorage&) = delete;
     SqliteStorage& operator=(const SqliteStorage&) = delete;
@@ -22,10 +23,13 @@ class SqliteStorage final : public Storage {
     std::optional<Account> accountBySocialId(const std::string& socialId) override;
     bool createAccount(const Account& account) override;
     void setPasswordHash(const std::string& name, const std::string& hash) override;
+    void changePassword(const std::string& name, const std::string& hash) override;
     void addSession(const std::string& tokenHash, const std::string& name, std::int64_t expires) override;
-    std::optional<std::string> sessionUser(const std::string& tokenHash, std::int64_t now) override;
+    std::optional<StoredSession> session(const std::string& tokenHash, std::int64_t now) override;
     void dropSessionsOf(const std::string& name) override;
     void addResetToken(const std::string& tokenHash, const std::string& name, std::int64_t expires) override;
+    void replaceResetToken(const std::string& tokenHash, const std::string& name,
+                           std::int64_t expires) override;
     std::optional<std::string> takeResetToken(const std::string& tokenHash, std::int64_t now) override;
     std::optional<nlohmann::json> loadObject(const std::string& table, const std::string& key) override;
     void saveObject(const std::string& table, const std::string& key, const nlohmann::json& data) override;
@@ -38,8 +42,11 @@ class SqliteStorage final : public Storage {
 
   private:
     void exec(const char* sql);
+    void createSchema();
     std::optional<Account> accountWhere(const char* sql, const std::string& value);
 
+    std::string path_;
+    int busyMs_;
     sqlite3* db_ = nullptr;
 };
 

@@ -23,8 +23,15 @@ struct Standing {
     std::int64_t registerId = 0; // 0: none yet
 };
 
+// A live session as stored: whose it is and when it ends.
+struct StoredSession {
+    std::string name;
+    std::int64_t expires = 0;
+};
+
 // The service's persistent state. One implementation keeps it in a SQLite file; a server database can
-// take its place behind this interface. Used from the service's logic thread only.
+// take its place behind this interface. Used from the service's logic thread only. Every call throws
+// std::runtime_error when the store fails (locked, full, broken); nothing is then half written.
 class Storage {
   public:
     virtual ~Storage() = default;
@@ -35,14 +42,19 @@ class Storage {
     // False when the name (or social id) is taken.
     virtual bool createAccount(const Account& account) = 0;
     virtual void setPasswordHash(const std::string& name, const std::string& hash) = 0;
+    // Sets the hash and drops every stored session of the account, in one transaction.
+    virtual void changePassword(const std::string& name, const std::string& hash) = 0;
 
     virtual void addSession(const std::string& tokenHash, const std::string& name, std::int64_t expires) = 0;
-    // The account name of a live session.
-    virtual std::optional<std::string> sessionUser(const std::string& tokenHash, std::int64_t now) = 0;
+    // The account and stored expiry of a live session.
+    virtual std::optional<StoredSession> session(const std::string& tokenHash, std::int64_t now) = 0;
     virtual void dropSessionsOf(const std::string& name) = 0;
 
     virtual void addResetToken(const std::string& tokenHash, const std::string& name,
                                std::int64_t expires) = 0;
+    // Stores a reset token as the account's only live one (an older code stops working).
+    virtual void replaceResetToken(const std::string& tokenHash, const std::string& name,
+                                   std::int64_t expires) = 0;
     // Takes a reset token once: the account name, and the token is gone.
     virtual std::optional<std::string> takeResetToken(const std::string& tokenHash, std::int64_t now) = 0;
 

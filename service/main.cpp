@@ -1,106 +1,98 @@
 // The multiplayer service program: settings from flags (or VORLIK_SERVICE_* variables), runs until
 // SIGINT or SIGTERM.
+#include <algorithm>
+#include <cctype>
 #include <csignal>
-#include <cstdlib>
 #include <iostream>
 #include <string>
 
+#include <CLI/CLI.hpp>
 #include <asio.hpp>
 
 #include "service/Service.h"
 
 namespace {
 
-void usage() {
-    std::cerr << "usage: vorlik_service [--address A] [--port N] [--data DIR] [--game-id ID]\n"
-                 "                      [--tls-cert FILE --tls-key FILE] [--smtp-relay HOST:PORT] "
-                 "[--mail-from ADDR]\n"
-                 "                      [--social-verifier PROGRAM] [--min-app-version N] [--quiet]\n"
-                 "Each flag can also be set as VORLIK_SERVICE_<FLAG> (e.g. VORLIK_SERVICE_PORT).\n";
+// The environment name of a flag: "--game-id" reads VORLIK_SERVICE_GAME_ID.
+std::string envName(const std::string& flag) {
+    std::string name = "VORLIK_SERVICE_" + flag.substr(2);
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return c == '-' ? '_' : static_cast<char>(std::toupper(c)); });
+    return name;
 }
 
-std::string env(const char* name, const std::string& fallback) {
-    const char* v = std::getenv(name);
-    return v && *v ? std::string(v) : fallback;
+// Declares a flag once: its name, its environment name, its help and, for numbers, its range.
+template <class T>
+CLI::Option* flag(CLI::App& app, const std::string& name, T& value, const std::string& help) {
+    return app.add_option(name, value, help)->envname(envName(name))->capture_default_str();
 }
-
-bool toInt(const std::string& s, long lo, long hi, long& out) {
-    char* end = nullptr;
-    const long v = std::strtol(s.c_str(), &end, 10);
-    if (s.empty() || *end != '\0' || v < lo || v > hi)
-        return false;
-    out = v;
-    return true;
+template <class T>
+CLI::Option* flag(CLI::App& app, const std::string& name, T& value, const std::string& help, double lo,
+                  double hi) {
+    return flag(app, name, value, help)->check(CLI::Range(lo, hi));
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    service::ServiceSettings s;
-    s.address = env("VORLIK_SERVICE_ADDRESS", s.address);
-    std::string port = env("VORLIK_SERVICE_PORT", std::to_string(s.port));
-    s.dataDir = env("VORLIK_SERVICE_DATA", s.dataDir);
-    s.gameId = env("VORLIK_SERVICE_GAME_ID", s.gameId);
-    s.tlsCertFile = env("VORLIK_SERVICE_TLS_CERT", "");
-    s.tlsKeyFile = env("VORLIK_SERVICE_TLS_KEY", "");
-    s.smtpRelay = env("VORLIK_SERVICE_SMTP_RELAY", "");
-    s.mailFrom = env("VORLIK_SERVICE_MAIL_FROM", s.mailFrom);
-    s.socialVerifier = env("VORLIK_SERVICE_SOCIAL_VERIFIER", "");
-    std::string minVersion = env("VORLIK_SERVICE_MIN_APP_VERSION", std::to_string(s.minAppVersion));
+    // Writes to a peer that went away fail with EPIPE where they happen; the process ignores the signal
+    // once, here, rather than each library setting it on its own.
+    std::signal(SIGPIPE, SIG_IGN);
 
-    for (int i = 1; i < argc; ++i) {
-        const std::string flag = argv[i];
-        if (flag == "--help" || flag == "-h") {
-            usage();
-            return 0;
-        }
-        if (flag == "--quiet") {
-            s.quiet = true;
-            continue;
-        }
-        if (i + 1 >= argc) {
-            std::cerr << "vorlik_service: " << flag << " needs a value\n";
-            usage();
-            return 2;
-        }
-        const std::string value = argv[++i];
-        if (flag == "--address")
-            s.address = value;
-        else if (flag == "--port")
-            port = value;
-        else if (flag == "--data")
-            s.dataDir = value;
-        else if (flag == "--game-id")
-            s.gameId = value;
-        else if (flag == "--tls-cert")
-            s.tlsCertFile = value;
-        else if (flag == "--tls-key")
-            s.tlsKeyFile = value;
-        else if (flag == "--smtp-relay")
-            s.smtpRelay = value;
-        else if (flag == "--mail-from")
-            s.mailFrom = value;
-        else if (flag == "--social-verifier")
-            s.socialVerifier = value;
-        else if (flag == "--min-app-version")
-            minVersion = value;
-        else {
-            std::cerr << "vorlik_service: unknown flag " << flag << "\n";
-            usage();
-            return 2;
-        }
-    }
-    long n = 0;
-    if (!toInt(port, 0, 65535, n)) {
-        std::cerr << "vorlik_service: the port must be 0 to 65535\n";
-        return 2;
-    }
-    s.port = static_cast<std::uint16_t>(n);
-    if (!toInt(minVersion, 0, 1000000, n)) {
-        std::cerr << "vorlik_service: the minimum app version must be a number\n";
-        return 2;
-    }
-    s.minAppVersion = static_cast<int>(n);
+    service::ServiceSettings s;
+    CLI::App app{"The Vorlik multiplayer service. Each flag can also be set as VORLIK_SERVICE_<FLAG> "
+                 "(e.g. VORLIK_SERVICE_PORT)."};
+    app.name("vorlik_service");
+    flag(app, "--address", s.address, "address to listen on");
+    flag(app, "--port", s.port, "port to listen on (0: any free port)", 0, 65535);
+    flag(app, "--data", s.dataDir, "data folder (database, outbox)");
+    flag(app, "--game-id", s.gameId, "the game id clients must send");
+    flag(app, "--tls-cert", s.tlsCertFile, "TLS certificate chain (PEM); TLS is on with --tls-key");
+    flag(app, "--tls-key", s.tlsKeyFile, "TLS private key (PEM)");
+    flag(app, "--smtp-relay", s.smtpRelay, "SMTP relay host:port; without it mail goes to the outbox folder");
+    flag(app, "--mail-from", s.mailFrom, "sender address of the service's mail");
+    flag(app, "--smtp-user", s.smtpUser, "login at the relay (needs STARTTLS)");
+    flag(app, "--smtp-password", s.smtpPassword, "password at the relay; prefer the environment variable");
+    flag(app, "--smtp-starttls", s.smtpStartTls, "upgrade the relay connection with STARTTLS");
+    flag(app, "--smtp-timeout", s.smtpTimeoutSeconds, "seconds one mail may take", 1, 600);
+    flag(app, "--social-verifier", s.socialVerifier, "program that checks social-network tokens");
+    flag(app, "--social-timeout-ms", s.socialTimeoutMs, "the verifier's deadline", 100, 120000);
+    flag(app, "--min-app-version", s.minAppVersion, "lowest app version let in", 0, 1000000);
+    flag(app, "--network-threads", s.networkThreads, "socket threads (0: one per core)", 0, 64);
+    flag(app, "--hash-threads", s.hashThreads, "password hashing threads", 1, 64);
+    flag(app, "--max-queued-hashes", s.maxQueuedHashes, "password hashes waiting before RateLimited", 1,
+         100000);
+    flag(app, "--max-queued-hashes-per-address", s.maxQueuedHashesPerAddress, "of those, from one address", 1,
+         100000);
+    flag(app, "--max-connections", s.maxConnections, "connections held at once", 1, 1000000);
+    flag(app, "--max-connections-per-address", s.maxConnectionsPerAddress, "connections from one address", 1,
+         1000000);
+    flag(app, "--idle-seconds", s.unauthenticatedIdleSeconds,
+         "a connection not signed in and silent this long is closed (0: never)", 0, 86400);
+    flag(app, "--signed-in-idle-seconds", s.idleSeconds, "the same for signed-in connections (0: never)", 0,
+         864000);
+    flag(app, "--frame-timeout-ms", s.frameTimeoutMs, "a frame begun must be complete within this (0: never)",
+         0, 600000);
+    flag(app, "--max-queued-bytes", s.maxQueuedBytes, "unsent output per connection before it is cut", 4096,
+         1e9);
+    flag(app, "--output-budget-bytes", s.outputBudgetBytes, "unsent output of all connections", 65536, 1e11);
+    flag(app, "--sign-in-free-failures", s.signInFreeFailuresPerName,
+         "failed sign-ins per name before back-off", 0, 1000);
+    flag(app, "--sign-in-free-failures-per-address", s.signInFreeFailuresPerAddress,
+         "failed sign-ins per address before back-off", 0, 100000);
+    flag(app, "--sign-in-lockout-seconds", s.signInLockoutSeconds, "longest back-off wait", 1, 86400);
+    flag(app, "--registrations-per-address", s.registrationsPerAddressPerHour, "registrations an hour", 1,
+         1000000);
+    flag(app, "--registrations-per-email", s.registrationsPerEmailPerHour, "registrations an hour", 1,
+         1000000);
+    flag(app, "--recoveries-per-address", s.recoveriesPerAddressPerHour, "password recoveries an hour", 1,
+         1000000);
+    flag(app, "--recoveries-per-email", s.recoveriesPerEmailPerHour, "password recoveries an hour", 1,
+         1000000);
+    flag(app, "--lobby-capacity", s.lobbyCapacity, "players in one lobby room", 2, 100000);
+    flag(app, "--max-rooms-per-user", s.maxRoomsPerUser, "match rooms one user may hold", 1, 1000);
+    app.add_flag("--quiet", s.quiet, "no operational lines on stderr")->envname(envName("--quiet"));
+    CLI11_PARSE(app, argc, argv);
 
     try {
         service::Service svc(s);

@@ -12,6 +12,7 @@ namespace platform {
 Clip::Clip(std::shared_ptr<const ClipData> data) : Container(Kind::Clip), data_(std::move(data)) {
     // Shown from the start; no sound yet, since the clip is on no stage.
     entries_ = 1;
+    updateLive();
 }
 
 void Clip::setData(std::shared_ptr<const ClipData> data) {
@@ -19,6 +20,34 @@ void Clip::setData(std::shared_ptr<const ClipData> data) {
     playing_ = false;
     frame_ = 0;
     enter(1);
+    updateLive();
+}
+
+void Clip::play() {
+    playing_ = totalFrames() > 1;
+    updateLive();
+}
+
+void Clip::stop() {
+    playing_ = false;
+    updateLive();
+}
+
+bool Clip::timeMatters() const {
+    if (playing_)
+        return true;
+    const ClipFrame* f = currentFrameData();
+    if (!f || f->cells.size() < 2)
+        return false;
+    return f->loop || frameTime_ < frameMs() * static_cast<double>(f->cells.size());
+}
+
+void Clip::updateLive() {
+    bool live = timeMatters();
+    if (live != live_) {
+        live_ = live;
+        addLive(live ? 1 : -1, true);
+    }
 }
 
 int Clip::totalFrames() const {
@@ -50,6 +79,7 @@ void Clip::gotoAndStop(int frame) {
     frame = clamp(frame);
     if (frame != frame_)
         enter(frame);
+    updateLive();
 }
 
 void Clip::gotoAndPlay(int frame) {
@@ -58,6 +88,7 @@ void Clip::gotoAndPlay(int frame) {
         enter(frame);
     playTime_ = 0.0;
     playing_ = totalFrames() > 1;
+    updateLive();
 }
 
 void Clip::nextFrame() {
@@ -111,6 +142,7 @@ void Clip::advance(double ms) {
             if (playTime_ >= step)
                 playTime_ = std::fmod(playTime_, step);
         }
+        updateLive();
     }
     Container::advance(ms);
 }

@@ -30,8 +30,8 @@ class Clip : public Container {
 
     void gotoAndStop(int frame);
     void gotoAndPlay(int frame);
-    void play() { playing_ = totalFrames() > 1; }
-    void stop() { playing_ = false; }
+    void play();
+    void stop();
     void nextFrame();
     void prevFrame();
 
@@ -54,6 +54,10 @@ class Clip : public Container {
     void enter(int frame);
     int clamp(int frame) const;
     double frameMs() const;
+    // Whether time changes anything here: a playing timeline or an own animation still running.
+    bool timeMatters() const;
+    // Keeps the live count in step with timeMatters().
+    void updateLive();
 
     std::shared_ptr<const ClipData> data_;
     int frame_ = 1;
@@ -61,6 +65,7 @@ class Clip : public Container {
     double frameTime_ = 0.0; // ms since the current frame was entered
     double playTime_ = 0.0;  // ms towards the next timeline step while playing
     std::uint64_t entries_ = 0;
+    bool live_ = false;
 };
 
 } // namespace platform

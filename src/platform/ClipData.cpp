@@ -70,23 +70,47 @@ std::shared_ptr<const ClipData> ClipData::parse(const std::uint8_t* bytes, std::
         return nullptr;
     if (bytes[0] != 'V' || bytes[1] != 'C' || bytes[2] != 'L' || bytes[3] != 'P')
         return nullptr;
-    if (readU32(bytes + 4) != kVersion)
+    const std::uint32_t version = readU32(bytes + 4);
+    if (version != 1 && version != kVersion)
         return nullptr;
     std::uint64_t headerLen = readU32(bytes + 8);
     if (headerLen > kMaxHeader || 12 + headerLen + 4 > size)
         return nullptr;
-    std::uint64_t atlasLen = readU32(bytes + 12 + headerLen);
-    if (atlasLen > kMaxAtlas || 16 + headerLen + atlasLen != size)
-        return nullptr;
-
-    // The atlas must be a PNG; its size comes from the IHDR chunk, which must come first.
-    const std::uint8_t* png = bytes + 16 + headerLen;
-    static const std::uint8_t kSig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (atlasLen < 24 || !std::equal(kSig, kSig + 8, png) || png[12] != 'I' || png[13] != 'H' ||
-        png[14] != 'D' || png[15] != 'R')
-        return nullptr;
-    std::uint32_t aw = readU32BigEndian(png + 16), ah = readU32BigEndian(png + 20);
-    if (aw == 0 || ah == 0 || aw > kMaxSide || ah > kMaxSide)
+    std::uint64_t at = 12 + headerLen;
+    std::uint64_t count = 1;
+    if (version != 1) {
+        count = readU32(bytes + at);
+        at += 4;
+        if (count == 0 || count > kMaxPages)
+            return nullptr;
+    }
+    std::vector<ClipAtlasPage> pages;
+    std::uint64_t total = 0;
+    for (std::uint64_t i = 0; i < count; ++i) {
+        if (at + 4 > size)
+            return nullptr;
+        std::uint64_t len = readU32(bytes + at);
+        at += 4;
+        total += len;
+        if (total > kMaxAtlas || at + len > size)
+            return nullptr;
+        // Each page must be a PNG; its size comes from the IHDR chunk, which must come first.
+        const std::uint8_t* png = bytes + at;
+        static const std::uint8_t kSig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+        if (len < 24 || !std::equal(kSig, kSig + 8, png) || png[12] != 'I' || png[13] != 'H' ||
+            png[14] != 'D' || png[15] != 'R')
+            return nullptr;
+        std::uint32_t pw = readU32BigEndian(png + 16), ph = readU32BigEndian(png + 20);
+        if (pw == 0 || ph == 0 || pw > kMaxSide || ph > kMaxSide)
+            return nullptr;
+        ClipAtlasPage page;
+        page.width = static_cast<int>(pw);
+        page.height = static_cast<int>(ph);
+        page.png.assign(png, png + len);
+        pages.push_back(std::move(page));
+        at += len;
+    }
+    if (at != size)
         return nullptr;
 
     nlohmann::json head = nlohmann::json::parse(bytes + 12, bytes + 12 + headerLen, nullptr, false);
@@ -94,8 +118,6 @@ std::shared_ptr<const ClipData> ClipData::parse(const std::uint8_t* bytes, std::
         return nullptr;
 
     std::shared_ptr<ClipData> d(new ClipData());
-    d->atlasWidth_ = static_cast<int>(aw);
-    d->atlasHeight_ = static_cast<int>(ah);
     if (!readText(head, "name", d->name_) || !readInt(head, "width", 0, kMaxSide, d->width_) ||
         !readInt(head, "height", 0, kMaxSide, d->height_))
         return nullptr;
@@ -117,11 +139,15 @@ std::shared_ptr<const ClipData> ClipData::parse(const std::uint8_t* bytes, std::
                 if (!c.is_object())
                     return nullptr;
                 ClipCell cell;
+                if (c.contains("page") &&
+                    !readInt(c, "page", 0, static_cast<int>(pages.size()) - 1, cell.page))
+                    return nullptr;
                 if (!readInt(c, "x", 0, kMaxSide, cell.x) || !readInt(c, "y", 0, kMaxSide, cell.y) ||
                     !readInt(c, "w", 1, kMaxSide, cell.w) || !readInt(c, "h", 1, kMaxSide, cell.h) ||
                     !readNumber(c, "dx", -1e6, 1e6, cell.dx) || !readNumber(c, "dy", -1e6, 1e6, cell.dy))
                     return nullptr;
-                if (cell.x + cell.w > d->atlasWidth_ || cell.y + cell.h > d->atlasHeight_)
+                const ClipAtlasPage& page = pages[static_cast<std::size_t>(cell.page)];
+                if (cell.x + cell.w > page.width || cell.y + cell.h > page.height)
                     return nullptr;
                 frame.cells.push_back(cell);
             }
@@ -136,7 +162,7 @@ std::shared_ptr<const ClipData> ClipData::parse(const std::uint8_t* bytes, std::
             return nullptr;
         d->frames_.push_back(std::move(frame));
     }
-    d->atlas_.assign(png, png + atlasLen);
+    d->pages_ = std::move(pages);
     return d;
 }
 

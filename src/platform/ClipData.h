@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ClipAtlasPage.h"
 #include "platform/ClipFrame.h"
 
 #include <cstddef>
@@ -10,9 +11,9 @@
 
 namespace platform {
 
-// The parsed contents of a packed clip file: header fields, frames and the atlas PNG kept as bytes
-// (the renderer decodes it once; the core never touches pixels). Immutable once parsed and shared by
-// every Clip that shows it.
+// The parsed contents of a packed clip file: header fields, frames and the atlas pages kept as PNG
+// bytes (the renderer decodes a page when a cell on it is first drawn; the core never touches pixels).
+// Immutable once parsed and shared by every Clip that shows it.
 class ClipData {
   public:
     // Parses a whole file image; nullptr on any fault (bad magic or version, lengths past the end,
@@ -32,11 +33,16 @@ class ClipData {
     // Frame by number, 1-based; nullptr outside 1..totalFrames.
     const ClipFrame* frame(int number) const;
     const std::vector<ClipFrame>& frames() const { return frames_; }
-    const std::vector<std::uint8_t>& atlasPng() const { return atlas_; }
-    int atlasWidth() const { return atlasWidth_; }
-    int atlasHeight() const { return atlasHeight_; }
+    const std::vector<ClipAtlasPage>& pages() const { return pages_; }
+    int pageCount() const { return static_cast<int>(pages_.size()); }
+    // The first page (the whole atlas of a one-page clip).
+    const std::vector<std::uint8_t>& atlasPng() const { return pages_.front().png; }
+    int atlasWidth() const { return pages_.front().width; }
+    int atlasHeight() const { return pages_.front().height; }
 
-    static constexpr std::uint32_t kVersion = 1;
+    // Version 1 holds one atlas picture; version 2 a list of pages.
+    static constexpr std::uint32_t kVersion = 2;
+    static constexpr std::uint32_t kMaxPages = 4096;
     static constexpr std::uint32_t kMaxHeader = 16u << 20;
     static constexpr std::uint32_t kMaxAtlas = 64u << 20;
 
@@ -47,8 +53,7 @@ class ClipData {
     int width_ = 0, height_ = 0;
     double fps_ = 24.0;
     std::vector<ClipFrame> frames_;
-    std::vector<std::uint8_t> atlas_;
-    int atlasWidth_ = 0, atlasHeight_ = 0;
+    std::vector<ClipAtlasPage> pages_;
 };
 
 } // namespace platform

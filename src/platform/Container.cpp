@@ -19,6 +19,8 @@ void Container::insert(std::unique_ptr<DisplayObject> child, int index) {
         return;
     index = std::clamp(index, 0, numChildren());
     child->parent_ = this;
+    if (child->liveCount_ != 0)
+        addLive(child->liveCount_);
     children_.insert(children_.begin() + index, std::move(child));
 }
 
@@ -54,6 +56,8 @@ std::unique_ptr<DisplayObject> Container::removeChildAt(int index) {
     std::unique_ptr<DisplayObject> out = std::move(children_[static_cast<std::size_t>(index)]);
     children_.erase(children_.begin() + index);
     out->parent_ = nullptr;
+    if (out->liveCount_ != 0)
+        addLive(-out->liveCount_);
     return out;
 }
 
@@ -111,9 +115,16 @@ Rect Container::localBounds() const {
 }
 
 void Container::advance(double ms) {
-    // Index loop: a clip's frame sound cannot change the tree, but stay safe if anything does.
-    for (std::size_t i = 0; i < children_.size(); ++i)
-        children_[i]->advance(ms);
+    // Index loop: a clip's frame sound cannot change the tree, but stay safe if anything does. Subtrees
+    // where time changes nothing cost no visit, and the walk ends once every live child had its turn.
+    int remaining = liveCount() - selfLive();
+    for (std::size_t i = 0; i < children_.size() && remaining > 0; ++i) {
+        DisplayObject& child = *children_[i];
+        if (child.liveCount() > 0) {
+            remaining -= child.liveCount();
+            child.advance(ms);
+        }
+    }
 }
 
 std::size_t Container::contentHash() const {

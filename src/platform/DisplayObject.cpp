@@ -105,6 +105,13 @@ void DisplayObject::bringToFront() {
 
 void DisplayObject::advance(double) {}
 
+void DisplayObject::addLive(int delta, bool self) {
+    if (self)
+        selfLive_ += delta;
+    for (DisplayObject* o = this; o; o = o->parent_)
+        o->liveCount_ += delta;
+}
+
 std::size_t DisplayObject::appearanceHash() const {
     std::size_t h = static_cast<std::size_t>(kind_);
     hashMix(h, x_);
@@ -114,6 +121,9 @@ std::size_t DisplayObject::appearanceHash() const {
     hashMix(h, rotation_);
     hashMix(h, alpha_);
     hashMix(h, static_cast<std::size_t>(visible_));
+    if (!visible_)
+        return h; // nothing of a hidden subtree shows
+    hashMix(h, static_cast<std::size_t>(filtersVersion_));
     hashMix(h, contentHash());
     return h;
 }

@@ -6,6 +6,7 @@
 #include "platform/Point.h"
 #include "platform/Rect.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -60,7 +61,10 @@ class DisplayObject {
     void setMouseEnabled(bool v) { mouseEnabled_ = v; }
 
     const std::vector<Filter>& filters() const { return filters_; }
-    void setFilters(std::vector<Filter> f) { filters_ = std::move(f); }
+    void setFilters(std::vector<Filter> f) {
+        filters_ = std::move(f);
+        ++filtersVersion_;
+    }
 
     Container* parent() const { return parent_; }
     // The root of the tree this object is in (itself when it has no parent).
@@ -101,8 +105,13 @@ class DisplayObject {
     // Moves the object to the top of its parent's children; nothing without a parent.
     void bringToFront();
 
-    // Advances timeline animation by ms; the stage calls it on every frame tick for its whole tree.
+    // Advances timeline animation by ms; the stage calls it on every frame tick for the parts of its tree
+    // that animate (see liveCount).
     virtual void advance(double ms);
+    // How many clips in this subtree (itself included) have time-driven work: a playing timeline or a
+    // frame whose own animation has not finished. Subtrees at 0 are not visited by a tick, since time
+    // would change nothing in them.
+    int liveCount() const { return liveCount_; }
 
     // A weak token that expires when the object is destroyed, so deferred work can test liveness.
     std::weak_ptr<void> lifeToken() const { return life_; }
@@ -112,6 +121,13 @@ class DisplayObject {
     // while the content hash stays the same.
     std::size_t appearanceHash() const;
     virtual std::size_t contentHash() const { return 0; }
+
+  protected:
+    // Adds delta to the live count of this object and of every ancestor; self: the change is this
+    // object's own liveness (not a child's).
+    void addLive(int delta, bool self = false);
+    // 1 when this object itself (not a child) counts in liveCount.
+    int selfLive() const { return selfLive_; }
 
   private:
     friend class Container;
@@ -125,7 +141,10 @@ class DisplayObject {
     bool visible_ = true;
     bool mouseEnabled_ = true;
     std::vector<Filter> filters_;
+    std::uint64_t filtersVersion_ = 0;
     Container* parent_ = nullptr;
+    int liveCount_ = 0;
+    int selfLive_ = 0;
     KeyedHandlers<void()> clicks_;
     std::shared_ptr<int> life_;
 };

@@ -93,14 +93,19 @@ void EventLoop::post(std::function<void()> fn) {
     {
         std::lock_guard<std::mutex> lock(postMutex_);
         posted_.push_back(std::move(fn));
+        hasPosted_.store(true, std::memory_order_release);
     }
     postCv_.notify_one();
 }
 
 void EventLoop::runPosted() {
+    // Most loop steps find nothing posted; they need not take the lock to see that.
+    if (!hasPosted_.load(std::memory_order_acquire))
+        return;
     std::vector<std::function<void()>> batch;
     {
         std::lock_guard<std::mutex> lock(postMutex_);
+        hasPosted_.store(false, std::memory_order_relaxed);
         if (posted_.empty())
             return;
         batch.swap(posted_);
@@ -159,10 +164,10 @@ bool EventLoop::runOne(double limit) {
     if (timerAt > limit || timers_.empty())
         return false;
 
-    const auto it = timers_.begin();
-    const Key key = it->first;
-    Timer timer = std::move(it->second);
-    timers_.erase(it);
+    // The node leaves the queue and goes back re-keyed, so a timer costs no allocation per run.
+    auto node = timers_.extract(timers_.begin());
+    const Key key = node.key();
+    Timer& timer = node.mapped();
     now_ = std::max(now_, key.deadline);
 
     if (timer.interval <= 0.0) {
@@ -179,8 +184,10 @@ bool EventLoop::runOne(double limit) {
     keys_[timer.id] = nextKey;
     const auto rearm = [&] {
         const auto k = keys_.find(timer.id);
-        if (k != keys_.end() && k->second.seq == nextKey.seq)
-            timers_.emplace(nextKey, std::move(timer));
+        if (k != keys_.end() && k->second.seq == nextKey.seq) {
+            node.key() = nextKey;
+            timers_.insert(std::move(node));
+        }
     };
     try {
         timer.fn();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -101,6 +102,7 @@ class EventLoop {
     std::mutex postMutex_;
     std::condition_variable postCv_;
     std::vector<std::function<void()>> posted_;
+    std::atomic<bool> hasPosted_{false};
 };
 
 } // namespace platform

@@ -26,6 +26,9 @@ class Renderer {
     // Writes the stage's 800 x 480 layout as a PNG; false when it could not.
     virtual bool saveScreenshot(Stage& stage, const std::string& path) = 0;
     virtual TextMetrics& textMetrics() = 0;
+    // Starts readying the pictures obj will show (a screen about to be entered), so its first frame
+    // does not wait for them. Optional: a backend without such work does nothing.
+    virtual void prefetch(const DisplayObject& obj) { (void)obj; }
 };
 
 } // namespace platform

@@ -25,14 +25,16 @@ void Stage::tick() {
         advance(dt);
 }
 
-Stage::HitResult Stage::hitObject(DisplayObject& obj, Point global) {
+Stage::HitResult Stage::hitObject(DisplayObject& obj, Point global, const Matrix& parentWorld) {
     if (!obj.visible())
         return {};
+    // The transform is carried down the walk rather than rebuilt from the root at every object.
+    const Matrix world = parentWorld * obj.localMatrix();
     DisplayObject::Kind k = obj.kind();
     if (k == Kind::Container || k == Kind::Clip || k == Kind::Stage) {
         auto& c = static_cast<Container&>(obj);
         for (int i = c.numChildren() - 1; i >= 0; --i) {
-            HitResult r = hitObject(*c.getChildAt(i), global);
+            HitResult r = hitObject(*c.getChildAt(i), global, world);
             if (!r.hit)
                 continue;
             if (r.target && c.mouseChildren())
@@ -42,7 +44,8 @@ Stage::HitResult Stage::hitObject(DisplayObject& obj, Point global) {
                 return {true, &obj};
         }
     }
-    if (obj.hitOwnContent(obj.globalToLocal(global))) {
+    // Plain containers have no content of their own, so they need no point in their own space.
+    if (k != Kind::Container && k != Kind::Stage && obj.hitOwnContent(world.inverted().apply(global))) {
         if (!obj.isInteractive())
             return {true, nullptr};
         if (obj.mouseEnabled())
@@ -52,7 +55,7 @@ Stage::HitResult Stage::hitObject(DisplayObject& obj, Point global) {
 }
 
 DisplayObject* Stage::hitTarget(Point p) {
-    HitResult r = hitObject(*this, p);
+    HitResult r = hitObject(*this, p, Matrix{});
     return r.target ? r.target : this;
 }
 
@@ -136,6 +139,11 @@ TextField* Stage::focus() const {
 
 void Stage::setFocus(TextField* field) {
     focus_ = field;
+}
+
+void Stage::prefetch(const DisplayObject& obj) {
+    if (renderer_)
+        renderer_->prefetch(obj);
 }
 
 TextMetrics& Stage::textMetrics() {

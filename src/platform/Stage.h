@@ -75,6 +75,9 @@ class Stage : public Container {
     std::shared_ptr<BitmapData> drawToBitmap(const DisplayObject& obj, int w, int h, const Matrix& m = {},
                                              std::uint32_t fillArgb = 0x00000000);
 
+    // Asks the renderer (if any) to ready what obj will show, ahead of a known change of screen.
+    void prefetch(const DisplayObject& obj);
+
     // Advances the tree by the time since the previous tick; the loop calls it every frame.
     void tick();
 
@@ -83,7 +86,7 @@ class Stage : public Container {
         bool hit = false;
         DisplayObject* target = nullptr;
     };
-    HitResult hitObject(DisplayObject& obj, Point global);
+    HitResult hitObject(DisplayObject& obj, Point global, const Matrix& parentWorld);
 
     EventLoop& loop_;
     TimerId frameId_ = 0;

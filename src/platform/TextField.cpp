@@ -228,6 +228,8 @@ std::size_t TextField::contentHash() const {
     hashMix(h, static_cast<std::size_t>(background_));
     hashMix(h, static_cast<std::size_t>(backgroundColor_));
     hashMix(h, static_cast<std::size_t>(border_));
+    hashMix(h, static_cast<std::size_t>(borderColor_));
+    hashMix(h, static_cast<std::size_t>(multiline_));
     return h;
 }
 

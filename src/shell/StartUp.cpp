@@ -206,6 +206,9 @@ void StartUp::afterConstruction() {
     s.GoToScreen1();
     if (c.PrepareData)
         root_.putOnTop(*c.PrepareData);
+    // The start screen waits under the loading cover until the figures are ready: its art can be
+    // readied meanwhile, so it shows at once when the cover goes.
+    root_.rt.stage.prefetch(root_.rt.stage);
 }
 
 void StartUp::openLanguage() {

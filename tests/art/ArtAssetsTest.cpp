@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -30,12 +32,16 @@ std::uint32_t u32(const std::string& s, std::size_t at) {
     return v;
 }
 
-struct Clip {
-    nlohmann::json header;
-    int atlasW = 0, atlasH = 0;
+struct Page {
+    int w = 0, h = 0;
 };
 
-// Parses a .vclip file and decodes its atlas; fails the test on any structural fault.
+struct Clip {
+    nlohmann::json header;
+    std::vector<Page> pages;
+};
+
+// Parses a .vclip file and decodes its atlas pages; fails the test on any structural fault.
 Clip loadClip(const std::string& name) {
     Clip clip;
     const std::string bytes = readAll(assetDir() + "/clips/" + name + ".vclip");
@@ -43,27 +49,40 @@ Clip loadClip(const std::string& name) {
     if (bytes.size() < 16)
         return clip;
     EXPECT_EQ(bytes.substr(0, 4), "VCLP");
-    EXPECT_EQ(u32(bytes, 4), 1u);
+    EXPECT_EQ(u32(bytes, 4), 2u);
     const std::uint32_t j = u32(bytes, 8);
     clip.header = nlohmann::json::parse(bytes.substr(12, j));
-    const std::uint32_t p = u32(bytes, 12 + j);
-    EXPECT_EQ(16u + j + p, bytes.size()) << name;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data() + 16 + j, static_cast<int>(p));
-    SDL_Surface* atlas = IMG_Load_RW(rw, 1);
-    EXPECT_NE(atlas, nullptr) << name << ": " << IMG_GetError();
-    if (atlas != nullptr) {
-        clip.atlasW = atlas->w;
-        clip.atlasH = atlas->h;
-        SDL_FreeSurface(atlas);
+    std::size_t at = 12 + j;
+    const std::uint32_t count = u32(bytes, at);
+    at += 4;
+    EXPECT_GE(count, 1u) << name;
+    for (std::uint32_t i = 0; i < count && at + 4 <= bytes.size(); ++i) {
+        const std::uint32_t p = u32(bytes, at);
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data() + at + 4, static_cast<int>(p));
+        SDL_Surface* atlas = IMG_Load_RW(rw, 1);
+        EXPECT_NE(atlas, nullptr) << name << ": " << IMG_GetError();
+        Page page;
+        if (atlas != nullptr) {
+            page = {atlas->w, atlas->h};
+            SDL_FreeSurface(atlas);
+        }
+        EXPECT_LE(page.w, 4096);
+        EXPECT_LE(page.h, 4096);
+        clip.pages.push_back(page);
+        at += 4 + p;
     }
-    EXPECT_LE(clip.atlasW, 4096);
-    EXPECT_LE(clip.atlasH, 4096);
+    EXPECT_EQ(at, bytes.size()) << name;
     for (const auto& f : clip.header.at("frames"))
         for (const auto& c : f.at("cells")) {
+            const auto page = static_cast<std::size_t>(c.value("page", 0));
+            if (page >= clip.pages.size()) {
+                ADD_FAILURE() << name << ": a cell on a page that does not exist";
+                continue;
+            }
             EXPECT_GE(c.at("x").get<int>(), 0);
             EXPECT_GE(c.at("y").get<int>(), 0);
-            EXPECT_LE(c.at("x").get<int>() + c.at("w").get<int>(), clip.atlasW) << name;
-            EXPECT_LE(c.at("y").get<int>() + c.at("h").get<int>(), clip.atlasH) << name;
+            EXPECT_LE(c.at("x").get<int>() + c.at("w").get<int>(), clip.pages[page].w) << name;
+            EXPECT_LE(c.at("y").get<int>() + c.at("h").get<int>(), clip.pages[page].h) << name;
         }
     return clip;
 }
@@ -147,6 +166,57 @@ TEST_F(ArtAssets, ClipsHaveTheFramesTheScreensUse) {
         EXPECT_EQ(cell["w"].get<int>(), 800);
         EXPECT_EQ(cell["h"].get<int>(), 480);
     }
+}
+
+// Every clip the generator writes (whatever art is added later) keeps its pages mostly filled, so no
+// decode spends time and memory on empty space, and a big picture is a page of its own: showing one
+// backdrop decodes that backdrop alone.
+TEST_F(ArtAssets, AtlasPagesHoldTheirCellsWithLittleEmptySpace) {
+    std::size_t clips = 0;
+    for (const char* folder : {"/clips", "/Documents/Parts"})
+        for (const auto& entry : std::filesystem::directory_iterator(assetDir() + folder)) {
+            if (entry.path().extension() != ".vclip")
+                continue;
+            ++clips;
+            // loadClip reads under clips/; the mascot's parts lie beside that folder.
+            const std::string stem = entry.path().stem().string();
+            const std::string rel = std::string(folder) == "/clips" ? stem : "../Documents/Parts/" + stem;
+            const Clip clip = loadClip(rel);
+            std::vector<long long> used(clip.pages.size(), 0);
+            std::vector<int> cells(clip.pages.size(), 0);
+            std::vector<long long> largest(clip.pages.size(), 0);
+            for (const auto& f : clip.header.at("frames"))
+                for (const auto& c : f.at("cells")) {
+                    const auto page = static_cast<std::size_t>(c.value("page", 0));
+                    if (page < used.size()) {
+                        const long long area =
+                            static_cast<long long>(c.at("w").get<int>()) * c.at("h").get<int>();
+                        used[page] += area;
+                        largest[page] = std::max(largest[page], area);
+                        ++cells[page];
+                    }
+                }
+            long long usedAll = 0, areaAll = 0;
+            for (std::size_t p = 0; p < clip.pages.size(); ++p) {
+                const long long area = static_cast<long long>(clip.pages[p].w) * clip.pages[p].h;
+                usedAll += used[p];
+                areaAll += area;
+                EXPECT_LE(clip.pages[p].w, 1024) << rel << " page " << p;
+                if (area >= 256 * 256) {
+                    EXPECT_GE(static_cast<double>(used[p]) / static_cast<double>(area), 0.6)
+                        << rel << " page " << p << " (" << clip.pages[p].w << " x " << clip.pages[p].h
+                        << ") is mostly empty";
+                }
+                if (largest[p] >= 800 * 480 && cells[p] > 1)
+                    ADD_FAILURE() << rel << " page " << p << " shares a backdrop-sized page";
+            }
+            if (areaAll >= 256 * 256) {
+                EXPECT_GE(static_cast<double>(usedAll) / static_cast<double>(areaAll), 0.6) << rel;
+            }
+        }
+    EXPECT_GT(clips, 50u);
+    const Clip bg = loadClip("Background");
+    EXPECT_EQ(bg.pages.size(), 7u);
 }
 
 TEST_F(ArtAssets, SoundsAreShortMonoPcmWaves) {

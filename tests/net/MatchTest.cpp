@@ -233,3 +233,22 @@ TEST_F(MatchTest, ALoneReportIsSettledAfterTheWait) {
     ASSERT_TRUE(pump([&] { return ma.count("Winner") == 1; }, 3000));
     EXPECT_EQ(ma.of("Winner")[0].getInt(1), -2);
 }
+
+// A "Command" whose integer fields are texts (of any length) or whose texts carry control characters
+// is not relayed: the other client would read it as numbers and text without checking.
+TEST_F(MatchTest, RelaysOnlyWellShapedCommands) {
+    startMatch();
+    const std::string huge(30000, '7');
+    ma.connection->send("Command", "Move", huge, 16, 3, "|1|2", "MOveOk");
+    ma.connection->send("Command", "Move", 0, huge, 3, "|1|2", "MOveOk");
+    ma.connection->send("Command", "Move", "0", "16", "3", "|1|2", "MOveOk");
+    ma.connection->send("Command", "Mo\x1bve", 0, 16, 3, "|1|2", "MOveOk");
+    ma.connection->send("MatchChat", std::string("hi\x1b[2J\xe2\x80\xae"
+                                                 "there\x01"));
+    command(ma, "Move", 0, 16, 3, "|1|2");
+    ASSERT_TRUE(pump([&] { return mb.count("Command") == 1 && mb.count("MatchChat") == 1; }));
+    settle();
+    ASSERT_EQ(mb.count("Command"), 1u);
+    EXPECT_EQ(mb.of("Command")[0].getInt(3), 16);
+    EXPECT_EQ(mb.of("MatchChat")[0].getString(1), "hi[2Jthere");
+}

@@ -34,6 +34,14 @@ class ServiceFixture : public ::testing::Test {
         s.matchJoinTimeoutMs = 5000;
         s.quiet = true;
         s.clock = [this] { return clockBase_ + clockOffset_.load(); };
+        // Every test client comes from the one loopback address: the per-address limits are lifted
+        // (the tests of those limits set them back).
+        s.maxConnectionsPerAddress = 100000;
+        s.registrationsPerAddressPerHour = 100000;
+        s.registrationsPerEmailPerHour = 100000; // the hostile tests register with one address
+        s.recoveriesPerAddressPerHour = 100000;
+        s.signInFreeFailuresPerAddress = 100000;
+        s.maxQueuedHashesPerAddress = 100000;
         adjust(s);
         service_ = std::make_unique<service::Service>(s);
         service_->start();

@@ -112,44 +112,43 @@ TEST_F(RenderCacheTest, ACaptureAfterLiveFramesShowsABigPictureWhole) {
     EXPECT_EQ(shot->pixels()[static_cast<std::size_t>(479 * 800 + 799)], 0xFFC03020u);
 }
 
-TEST_F(RenderCacheTest, BigAtlasesArriveOneTexturePerLiveFrameAndHiddenOnesAreReadiedAhead) {
+TEST_F(RenderCacheTest, BigAtlasesArriveOneTexturePerLiveFrameAndHiddenOnesCostNothing) {
     frames(1);
-    // Each bigger than a frame's budget: making both textures of one in a frame would stall it.
-    auto& shown = h.stage().emplace<Clip>(solidClip("BigA", 1400, 1600, 0xC03020FF));
-    auto& hidden = h.stage().emplace<Clip>(solidClip("BigB", 1500, 1500, 0x2050C0FF));
+    // Each bigger than a frame's budget: making both textures in one frame would stall it.
+    auto& first = h.stage().emplace<Clip>(solidClip("BigA", 1400, 1600, 0xC03020FF));
+    auto& second = h.stage().emplace<Clip>(solidClip("BigB", 1500, 1500, 0x2050C0FF));
+    auto& hidden = h.stage().emplace<Clip>(solidClip("BigC", 1500, 1500, 0x20C050FF));
     hidden.setVisible(false);
-    // Two textures each (the software renderer keeps an unblended copy of opaque art).
     const std::uint64_t start = counters().texturesMade;
     std::uint64_t most = 0, made = start;
-    for (int i = 0, still = 0; i < 400 && (made < start + 4 || still < 3); ++i) {
+    for (int i = 0; i < 400 && made < start + 2; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        std::uint64_t uploads = counters().uploads;
         frames(1);
         most = std::max(most, counters().texturesMade - made);
         made = counters().texturesMade;
-        still = counters().uploads == uploads ? still + 1 : 0;
     }
-    EXPECT_EQ(made, start + 4);
+    EXPECT_EQ(made, start + 2);
     EXPECT_EQ(most, 1u);
-    // The hidden clip's atlas is ready by now: showing it costs nothing more.
-    Counters before = counters();
+    auto& atlases = h.renderer()->atlases();
+    EXPECT_TRUE(atlases.resident(first.data().get(), 0));
+    EXPECT_TRUE(atlases.resident(second.data().get(), 0));
+    // What is not shown is neither decoded nor kept.
+    frames(30);
+    EXPECT_FALSE(atlases.resident(hidden.data().get(), 0));
     hidden.setVisible(true);
-    shown.setVisible(false);
-    frames(2);
-    expectNoWork(before, counters());
     auto shot = h.capture();
     ASSERT_NE(shot, nullptr);
-    EXPECT_EQ(shot->pixels()[static_cast<std::size_t>(240 * 800 + 400)], 0xFF2050C0u);
+    EXPECT_EQ(shot->pixels()[static_cast<std::size_t>(240 * 800 + 400)], 0xFF20C050u);
 }
 
 TEST(AtlasDecoderTest, AskedForPixelsArriveAndMatchADirectDecode) {
     AppHarness h(AppHarness::Options::withRenderer()); // keeps SDL and its image library up
-    auto data = solidClip("Piece", 300, 200, 0x11223344);
+    auto data = solidClip("Piece", 300, 200, 0x112233FF);
     platform::sdl::SdlAtlasDecoder decoder(SDL_PIXELFORMAT_ARGB8888, true);
     platform::sdl::SdlAtlasDecoder::Decoded got;
     bool arrived = false;
     for (int i = 0; i < 500 && !arrived; ++i) {
-        arrived = decoder.tryTake(data, got);
+        arrived = decoder.tryTake(data, 0, got);
         if (!arrived)
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
@@ -157,11 +156,13 @@ TEST(AtlasDecoderTest, AskedForPixelsArriveAndMatchADirectDecode) {
     ASSERT_NE(got.surface, nullptr);
     EXPECT_EQ(got.surface->w, 300);
     EXPECT_EQ(got.surface->h, 200);
-    auto direct = decoder.take(data); // nothing pending any more: decoded on the spot
+    auto direct = decoder.take(data, 0); // nothing pending any more: decoded on the spot
     ASSERT_NE(direct.surface, nullptr);
-    EXPECT_EQ(got.alpha, direct.alpha);
-    EXPECT_EQ(got.alpha.front(), 0x44);
-    EXPECT_EQ(*static_cast<const std::uint32_t*>(got.surface->pixels), 0x44112233u);
+    EXPECT_EQ(got.cores, direct.cores);
+    // An opaque cell is opaque to its edges.
+    ASSERT_EQ(got.cores.size(), 1u);
+    EXPECT_EQ(got.cores.begin()->second, (platform::sdl::SdlAtlasDecoder::CellBox{0, 0, 300, 200}));
+    EXPECT_EQ(*static_cast<const std::uint32_t*>(got.surface->pixels), 0xFF112233u);
     SDL_FreeSurface(got.surface);
     SDL_FreeSurface(direct.surface);
 }

@@ -3,10 +3,10 @@
 // figure and its speech bubbles, in both languages and for every kind of result. The words follow the
 // language. Pictures go to VORLIK_TABLE_SHOTS when it names a folder.
 #include "MatchPlay.h"
+#include "base/ZumbelDataStore.h"
 #include "platform/BitmapData.h"
 #include "platform/Rect.h"
 #include "shell/MascotSwitch.h"
-#include "base/ZumbelDataStore.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

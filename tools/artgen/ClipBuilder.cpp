@@ -1,5 +1,7 @@
 #include "ClipBuilder.h"
 
+#include "AtlasPacker.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -15,7 +17,7 @@ namespace {
 
 // Cells are kept apart by this many transparent pixels so that scaled drawing never bleeds a neighbour in.
 constexpr int kPadding = 1;
-constexpr int kMaxAtlasSide = 4096;
+constexpr int kMaxAtlasSide = 4096; // a cell's largest side
 
 void putU32(std::string& out, std::uint32_t v) {
     for (int i = 0; i < 4; ++i)
@@ -94,60 +96,53 @@ void ClipBuilder::setBubble(const std::string& text) {
 void ClipBuilder::write(const std::string& path) {
     finishCell();
 
-    // Shelf packing: tallest cells first, rows filled left to right up to the chosen atlas width.
-    std::vector<Cell*> cells;
-    long long area = 0;
-    int widest = 1;
+    AtlasPacker packer(kPadding);
     for (auto& f : frames_)
         for (auto& c : f.cells) {
-            cells.push_back(&c);
-            area += static_cast<long long>(c.w + kPadding) * (c.h + kPadding);
-            widest = std::max(widest, c.w + kPadding);
+            if (c.w > kMaxAtlasSide || c.h > kMaxAtlasSide)
+                throw std::runtime_error(name_ + ": a cell is larger than the atlas limit");
+            const AtlasPacker::Placement at = packer.add(c.w, c.h);
+            c.page = at.page;
+            c.x = at.x;
+            c.y = at.y;
         }
-    std::stable_sort(cells.begin(), cells.end(), [](const Cell* a, const Cell* b) { return a->h > b->h; });
-
-    int atlasW = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(area) * 1.1)));
-    atlasW = std::clamp(std::max(atlasW, widest), 1, kMaxAtlasSide);
-    if (widest > kMaxAtlasSide)
-        throw std::runtime_error(name_ + ": a cell is wider than the atlas limit");
-
-    int x = 0, y = 0, rowH = 0;
-    for (Cell* c : cells) {
-        if (x + c->w > atlasW) {
-            x = 0;
-            y += rowH;
-            rowH = 0;
-        }
-        c->x = x;
-        c->y = y;
-        x += c->w + kPadding;
-        rowH = std::max(rowH, c->h + kPadding);
+    std::vector<std::string> pngs;
+    for (std::size_t p = 0; p < packer.pages().size(); ++p) {
+        const AtlasPacker::PageSize size = packer.pages()[p];
+        cairo_surface_t* atlas = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.w, size.h);
+        cairo_t* cr = cairo_create(atlas);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        for (const auto& f : frames_)
+            for (const auto& c : f.cells) {
+                if (c.page != static_cast<int>(p))
+                    continue;
+                cairo_set_source_surface(cr, c.surface, c.x, c.y);
+                cairo_rectangle(cr, c.x, c.y, c.w, c.h);
+                cairo_fill(cr);
+            }
+        cairo_destroy(cr);
+        std::string png;
+        const cairo_status_t st = cairo_surface_write_to_png_stream(atlas, appendPng, &png);
+        cairo_surface_destroy(atlas);
+        if (st != CAIRO_STATUS_SUCCESS)
+            throw std::runtime_error(name_ + ": PNG encoding failed: " + cairo_status_to_string(st));
+        pngs.push_back(std::move(png));
     }
-    const int atlasH = std::max(1, y + rowH);
-    if (atlasH > kMaxAtlasSide)
-        throw std::runtime_error(name_ + ": the cells do not fit into one " + std::to_string(kMaxAtlasSide) +
-                                 " pixel atlas");
-
-    cairo_surface_t* atlas = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, atlasW, atlasH);
-    cairo_t* cr = cairo_create(atlas);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    for (const Cell* c : cells) {
-        cairo_set_source_surface(cr, c->surface, c->x, c->y);
-        cairo_rectangle(cr, c->x, c->y, c->w, c->h);
-        cairo_fill(cr);
+    if (pngs.empty()) {
+        // A clip of empty frames still carries one (blank) page, as every clip file does.
+        cairo_surface_t* blank = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+        std::string png;
+        cairo_surface_write_to_png_stream(blank, appendPng, &png);
+        cairo_surface_destroy(blank);
+        pngs.push_back(std::move(png));
     }
-    cairo_destroy(cr);
-    std::string png;
-    const cairo_status_t st = cairo_surface_write_to_png_stream(atlas, appendPng, &png);
-    cairo_surface_destroy(atlas);
-    if (st != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error(name_ + ": PNG encoding failed: " + cairo_status_to_string(st));
 
     nlohmann::json frames = nlohmann::json::array();
     for (const auto& f : frames_) {
         nlohmann::json jc = nlohmann::json::array();
         for (const auto& c : f.cells)
-            jc.push_back({{"x", c.x},
+            jc.push_back({{"page", c.page},
+                          {"x", c.x},
                           {"y", c.y},
                           {"w", c.w},
                           {"h", c.h},
@@ -160,11 +155,14 @@ void ClipBuilder::write(const std::string& path) {
     const std::string text = header.dump();
 
     std::string out = "VCLP";
-    putU32(out, 1);
+    putU32(out, 2);
     putU32(out, static_cast<std::uint32_t>(text.size()));
     out += text;
-    putU32(out, static_cast<std::uint32_t>(png.size()));
-    out += png;
+    putU32(out, static_cast<std::uint32_t>(pngs.size()));
+    for (const std::string& png : pngs) {
+        putU32(out, static_cast<std::uint32_t>(png.size()));
+        out += png;
+    }
 
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(out.data(), static_cast<std::streamsize>(out.size()));

@@ -7,8 +7,8 @@
 
 namespace artgen {
 
-// Collects the cells of one clip, each drawn with cairo into its own surface, then packs them into an
-// atlas and writes the .vclip file (see docs/clip-format.md).
+// Collects the cells of one clip, each drawn with cairo into its own surface, then cuts them onto atlas
+// pages (AtlasPacker) and writes the .vclip file (see docs/clip-format.md).
 class ClipBuilder {
   public:
     ClipBuilder(std::string name, int width, int height, int fps = 24);
@@ -37,7 +37,7 @@ class ClipBuilder {
         cairo_surface_t* surface;
         int w, h;
         double dx, dy;
-        int x = 0, y = 0;
+        int page = 0, x = 0, y = 0;
     };
     struct Frame {
         std::vector<Cell> cells;

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <vector>
 
 namespace artgen {
 
@@ -16,14 +17,15 @@ class ClipFile {
     ClipFile& operator=(const ClipFile&) = delete;
 
     const nlohmann::json& header() const { return header_; }
-    cairo_surface_t* atlas() const { return atlas_; }
+    // The first atlas page (the whole atlas of a one-page clip).
+    cairo_surface_t* atlas() const { return pages_.front(); }
     int frameCount() const { return static_cast<int>(header_["frames"].size()); }
     // Draws cell `cell` of frame `frame` (from 1) with the clip's origin at (x, y), turned by degrees.
     void draw(cairo_t* cr, int frame, double x, double y, double degrees = 0, int cell = 0) const;
 
   private:
     nlohmann::json header_;
-    cairo_surface_t* atlas_ = nullptr;
+    std::vector<cairo_surface_t*> pages_;
 };
 
 } // namespace artgen

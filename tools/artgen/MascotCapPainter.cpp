@@ -227,7 +227,6 @@ CapLook capLook(int frame) {
 }
 
 constexpr double X = L::kHeadX;
-constexpr double Top = L::kHeadY - L::kHeadRy; // 115
 
 void shaded(cairo_t* cr, Rgb col, double y0, double y1) {
     MascotInk::fillShaded(cr, col, y0, y1, L::kLine);

@@ -5,13 +5,15 @@
 namespace platform::net {
 
 namespace {
+// The read buffer starts small (an idle connection costs little) and grows for a peer that fills it.
+constexpr std::size_t kFirstReadChunk = 1024;
 constexpr std::size_t kReadChunk = 16 * 1024;
 constexpr std::size_t kMaxFramesPerWrite = 64;
 } // namespace
 
 FramedStream::FramedStream(asio::io_context& io, asio::ssl::context* tls, std::size_t maxPayload,
                            std::size_t maxQueuedBytes)
-    : io_(io), codec_(maxPayload), maxQueued_(maxQueuedBytes), readBuffer_(kReadChunk) {
+    : io_(io), codec_(maxPayload), maxQueued_(maxQueuedBytes), readBuffer_(kFirstReadChunk) {
     if (tls)
         tls_ = std::make_unique<asio::ssl::stream<Tcp::socket>>(io, *tls);
     else
@@ -62,6 +64,8 @@ void FramedStream::start(Handlers handlers, bool clientSide) {
     started_ = true;
     std::error_code ignored;
     socket().set_option(Tcp::no_delay(true), ignored);
+    lastFrame_ = std::chrono::steady_clock::now();
+    watch();
     if (!tls_) {
         read();
         writeNext();
@@ -101,6 +105,8 @@ void FramedStream::read() {
             }
         } else {
             self->handleBytes(n);
+            if (n == self->readBuffer_.size() && n < kReadChunk)
+                self->readBuffer_.resize(n * 2);
         }
         self->read();
     };
@@ -110,11 +116,69 @@ void FramedStream::read() {
         plain_->async_read_some(asio::buffer(readBuffer_), handler);
 }
 
+void FramedStream::setIdle(std::chrono::milliseconds idle) {
+    guard_.idle = idle;
+    watch();
+}
+
+// Arms the time-out timer at the nearest deadline (idle, or a frame begun and not finished); when it
+// fires and the deadline has passed, the stream closes. One timer per stream, re-armed only when a
+// deadline moves earlier or it fires.
+void FramedStream::watch() {
+    if (!open_ || (guard_.idle.count() <= 0 && guard_.frameTime.count() <= 0))
+        return;
+    using Clock = std::chrono::steady_clock;
+    auto deadline = Clock::time_point::max();
+    if (guard_.idle.count() > 0)
+        deadline = lastFrame_ + guard_.idle;
+    if (partial_ && guard_.frameTime.count() > 0)
+        deadline = std::min(deadline, partialSince_ + guard_.frameTime);
+    if (deadline == Clock::time_point::max())
+        return;
+    if (Clock::now() >= deadline) {
+        finish(partial_ && deadline == partialSince_ + guard_.frameTime ? "frame too slow" : "idle");
+        return;
+    }
+    if (!watchTimer_)
+        watchTimer_ = std::make_unique<asio::steady_timer>(io_);
+    else if (watchTimer_->expiry() <= deadline && watchTimer_->expiry() > Clock::now())
+        return; // the armed wait comes first and re-checks
+    watchTimer_->expires_at(deadline);
+    auto self = shared_from_this();
+    watchTimer_->async_wait([self](std::error_code ec) {
+        if (!ec)
+            self->watch();
+    });
+}
+
+void FramedStream::release(std::size_t bytes) {
+    queuedBytes_ -= bytes;
+    charge();
+}
+
+// Only a backlog past a few frames is charged to the shared budget: a stream that keeps up never
+// touches the shared counter, so a million frames a second do not all meet on one cache line.
+std::size_t FramedStream::charge() {
+    if (!guard_.sharedQueued)
+        return 0;
+    const std::size_t due = queuedBytes_ > kUncharged ? queuedBytes_ : 0;
+    if (due == charged_)
+        return due == 0 ? 0 : guard_.sharedQueued->load(std::memory_order_relaxed);
+    std::size_t total = 0;
+    if (due > charged_)
+        total = (*guard_.sharedQueued += due - charged_);
+    else
+        total = (*guard_.sharedQueued -= charged_ - due);
+    charged_ = due;
+    return total;
+}
+
 void FramedStream::handleBytes(std::size_t n) {
     std::size_t offset = 0;
     for (;;) {
         offset += codec_.feed(readBuffer_.data() + offset, n - offset);
         while (auto payload = codec_.next()) {
+            lastFrame_ = std::chrono::steady_clock::now();
             if (handlers_.onFrame)
                 handlers_.onFrame(std::move(*payload));
             if (!open_ || closing_)
@@ -128,8 +192,15 @@ void FramedStream::handleBytes(std::size_t n) {
             return;
         }
         if (offset >= n)
-            return;
+            break;
     }
+    const bool partial = codec_.buffered() > 0;
+    if (partial && !partial_)
+        partialSince_ = std::chrono::steady_clock::now();
+    const bool moved = partial != partial_;
+    partial_ = partial;
+    if (moved && partial)
+        watch();
 }
 
 void FramedStream::send(std::shared_ptr<const std::string> frame) {
@@ -138,9 +209,16 @@ void FramedStream::send(std::shared_ptr<const std::string> frame) {
     if (closing_ || !frame || frame->empty())
         return;
     queuedBytes_ += frame->size();
+    const std::size_t shared = charge();
     queue_.push_back(std::move(frame));
     if (queuedBytes_ > maxQueued_) {
         finish("peer too slow");
+        return;
+    }
+    // When everyone's unsent output together passes the budget, the streams that hold more than a
+    // few frames are the slow ones; they go first.
+    if (guard_.sharedQueued && shared > guard_.sharedBudget && queuedBytes_ > maxQueued_ / 8) {
+        finish("output budget spent");
         return;
     }
     // Write on the next turn of the loop, so that frames queued meanwhile (a burst of room messages)
@@ -179,7 +257,7 @@ void FramedStream::writeNext() {
     auto handler = [self](std::error_code ec, std::size_t) {
         self->writing_ = false;
         for (const auto& f : self->inflight_)
-            self->queuedBytes_ -= f->size();
+            self->release(f->size());
         self->inflight_.clear();
         if (ec) {
             self->finish("connection error");
@@ -233,10 +311,17 @@ void FramedStream::finish(const std::string& reason) {
     started_ = true;
     if (lingerTimer_)
         lingerTimer_->cancel();
+    if (watchTimer_)
+        watchTimer_->cancel();
     std::error_code ec;
     socket().shutdown(Tcp::socket::shutdown_both, ec);
     socket().close(ec);
     queue_.clear();
+    queuedBytes_ = 0; // frames in flight are given back by their write handler
+    for (const auto& f : inflight_)
+        queuedBytes_ += f->size();
+    charge();
+    queue_.shrink_to_fit();
     auto onClosed = std::move(handlers_.onClosed);
     handlers_ = {};
     if (wasOpen && onClosed)

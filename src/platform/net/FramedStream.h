@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -22,7 +23,8 @@ struct Packet;
 // hands each complete payload to onFrame, and a write queue that sends frames in order, several per
 // system call. Used by the service for each accepted connection and by the client for each of its
 // connections. Every member runs on the io_context's thread. A broken, garbled or oversized stream
-// and a peer that does not read (queue above maxQueuedBytes) end in onClosed, called once.
+// and a peer that does not read (queue above maxQueuedBytes) end in onClosed, called once. The service
+// adds a Guard: idle and half-sent-frame time-outs and a budget of unsent bytes shared by all its streams.
 class FramedStream : public std::enable_shared_from_this<FramedStream> {
   public:
     using Tcp = asio::ip::tcp;
@@ -31,6 +33,14 @@ class FramedStream : public std::enable_shared_from_this<FramedStream> {
         std::function<void(const std::string& reason)> onClosed;
         // A garbled or oversized frame: may queue a last refusal; the stream then closes after flushing.
         std::function<void(const std::string& reason)> onBadFrame;
+    };
+
+    // Limits a server puts on a peer it does not trust. Zero durations are off.
+    struct Guard {
+        std::chrono::milliseconds idle{0};                // no complete frame for this long closes the stream
+        std::chrono::milliseconds frameTime{0};           // a frame begun and not complete for this long, too
+        std::atomic<std::size_t>* sharedQueued = nullptr; // unsent bytes of every guarded stream
+        std::size_t sharedBudget = 0; // past it, a stream holding more than a little unsent output is cut
     };
 
     FramedStream(asio::io_context& io, asio::ssl::context* tls, std::size_t maxPayload,
@@ -44,6 +54,11 @@ class FramedStream : public std::enable_shared_from_this<FramedStream> {
     void connect(const std::string& host, std::uint16_t port, std::function<void(std::error_code)> done);
     // Runs the TLS handshake when TLS is on, then reads until closed.
     void start(Handlers handlers, bool clientSide);
+
+    // Before start().
+    void setGuard(const Guard& guard) { guard_ = guard; }
+    // Changes the idle time-out of a started stream (a signed-in peer may stay quiet longer).
+    void setIdle(std::chrono::milliseconds idle);
 
     void send(std::shared_ptr<const std::string> frame);
     void sendPacket(const Packet& packet);
@@ -60,6 +75,9 @@ class FramedStream : public std::enable_shared_from_this<FramedStream> {
     void writeNext();
     void finish(const std::string& reason);
     void linger();
+    void watch();
+    void release(std::size_t bytes);
+    std::size_t charge();
 
     // After a refusal: how long, and how many bytes, the stream keeps reading and dropping what the peer
     // still sends before it closes (closing with unread bytes would reset the connection and could
@@ -86,6 +104,13 @@ class FramedStream : public std::enable_shared_from_this<FramedStream> {
     std::string closingReason_;
     std::unique_ptr<asio::steady_timer> lingerTimer_;
     std::size_t lingeredBytes_ = 0;
+    static constexpr std::size_t kUncharged = 16 * 1024;
+    Guard guard_;
+    std::size_t charged_ = 0;
+    std::unique_ptr<asio::steady_timer> watchTimer_;
+    std::chrono::steady_clock::time_point lastFrame_;
+    std::chrono::steady_clock::time_point partialSince_;
+    bool partial_ = false;
 };
 
 } // namespace platform::net

@@ -25,8 +25,8 @@ int driverIndex(const char* name) {
 
 } // namespace
 
-SdlApp::SdlApp(const std::string& title, int width, int height)
-    : context_(SDL_INIT_VIDEO | SDL_INIT_EVENTS),
+SdlApp::SdlApp(const std::string& title, int width, int height, EventLoop::TimeMode time)
+    : context_(SDL_INIT_VIDEO | SDL_INIT_EVENTS), loop_(time),
       random_(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())),
       assets_(AssetLibrary::defaultAssetDir()), loader_(loop_, assets_), stage_(loop_),
       audio_(assets_.assetDir()), runtime_{loop_, random_, stage_, assets_, loader_, audio_, urls_, *this} {
@@ -47,6 +47,8 @@ SdlApp::SdlApp(const std::string& title, int width, int height)
 }
 
 SdlApp::~SdlApp() {
+    if (drawer_)
+        drawer_->cancelPending(); // leaving waits for no decode nobody will see
     stage_.setRenderer(nullptr);
     stage_.setAudio(nullptr);
     stage_.removeChildren();
@@ -134,8 +136,18 @@ void SdlApp::handle(const SDL_Event& e) {
         break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
-        if (drawer_)
+        if (drawer_) {
             drawer_->clearCaches();
+            drawer_->invalidate();
+        }
+        break;
+    case SDL_WINDOWEVENT:
+        // The window's picture was lost or changed size: draw it again even though the stage is still.
+        if (drawer_ &&
+            (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESIZED ||
+             e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+             e.window.event == SDL_WINDOWEVENT_RESTORED))
+            drawer_->invalidate();
         break;
     default:
         break;
@@ -157,12 +169,17 @@ bool SdlApp::step() {
         else
             SDL_StopTextInput();
     }
-    loop_.runUntil(loop_.wallClockMs());
+    if (loop_.mode() == EventLoop::TimeMode::Virtual)
+        loop_.advance(EventLoop::kFrameMs);
+    else
+        loop_.runUntil(loop_.wallClockMs());
     if (exit_)
         return false;
     if (drawer_) {
         const auto t1 = std::chrono::steady_clock::now();
-        drawer_->render(stage_);
+        // A still picture is neither drawn nor presented again.
+        if (!drawer_->renderIfChanged(stage_))
+            return !exit_;
         if (syncFrames_) {
             // Reading a pixel waits until the renderer (or the GPU behind it) has finished the frame.
             Uint32 pixel = 0;
@@ -194,7 +211,7 @@ bool SdlApp::runWhile(const std::function<bool()>& more) {
         // up in a driver that draws asynchronously.
         auto now = std::chrono::steady_clock::now();
         double left = EventLoop::kFrameMs - msBetween(frameStart, now);
-        if (left >= 1.0) {
+        if (left >= 1.0 && loop_.mode() == EventLoop::TimeMode::Real) {
             SDL_Delay(static_cast<Uint32>(left));
             now = std::chrono::steady_clock::now();
         }

@@ -29,7 +29,10 @@ namespace platform::sdl {
 // The 800 x 480 layout is stretched over the whole window in both directions.
 class SdlApp final : public AppControl {
   public:
-    SdlApp(const std::string& title, int width = 800, int height = 480);
+    // time: Real follows the wall clock; Virtual moves the loop's clock one frame per step and never
+    // sleeps (scripted measuring runs of the real window and renderer).
+    SdlApp(const std::string& title, int width = 800, int height = 480,
+           EventLoop::TimeMode time = EventLoop::TimeMode::Real);
     ~SdlApp() override;
     SdlApp(const SdlApp&) = delete;
     SdlApp& operator=(const SdlApp&) = delete;
@@ -66,7 +69,7 @@ class SdlApp final : public AppControl {
     void createRenderer();
 
     SdlContext context_;
-    EventLoop loop_{EventLoop::TimeMode::Real};
+    EventLoop loop_;
     SeededRandom random_;
     AssetLibrary assets_;
     ClipLoader loader_;

@@ -5,75 +5,93 @@
 #include "platform/sdl/SdlAtlasDecoder.h"
 
 #include <cstdint>
-#include <list>
 #include <map>
 #include <memory>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 struct SDL_Renderer;
-struct SDL_Surface;
 struct SDL_Texture;
 
 namespace platform::sdl {
 
-// The textures of clip atlases, one set per clip file. Pixels are decoded off the drawing thread and
-// arrive in the renderer a band of rows per live frame, under a per-frame budget, so a screen full of
-// new art does not stall a frame; captures and the first frame wait for everything instead. Kept apart
-// from the renderer because its budget and lifetime rules are a unit of their own.
+// The textures of clip atlas pages, made only for pages a frame draws (or that were explicitly
+// prefetched) and kept least-recently-drawn first under a memory budget. Pixels are decoded off the
+// drawing thread; a live frame asks for what it needs before it draws (prepare) and, while anything is
+// missing, the caller may keep the previous picture. A live frame makes textures only within a pixel
+// budget, so a screen full of new art does not stall a frame; the first frame and captures wait for
+// what they draw instead. The texture is the only copy of a page's pixels the renderer keeps.
 class SdlAtlasCache {
   public:
+    using CellBox = SdlAtlasDecoder::CellBox;
     struct Entry {
         std::weak_ptr<const ClipData> data;
         SDL_Texture* tex = nullptr;
-        // Software renderer only: the atlas alpha, and per cell its largest opaque centre box, which is
-        // copied without blending (the software blender is slow).
-        std::vector<std::uint8_t> alpha;
-        SDL_Texture* opaqueTex = nullptr; // the same pixels, never blended (switching modes is costly)
-        int w = 0, h = 0;
-        std::map<std::tuple<int, int, int, int>, std::tuple<int, int, int, int>> cores;
-        bool decoded = false;           // the pixels arrived (or proved undecodable)
-        bool opaqueDue = false;         // the unblended copy is still to be made
-        SDL_Surface* pending = nullptr; // pixels still being uploaded, a band of rows per frame
-        int uploadedRows = 0;
+        std::map<CellBox, CellBox> cores; // software renderer: each cell's opaque core
+        std::size_t bytes = 0;
+        std::uint64_t lastUsed = 0; // the frame that last drew (or needed) it
+        bool failed = false;        // undecodable: draws nothing, costs nothing
     };
 
-    // texturesMade and uploads are the owner's running totals, counted up here.
-    SdlAtlasCache(SDL_Renderer* renderer, bool software, std::uint64_t& texturesMade, std::uint64_t& uploads);
+    // texturesMade and uploads are the owner's running totals, counted up here. budgetBytes: the atlas
+    // pixels kept resident before the least recently drawn pages go.
+    SdlAtlasCache(SDL_Renderer* renderer, bool software, std::uint64_t& texturesMade, std::uint64_t& uploads,
+                  std::size_t budgetBytes = kDefaultBudget);
     ~SdlAtlasCache();
     SdlAtlasCache(const SdlAtlasCache&) = delete;
     SdlAtlasCache& operator=(const SdlAtlasCache&) = delete;
 
-    // A live frame (waitForPictures false) may leave a clip out rather than stall; anything else waits.
-    void beginFrame(bool waitForPictures);
-    // Spends what is left of a live frame's budget on the atlases of clips prefetched but not drawn.
-    void endFrame();
-    // The clip's atlas textures; nullptr while its pixels are still decoding or uploading (a live frame
-    // then leaves the clip out rather than stall; captures and the first frame wait for it).
-    Entry* atlas(const std::shared_ptr<const ClipData>& data);
-    // Starts decoding the atlas of a clip not drawn yet, so its first frame does not wait for it.
-    void prefetch(const std::shared_ptr<const ClipData>& data);
-    // Draws an unturned, unscaled, opaque-drawn cell as an opaque core plus blended edges; false when
-    // the cell does not qualify.
+    static constexpr std::size_t kDefaultBudget = 16u << 20;
+
+    // Starts a frame; wait: the frame waits for every page it draws (the first frame, captures).
+    void beginFrame(std::uint64_t frame, bool wait);
+    // Makes sure a page the frame draws is (or is becoming) resident; false while it is not yet.
+    bool need(const std::shared_ptr<const ClipData>& data, int page);
+    // Asks for a page's pixels ahead of its first drawing (queued behind what frames need).
+    void prefetch(const std::shared_ptr<const ClipData>& data, int page);
+    // The resident page, or nullptr (still coming, or undecodable).
+    Entry* atlas(const std::shared_ptr<const ClipData>& data, int page);
+    // Ends the frame: pages over the budget go, least recently drawn first (never one this frame drew).
+    // Returns the textures destroyed, so caches keyed by texture can forget them.
+    std::vector<SDL_Texture*> endFrame();
+    // Draws an unturned, unscaled cell as an opaque core (unblended) plus blended edges; false when the
+    // cell does not qualify.
     bool drawCellSplit(Entry& a, const ClipCell& cell, const Matrix& world);
-    // Drops the atlases of clip files that no longer exist; true when any went (texture addresses may
-    // then be reused).
-    bool sweep();
+    // Drops the pages of clip files that no longer exist; returns the textures destroyed.
+    std::vector<SDL_Texture*> sweep();
     void clear();
+    // Stops decodes nobody has started (the app is leaving).
+    void cancelPending();
+
+    void setBudget(std::size_t bytes) { budget_ = bytes; }
+    std::size_t residentBytes() const { return resident_; }
+    std::size_t residentPages() const { return atlases_.size(); }
+    bool resident(const ClipData* data, int page) const;
 
   private:
-    static void freeAtlas(Entry& e);
+    using Key = std::pair<const ClipData*, int>;
+    void freeAtlas(Entry& e);
     SdlAtlasDecoder& decoder();
+    // Turns decoded pixels into the page's texture; false when the frame's budget does not allow it.
+    bool upload(Entry& e, SdlAtlasDecoder::Decoded& decoded);
 
     SDL_Renderer* renderer_;
     bool software_;
     std::uint64_t& texturesMade_;
     std::uint64_t& uploads_;
     std::unique_ptr<SdlAtlasDecoder> decoder_; // made on first use
-    std::map<const ClipData*, Entry> atlases_;
-    std::list<std::weak_ptr<const ClipData>> warming_; // met in the tree, not drawn yet
-    bool waitForPictures_ = true;                      // false while drawing a live frame after the first
-    long long uploadBudget_ = 0;                       // atlas pixels a live frame may still upload
+    std::map<Key, Entry> atlases_;
+    struct Waiting {
+        std::weak_ptr<const ClipData> data;
+        SdlAtlasDecoder::Decoded decoded;
+    };
+    std::map<Key, Waiting> waiting_; // decoded, texture not made yet (the frame's budget was spent)
+    std::size_t budget_;
+    std::size_t resident_ = 0;
+    std::uint64_t frame_ = 0;
+    bool wait_ = true;
+    long long uploadBudget_ = 0; // atlas pixels a live frame may still upload
+    bool freed_ = false;         // pages went since the heap was last trimmed
 };
 
 } // namespace platform::sdl

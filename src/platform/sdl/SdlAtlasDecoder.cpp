@@ -7,8 +7,43 @@
 
 namespace platform::sdl {
 
-SdlAtlasDecoder::SdlAtlasDecoder(std::uint32_t format, bool withAlpha, int threads)
-    : format_(format), withAlpha_(withAlpha) {
+namespace {
+
+// Cells smaller than this are drawn blended whole; splitting them would cost more than it saves.
+constexpr int kMinCoreCell = 1024;
+
+// The opaque run through the cell's centre row, then as many rows up and down as are opaque across it.
+SdlAtlasDecoder::CellBox opaqueCore(const SDL_Surface& s, int cx0, int cy0, int cw, int ch) {
+    auto opaque = [&](int x, int y) {
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch);
+        return (row[x] >> 24) == 0xFF;
+    };
+    int cy = cy0 + ch / 2, cx = cx0 + cw / 2;
+    if (!opaque(cx, cy))
+        return {0, 0, 0, 0};
+    int l = cx, r = cx, t = cy, b = cy;
+    while (l > cx0 && opaque(l - 1, cy))
+        --l;
+    while (r + 1 < cx0 + cw && opaque(r + 1, cy))
+        ++r;
+    auto rowOpaque = [&](int y) {
+        for (int x = l; x <= r; ++x)
+            if (!opaque(x, y))
+                return false;
+        return true;
+    };
+    while (t > cy0 && rowOpaque(t - 1))
+        --t;
+    while (b + 1 < cy0 + ch && rowOpaque(b + 1))
+        ++b;
+    return {l, t, r - l + 1, b - t + 1};
+}
+
+} // namespace
+
+SdlAtlasDecoder::SdlAtlasDecoder(std::uint32_t format, bool withCores, int threads)
+    : format_(format), withCores_(withCores) {
     for (int i = 0; i < std::clamp(threads, 0, 8); ++i)
         workers_.emplace_back([this] { work(); });
 }
@@ -17,6 +52,7 @@ SdlAtlasDecoder::~SdlAtlasDecoder() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         stop_ = true;
+        queue_.clear();
     }
     wake_.notify_all();
     for (auto& t : workers_)
@@ -31,27 +67,30 @@ void SdlAtlasDecoder::release(Decoded& d) {
     d = Decoded{};
 }
 
-SdlAtlasDecoder::Decoded SdlAtlasDecoder::decode(const ClipData& data) const {
+SdlAtlasDecoder::Decoded SdlAtlasDecoder::decode(const ClipData& data, int page) const {
     Decoded out;
-    const auto& png = data.atlasPng();
+    if (page < 0 || page >= data.pageCount())
+        return out;
+    const auto& png = data.pages()[static_cast<std::size_t>(page)].png;
     if (png.empty())
         return out;
     SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1);
     if (!loaded)
         return out;
-    out.surface = SDL_ConvertSurfaceFormat(loaded, format_, 0);
-    SDL_FreeSurface(loaded);
-    if (!out.surface || !withAlpha_)
+    out.surface = loaded->format->format == format_ ? loaded : SDL_ConvertSurfaceFormat(loaded, format_, 0);
+    if (out.surface != loaded)
+        SDL_FreeSurface(loaded);
+    if (!out.surface || !withCores_)
         return out;
-    const int w = out.surface->w, h = out.surface->h;
-    out.alpha.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    for (int y = 0; y < h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(
-            static_cast<const Uint8*>(out.surface->pixels) + y * out.surface->pitch);
-        std::uint8_t* dst = out.alpha.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
-        for (int x = 0; x < w; ++x)
-            dst[x] = static_cast<std::uint8_t>(row[x] >> 24);
-    }
+    for (const ClipFrame& f : data.frames())
+        for (const ClipCell& c : f.cells) {
+            CellBox box{c.x, c.y, c.w, c.h};
+            if (c.page != page || c.w * c.h < kMinCoreCell || out.cores.count(box))
+                continue;
+            if (c.x + c.w > out.surface->w || c.y + c.h > out.surface->h)
+                continue;
+            out.cores.emplace(box, opaqueCore(*out.surface, c.x, c.y, c.w, c.h));
+        }
     return out;
 }
 
@@ -61,7 +100,7 @@ void SdlAtlasDecoder::work() {
         wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
         if (stop_)
             return;
-        const ClipData* key = queue_.front();
+        const Key key = queue_.front();
         queue_.pop_front();
         auto it = jobs_.find(key);
         if (it == jobs_.end() || it->second.running || it->second.done)
@@ -73,7 +112,7 @@ void SdlAtlasDecoder::work() {
         }
         it->second.running = true;
         lock.unlock();
-        Decoded result = decode(*data);
+        Decoded result = decode(*data, key.second);
         lock.lock();
         // The job may have been dropped meanwhile (its data gone); map nodes stay put otherwise.
         auto again = jobs_.find(key);
@@ -91,46 +130,58 @@ void SdlAtlasDecoder::work() {
     }
 }
 
-void SdlAtlasDecoder::request(const std::shared_ptr<const ClipData>& data) {
+void SdlAtlasDecoder::request(const std::shared_ptr<const ClipData>& data, int page, bool urgent) {
     if (!data || workers_.empty())
         return;
+    const Key key{data.get(), page};
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        auto it = jobs_.find(data.get());
-        if (it != jobs_.end() && it->second.data.lock() == data)
+        auto it = jobs_.find(key);
+        if (it != jobs_.end() && it->second.data.lock() == data) {
+            if (urgent && !it->second.running && !it->second.done) {
+                auto q = std::find(queue_.begin(), queue_.end(), key);
+                if (q != queue_.end())
+                    queue_.erase(q);
+                queue_.push_front(key);
+            }
             return;
+        }
         if (it != jobs_.end()) {
             // A stale job for an address now reused by other data.
             if (it->second.running)
-                return; // its worker will see the new job below replaced it only after finishing
+                return; // its worker drops the result; a later request queues the new data
             release(it->second.result);
             jobs_.erase(it);
         }
         Job job;
         job.data = data;
-        jobs_.emplace(data.get(), std::move(job));
-        queue_.push_back(data.get());
+        jobs_.emplace(key, std::move(job));
+        if (urgent)
+            queue_.push_front(key);
+        else
+            queue_.push_back(key);
     }
     wake_.notify_one();
 }
 
-bool SdlAtlasDecoder::requested(const ClipData* data) const {
+bool SdlAtlasDecoder::requested(const ClipData* data, int page) const {
     std::lock_guard<std::mutex> lock(mutex_);
-    return jobs_.count(data) != 0;
+    return jobs_.count(Key{data, page}) != 0;
 }
 
-SdlAtlasDecoder::Decoded SdlAtlasDecoder::take(const std::shared_ptr<const ClipData>& data) {
+SdlAtlasDecoder::Decoded SdlAtlasDecoder::take(const std::shared_ptr<const ClipData>& data, int page) {
     if (!data)
         return {};
+    const Key key{data.get(), page};
     std::unique_lock<std::mutex> lock(mutex_);
-    auto it = jobs_.find(data.get());
+    auto it = jobs_.find(key);
     if (it != jobs_.end() && it->second.data.lock() == data) {
         if (it->second.running)
             finished_.wait(lock, [&] {
-                auto j = jobs_.find(data.get());
+                auto j = jobs_.find(key);
                 return j == jobs_.end() || !j->second.running;
             });
-        it = jobs_.find(data.get());
+        it = jobs_.find(key);
         if (it != jobs_.end() && it->second.done) {
             Decoded out = std::move(it->second.result);
             jobs_.erase(it);
@@ -143,29 +194,37 @@ SdlAtlasDecoder::Decoded SdlAtlasDecoder::take(const std::shared_ptr<const ClipD
         jobs_.erase(it);
     }
     lock.unlock();
-    return decode(*data);
+    return decode(*data, page);
 }
 
-bool SdlAtlasDecoder::tryTake(const std::shared_ptr<const ClipData>& data, Decoded& out) {
+bool SdlAtlasDecoder::tryTake(const std::shared_ptr<const ClipData>& data, int page, Decoded& out) {
     if (!data)
         return false;
     if (workers_.empty()) {
-        out = decode(*data);
+        out = decode(*data, page);
         return true;
     }
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        auto it = jobs_.find(data.get());
-        if (it != jobs_.end() && it->second.data.lock() == data) {
-            if (!it->second.done)
-                return false;
+        auto it = jobs_.find(Key{data.get(), page});
+        if (it != jobs_.end() && it->second.data.lock() == data && it->second.done) {
             out = std::move(it->second.result);
             jobs_.erase(it);
             return true;
         }
     }
-    request(data);
+    request(data, page, true);
     return false;
+}
+
+void SdlAtlasDecoder::cancelQueued() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (const Key& key : queue_) {
+        auto it = jobs_.find(key);
+        if (it != jobs_.end() && !it->second.running && !it->second.done)
+            jobs_.erase(it);
+    }
+    queue_.clear();
 }
 
 void SdlAtlasDecoder::dropExpired() {
@@ -178,6 +237,16 @@ void SdlAtlasDecoder::dropExpired() {
             ++it;
         }
     }
+}
+
+std::size_t SdlAtlasDecoder::heldBytes() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::size_t n = 0;
+    for (const auto& [k, job] : jobs_)
+        if (job.result.surface)
+            n += static_cast<std::size_t>(job.result.surface->pitch) *
+                 static_cast<std::size_t>(job.result.surface->h);
+    return n;
 }
 
 } // namespace platform::sdl

@@ -118,28 +118,117 @@ void SdlRenderer::sweep() {
             }
         }
     };
-    if (atlases_->sweep()) {
-        // Turned cells are keyed by atlas texture, whose address a new texture may take.
-        for (auto& [k, e] : turned_)
-            if (e.tex)
-                SDL_DestroyTexture(e.tex);
-        turned_.clear();
-    }
+    forgetTurned(atlases_->sweep());
     drop(bitmaps_, [](const BitmapEntry& e) { return e.data.expired(); });
     drop(texts_, [](const TextEntry& e) { return e.owner.expired(); });
     drop(filters_, [](const FilterEntry& e) { return e.owner.expired(); });
 }
 
-void SdlRenderer::prefetch(const DisplayObject& o) {
-    if (o.kind() == DisplayObject::Kind::Clip)
-        atlases_->prefetch(static_cast<const Clip&>(o).data());
-    if (o.kind() == DisplayObject::Kind::Container || o.kind() == DisplayObject::Kind::Stage ||
-        o.kind() == DisplayObject::Kind::Clip)
+void SdlRenderer::forgetTurned(const std::vector<SDL_Texture*>& gone) {
+    // Turned cells are keyed by atlas texture, whose address a new texture may take.
+    if (gone.empty())
+        return;
+    for (auto it = turned_.begin(); it != turned_.end();) {
+        if (std::find(gone.begin(), gone.end(), std::get<0>(it->first)) != gone.end()) {
+            if (it->second.tex)
+                SDL_DestroyTexture(it->second.tex);
+            it = turned_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+bool SdlRenderer::prepare(const DisplayObject& o, double alpha, bool root) {
+    if (!root && !o.visible())
+        return true;
+    double a = alpha * o.alpha();
+    if (a <= 0.002)
+        return true;
+    bool complete = true;
+    const auto kind = o.kind();
+    if (kind == DisplayObject::Kind::Clip) {
+        const auto& clip = static_cast<const Clip&>(o);
+        if (const ClipCell* cell = clip.currentCell())
+            complete = atlases_->need(clip.data(), cell->page);
+        // The rest of the frame's own animation, and the next frame of a playing timeline, come next.
+        auto ahead = [&](const ClipFrame* f) {
+            if (f)
+                for (const ClipCell& c : f->cells)
+                    atlases_->prefetch(clip.data(), c.page);
+        };
+        ahead(clip.currentFrameData());
+        if (clip.isPlaying() && clip.data())
+            ahead(
+                clip.data()->frame(clip.currentFrame() >= clip.totalFrames() ? 1 : clip.currentFrame() + 1));
+    }
+    if (kind == DisplayObject::Kind::Container || kind == DisplayObject::Kind::Stage ||
+        kind == DisplayObject::Kind::Clip)
         for (const auto& child : static_cast<const Container&>(o).children())
-            prefetch(*child);
+            complete = prepare(*child, a, false) && complete;
+    return complete;
+}
+
+void SdlRenderer::prefetch(const DisplayObject& o) {
+    if (counters_.frames == 0) {
+        // The first frame decodes only what it draws; what comes after it waits until it is up.
+        deferred_.emplace_back(o);
+        return;
+    }
+    // The object as it will show: its own visibility aside, since a screen is prefetched while hidden.
+    auto walk = [&](auto& self, const DisplayObject& at, bool root) -> void {
+        if (!root && !at.visible())
+            return;
+        if (at.kind() == DisplayObject::Kind::Clip) {
+            const auto& clip = static_cast<const Clip&>(at);
+            if (const ClipCell* cell = clip.currentCell())
+                atlases_->prefetch(clip.data(), cell->page);
+        }
+        if (at.kind() == DisplayObject::Kind::Container || at.kind() == DisplayObject::Kind::Stage ||
+            at.kind() == DisplayObject::Kind::Clip)
+            for (const auto& child : static_cast<const Container&>(at).children())
+                self(self, *child, false);
+    };
+    walk(walk, o, true);
+}
+
+void SdlRenderer::cancelPending() {
+    atlases_->cancelPending();
 }
 
 // ---- frame drawing ----
+
+std::size_t SdlRenderer::signature(Stage& stage) const {
+    std::size_t h = stage.appearanceHash();
+    const TextField* focus = stage.focus();
+    hashMix(h, reinterpret_cast<std::size_t>(focus));
+    if (focus)
+        hashMix(h, static_cast<std::size_t>(std::fmod(stage.loop().now(), 1000.0) < 600.0));
+    return h;
+}
+
+bool SdlRenderer::renderIfChanged(Stage& stage) {
+    if (!renderer_)
+        return false;
+    const std::size_t sig = signature(stage);
+    if (!dirty_ && complete_ && sig == drawnSignature_ && counters_.frames > 0)
+        return false;
+    if (counters_.frames > 0 && waitedFrames_ < kMaxWaitFrames) {
+        // Keep the picture on screen until the new one has all its art, rather than show it in parts.
+        atlases_->beginFrame(counters_.frames + 1, false);
+        const bool ready = prepare(stage, 1.0, true);
+        forgetTurned(atlases_->endFrame());
+        if (!ready) {
+            ++waitedFrames_;
+            return false;
+        }
+    }
+    waitedFrames_ = 0;
+    render(stage);
+    drawnSignature_ = sig;
+    dirty_ = false;
+    return true;
+}
 
 void SdlRenderer::render(Stage& stage) {
     if (!renderer_)
@@ -154,22 +243,36 @@ void SdlRenderer::render(Stage& stage) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    // Clips met for the first time start decoding together before the drawing waits for any of them.
-    if (counters_.frames % 4 == 0)
-        prefetch(stage);
-    atlases_->beginFrame(counters_.frames == 0);
+    // The first frame waits for what it draws (and only that); later ones leave out what is not ready.
+    atlases_->beginFrame(counters_.frames + 1, counters_.frames == 0);
+    complete_ = prepare(stage, 1.0, true);
     drawTree(stage, pass.base * stage.localMatrix(), pass);
-    atlases_->endFrame();
+    forgetTurned(atlases_->endFrame());
     if (++counters_.frames % 600 == 0)
         sweep();
+    if (counters_.frames == 1) {
+        auto later = std::move(deferred_);
+        for (const auto& ref : later)
+            if (const DisplayObject* obj = ref.get())
+                prefetch(*obj);
+    }
     turnedBefore_.swap(turnedNow_);
     turnedNow_.clear();
+}
+
+void SdlRenderer::waitFor(const DisplayObject& o, bool root) {
+    // A picture drawn on demand shows everything it holds: wait for its art, whatever a live frame would.
+    atlases_->beginFrame(counters_.frames, true);
+    prepare(o, 1.0, root);
+    forgetTurned(atlases_->endFrame());
+    atlases_->beginFrame(counters_.frames, true);
 }
 
 std::shared_ptr<BitmapData> SdlRenderer::capture(Stage& stage) {
     return renderOffscreen(Stage::kWidth, Stage::kHeight, 0xFF000000u, [&] {
         Pass pass;
         pass.focus = stage.focus();
+        waitFor(stage, true);
         drawTree(stage, stage.localMatrix(), pass);
     });
 }
@@ -195,6 +298,7 @@ std::shared_ptr<BitmapData> SdlRenderer::drawToBitmap(const DisplayObject& obj, 
     return renderOffscreen(w, h, fillArgb, [&] {
         Pass pass;
         pass.bubbles = false;
+        waitFor(obj, true);
         drawContent(obj, m, 1.0, pass);
     });
 }
@@ -279,8 +383,8 @@ void SdlRenderer::drawContent(const DisplayObject& o, const Matrix& world, doubl
 
 void SdlRenderer::drawClip(const Clip& clip, const Matrix& world, double alpha, Pass& pass) {
     if (const ClipCell* cell = clip.currentCell()) {
-        SdlAtlasCache::Entry* a = atlases_->atlas(clip.data());
-        if (a && a->tex && software_ && alpha >= 0.999 && atlases_->drawCellSplit(*a, *cell, world)) {
+        SdlAtlasCache::Entry* a = atlases_->atlas(clip.data(), cell->page);
+        if (a && software_ && alpha >= 0.999 && atlases_->drawCellSplit(*a, *cell, world)) {
             // drawn in pieces
         } else if (SDL_Texture* tex = a ? a->tex : nullptr) {
             SDL_Rect src{cell->x, cell->y, cell->w, cell->h};
@@ -507,7 +611,8 @@ bool SdlRenderer::drawTurned(SDL_Texture* tex, const SDL_Rect* src, const SDL_FR
         turnedNow_.insert(key);
         if (!turnedBefore_.count(key))
             return false;
-        if (turned_.size() >= 512) {
+        // Bounded: a table shows 52 cards at most, each at a few angles.
+        if (turned_.size() >= 160) {
             for (auto& [k, e] : turned_)
                 if (e.tex)
                     SDL_DestroyTexture(e.tex);

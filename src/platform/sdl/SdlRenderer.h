@@ -45,7 +45,17 @@ class SdlRenderer final : public Renderer {
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
+    // Draws a frame whatever it shows (benchmarks and tests); a live frame leaves out art still decoding.
     void render(Stage& stage) override;
+    // Draws a frame only when it would look different from the last one drawn (or after invalidate()),
+    // and only once every picture it shows is ready, keeping the previous picture meanwhile (up to a few
+    // frames). True when it drew, so the caller presents.
+    bool renderIfChanged(Stage& stage);
+    // The output lost or changed its picture (exposed, resized): the next renderIfChanged draws.
+    void invalidate() { dirty_ = true; }
+    void prefetch(const DisplayObject& obj) override;
+    // Drops the decodes not started yet, so leaving the app waits for none of them.
+    void cancelPending();
     std::shared_ptr<BitmapData> drawToBitmap(const DisplayObject& obj, int w, int h, const Matrix& m,
                                              std::uint32_t fillArgb) override;
     bool saveScreenshot(Stage& stage, const std::string& path) override;
@@ -68,6 +78,7 @@ class SdlRenderer final : public Renderer {
         std::uint64_t blurs = 0;          // filter silhouettes blurred
     };
     const Counters& counters() const { return counters_; }
+    SdlAtlasCache& atlases() { return *atlases_; }
 
   private:
     struct Bubble {
@@ -136,9 +147,13 @@ class SdlRenderer final : public Renderer {
     std::shared_ptr<BitmapData> renderOffscreen(int w, int h, std::uint32_t fillArgb,
                                                 const std::function<void()>& draw);
     void sweep();
-    // Starts decoding the atlases of clips in the tree that have not been drawn yet (hidden ones, or
-    // ones on a screen about to show), so their first frame does not wait for the decode.
-    void prefetch(const DisplayObject& o);
+    void forgetTurned(const std::vector<SDL_Texture*>& gone);
+    // Asks for the atlas pages the visible part of o draws; true when all of them are resident.
+    bool prepare(const DisplayObject& o, double alpha, bool root);
+    // Readies everything o draws (root: o shows whatever its own visibility).
+    void waitFor(const DisplayObject& o, bool root);
+    // A hash of everything the next frame would show.
+    std::size_t signature(Stage& stage) const;
 
     SdlContext context_;
     SDL_Renderer* renderer_;
@@ -157,6 +172,12 @@ class SdlRenderer final : public Renderer {
     bool cellDraw_ = false; // the texture being drawn is an atlas (never changes in place)
     Counters counters_;
     int filterDepth_ = 0;
+    static constexpr int kMaxWaitFrames = 30;
+    bool dirty_ = true;    // the output needs a frame whatever the stage shows
+    bool complete_ = true; // the last frame drew all its art
+    std::size_t drawnSignature_ = 0;
+    int waitedFrames_ = 0; // frames kept on screen while the next one's art arrives
+    std::vector<ObjectRef<const DisplayObject>> deferred_; // prefetched before the first frame
 };
 
 } // namespace platform::sdl
