@@ -21,7 +21,8 @@ namespace table {
 
 namespace {
 constexpr double kMatchCounterX = 20;
-constexpr double kMatchCounterY[4] = {368, 397, 426, 455};
+// Their boxes are 32 high: the last one ends just above the screen's bottom edge.
+constexpr double kMatchCounterY[4] = {362, 390, 418, 446};
 struct Tally {
     double x, y, rotation, scaleX;
 };

@@ -30,7 +30,7 @@ TEST(FourPlayerEntry, ScreenControlsAndNewMatch) {
         const auto& t = app.state();
         for (std::size_t s = 0; s < 4; ++s) {
             EXPECT_DOUBLE_EQ(t.MatchPointsPicture[s]->x(), 20);
-            EXPECT_DOUBLE_EQ(t.MatchPointsPicture[s]->y(), 368 + 29.0 * static_cast<double>(s));
+            EXPECT_DOUBLE_EQ(t.MatchPointsPicture[s]->y(), 362 + 28.0 * static_cast<double>(s));
             EXPECT_EQ(t.MatchPointsPicture[s]->visible(), playersMode == 1);
             EXPECT_DOUBLE_EQ(t.TablePointsPicture[s]->scaleX(), s < 2 ? -0.5 : 0.5);
             EXPECT_DOUBLE_EQ(t.TablePointsPicture[s]->scaleY(), 0.7);

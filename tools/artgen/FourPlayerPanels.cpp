@@ -1,7 +1,7 @@
 // The four-player table's screen art and result boards, by table background B (2 to 7):
 //  Screen7: frames 1 to 6 (B - 1) in individual play, 8 to 13 (B + 6) in pairs play (seats 0 and 2
 //  against 1 and 3); frames 7 and 14 are empty. The score rail at the bottom left labels the four match
-//  counters (x 20, tops at y 368, 397, 426, 455) or the two pair counters (tops at y 403 and 457); the
+//  counters (x 20, tops at y 362, 390, 418, 446) or the two pair counters (tops at y 403 and 457); the
 //  stock's corner is at the top left, and each seat's edge carries its colour.
 //  Screen7x4Result (individual) and Screen7DoubleResult (pairs): 5 frames per background, the deal result
 //  on 1 + 5 (B - 2) and the match won by seat w on 2 + w + 5 (B - 2). Its title lies below the mascot's
@@ -97,7 +97,7 @@ void drawScreen7(const std::string& dir) {
             }
         } else {
             for (int seat = 0; seat < 4; ++seat)
-                railIcon(cr, seat, 368 + 29 * seat + 14, sideColour(seat, false));
+                railIcon(cr, seat, 362 + 28 * seat + 14, sideColour(seat, false));
         }
         // The stock's corner at the top left, and its counter's place beside it.
         panels::stockBay(cr, -12, -12, 78, 50, 10);

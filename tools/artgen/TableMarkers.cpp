@@ -163,8 +163,9 @@ void drawDealerMarkers(const std::string& dir) {
     struct P {
         double x, y;
     };
-    const P two[] = {{730, 420}, {730, 60}};
-    const P four[] = {{690, 430}, {735, 372}, {690, 50}, {65, 60}};
+    // Each beside its seat and clear of the buttons in the right-hand column.
+    const P two[] = {{730, 420}, {560, 90}};
+    const P four[] = {{690, 430}, {712, 268}, {640, 52}, {65, 60}};
     for (const bool isFour : {false, true}) {
         ClipBuilder clip(isFour ? "WhoIsDealerx4" : "WhoIsDealer", kScreenW, kScreenH);
         clip.emptyFrame();
