@@ -20,6 +20,7 @@ void ClientChannel::open(std::optional<Packet> preamble) {
     stream_ =
         std::make_shared<FramedStream>(runtime_.io(), runtime_.tls(), s.maxFramePayload, s.maxQueuedBytes);
     auto self = shared_from_this();
+    runtime_.track(self);
     stream_->connect(s.host, s.port, [self](std::error_code ec) { self->connected(ec); });
 }
 
@@ -131,6 +132,15 @@ void ClientChannel::close() {
         p.timer->cancel();
         p.result(std::nullopt, ServiceError{protocol::error::kConnectionLost, "the connection was closed"});
     }
+}
+
+void ClientChannel::abandon() {
+    closed_ = true;
+    onClosed = nullptr;
+    onPush = nullptr;
+    queued_.clear();
+    pending_.clear();
+    stream_.reset();
 }
 
 void ClientChannel::shutDown(const std::string& reason) {

@@ -34,6 +34,10 @@ class ClientChannel : public std::enable_shared_from_this<ClientChannel> {
     void request(Packet packet, Result result);
     void post(Packet packet); // no answer expected
     void close();
+    // Drops the stream and every unanswered request without calling anyone back. Only for the runtime's
+    // end, once its network thread has stopped: an unanswered request holds its channel, and nothing
+    // else would ever let go of it.
+    void abandon();
     bool closed() const { return closed_; }
 
     std::function<void(Packet&&)> onPush;             // "msg" packets
