@@ -220,6 +220,9 @@ TEST_F(Challenges, AnEarlierConfirmationCheckLeavesALaterAcceptedExchangeAlone) 
     rooms(a()).challenge().ChallengeReset(online::ChallengeExchange::Reset::MatchNotCreated);
     ASSERT_TRUE(waitChat(b(), "Anna called the game off."));
     ASSERT_TRUE(waitIcon(b(), "Anna", "Status1"));
+    // Anna must see Boris free again too, or her second tap is refused as a challenge to a busy player.
+    ASSERT_TRUE(apps().waitFor([&] { return ownStatus(a()) == 1 && ownStatus(b()) == 1; }));
+    ASSERT_TRUE(waitIcon(a(), "Boris", "Status1"));
     apps().advance(4000);
     clearChat(b());
     ask();
