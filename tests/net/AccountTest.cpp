@@ -27,17 +27,6 @@ struct Outcome {
     }
 };
 
-std::vector<std::string> outboxFiles(const std::string& folder) {
-    std::vector<std::string> out;
-    std::error_code ec;
-    for (const auto& e : std::filesystem::directory_iterator(folder, ec))
-        if (e.path().extension() == ".eml") {
-            std::ifstream in(e.path());
-            out.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        }
-    return out;
-}
-
 } // namespace
 
 class AccountTest : public ServiceFixture {};
@@ -158,8 +147,8 @@ TEST_F(AccountTest, RecoversAPasswordThroughTheOutbox) {
     c->recoverPassword(
         kGame, "dora@example.org", [&] { ++answers; }, [](const ServiceError&) {});
     ASSERT_TRUE(pump([&] { return answers == 2; }));
-    ASSERT_TRUE(pump([&] { return outboxFiles(service_->outboxFolder()).size() == 1; }));
-    const std::string mail = outboxFiles(service_->outboxFolder()).front();
+    ASSERT_TRUE(pump([&] { return outboxMails(service_->outboxFolder()).size() == 1; }));
+    const std::string mail = outboxMails(service_->outboxFolder()).front();
     EXPECT_NE(mail.find("To: Dora@example.org"), std::string::npos);
     std::smatch m;
     ASSERT_TRUE(std::regex_search(mail, m, std::regex("[0-9a-f]{64}")));

@@ -30,17 +30,6 @@ long elapsedMs(Clock::time_point since) {
         std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - since).count());
 }
 
-std::vector<std::string> mails(const std::string& folder) {
-    std::vector<std::string> out;
-    std::error_code ec;
-    for (const auto& e : std::filesystem::directory_iterator(folder, ec))
-        if (e.path().extension() == ".eml") {
-            std::ifstream in(e.path());
-            out.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        }
-    return out;
-}
-
 std::string codeIn(const std::string& mail) {
     std::smatch m;
     return std::regex_search(mail, m, std::regex("[0-9a-f]{64}")) ? m.str() : std::string();
@@ -444,7 +433,7 @@ TEST_F(AttackTest, RecoveryLoopSendsFewMails) {
     EXPECT_EQ(limited, 12 - service_->settings().recoveriesPerEmailPerHour);
     std::vector<std::string> sent;
     ASSERT_TRUE(pump([&] {
-        return (sent = mails(service_->outboxFolder())).size() ==
+        return (sent = outboxMails(service_->outboxFolder())).size() ==
                static_cast<std::size_t>(service_->settings().recoveriesPerEmailPerHour);
     }));
     std::sort(sent.begin(), sent.end());
@@ -471,10 +460,10 @@ TEST_F(AttackTest, ResetEndsOpenSessions) {
     bool sent = false;
     other->recoverPassword(
         kGame, "probe@example.org", [&] { sent = true; }, [](const ServiceError&) {});
-    ASSERT_TRUE(pump([&] { return sent && mails(service_->outboxFolder()).size() == 1; }));
+    ASSERT_TRUE(pump([&] { return sent && outboxMails(service_->outboxFolder()).size() == 1; }));
     bool changed = false;
     other->resetPassword(
-        kGame, codeIn(mails(service_->outboxFolder())[0]), "brand-new", [&] { changed = true; },
+        kGame, codeIn(outboxMails(service_->outboxFolder())[0]), "brand-new", [&] { changed = true; },
         [](const ServiceError&) {});
     ASSERT_TRUE(pump([&] { return changed; }));
     ASSERT_TRUE(pump([&] { return lobby.lost; }));

@@ -2,8 +2,11 @@
 
 #include <atomic>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -66,3 +69,15 @@ class ServiceFixture : public ::testing::Test {
     service::Service* service_ = nullptr;
     std::filesystem::path dir_;
 };
+
+// The mails a service wrote into its outbox folder, in the folder's order.
+inline std::vector<std::string> outboxMails(const std::string& folder) {
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(folder, ec))
+        if (e.path().extension() == ".eml") {
+            std::ifstream in(e.path());
+            out.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+    return out;
+}

@@ -15,15 +15,10 @@ using platform::net::ServiceError;
 
 namespace {
 
+// The last mail in the outbox ("" when there is none).
 std::string onlyMail(const std::string& folder) {
-    std::string out;
-    std::error_code ec;
-    for (const auto& e : std::filesystem::directory_iterator(folder, ec))
-        if (e.path().extension() == ".eml") {
-            std::ifstream in(e.path());
-            out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        }
-    return out;
+    const auto all = outboxMails(folder);
+    return all.empty() ? std::string() : all.back();
 }
 
 } // namespace

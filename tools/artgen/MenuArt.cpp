@@ -497,17 +497,7 @@ void dim(cairo_t* cr, double alpha) {
     cairo_fill(cr);
 }
 
-// Twelve dots in a ring of radius r, the brightest at `lead`.
-void spinner(cairo_t* cr, double cx, double cy, double r, int lead) {
-    for (int i = 0; i < 12; ++i) {
-        const double a = i * M_PI / 6 - M_PI / 2;
-        const int age = (lead - i + 12) % 12;
-        cairo_new_path(cr);
-        cairo_arc(cr, cx + r * std::cos(a), cy + r * std::sin(a), r * (0.21 - age * 0.01), 0, 2 * M_PI);
-        cairo_set_source_rgba(cr, 1, 0.86, 0.4, std::max(0.15, 1.0 - age * 0.08));
-        cairo_fill(cr);
-    }
-}
+constexpr paint::Rgb kSpinnerGold{1, 0.86, 0.4};
 
 void drawPauses(const std::string& dir) {
     // The ad pause is a small badge at the top centre, so the screen below stays readable and reachable
@@ -523,7 +513,7 @@ void drawPauses(const std::string& dir) {
         paint::roundedRect(cr, 0, 0, kBadge, kBadge, 14);
         cairo_set_source_rgba(cr, 0.05, 0.08, 0.16, 0.78);
         cairo_fill(cr);
-        spinner(cr, kBadge / 2.0, kBadge / 2.0, 17, f);
+        paint::dotRing(cr, kBadge / 2.0, kBadge / 2.0, 17, f, kSpinnerGold, 0.21);
     }
     ad.setLoop(true);
     ad.write(clipPath(dir, "InitializationPicture"));
@@ -532,7 +522,7 @@ void drawPauses(const std::string& dir) {
     ClipBuilder quit("ExitPausePicture", 800, 480);
     cairo_t* cr = quit.newFrame(800, 480);
     dim(cr, 0.45);
-    spinner(cr, 400, 240, 26, 0);
+    paint::dotRing(cr, 400, 240, 26, 0, kSpinnerGold, 0.21);
     quit.write(clipPath(dir, "ExitPausePicture"));
 }
 

@@ -22,17 +22,6 @@ std::string clipPath(const std::string& dir, const std::string& name) {
     return dir + "/clips/" + name + ".vclip";
 }
 
-void ring(cairo_t* cr, double cx, double cy, double r, int lead) {
-    for (int i = 0; i < 12; ++i) {
-        const double a = i * M_PI / 6 - M_PI / 2;
-        const int age = (lead - i + 12) % 12;
-        cairo_new_path(cr);
-        cairo_arc(cr, cx + r * std::cos(a), cy + r * std::sin(a), r * (0.2 - age * 0.01), 0, 2 * M_PI);
-        cairo_set_source_rgba(cr, 1, 1, 1, std::max(0.15, 1.0 - age * 0.08));
-        cairo_fill(cr);
-    }
-}
-
 void drawWaitingCover(const std::string& dir) {
     ClipBuilder clip("InformationMask", 800, 480, 16);
     for (int f = 0; f < 12; ++f) {
@@ -40,7 +29,7 @@ void drawWaitingCover(const std::string& dir) {
         cairo_rectangle(cr, 0, 0, 800, 480);
         cairo_set_source_rgba(cr, 0.03, 0.1, 0.2, 0.42);
         cairo_fill(cr);
-        ring(cr, 500, 330, 30, f);
+        paint::dotRing(cr, 500, 330, 30, f, {1, 1, 1}, 0.2);
     }
     clip.setLoop(true);
     clip.write(clipPath(dir, "InformationMask"));

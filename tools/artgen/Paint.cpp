@@ -25,6 +25,17 @@ void source(cairo_t* cr, Rgb c, double alpha) {
     cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
 }
 
+void dotRing(cairo_t* cr, double cx, double cy, double r, int lead, Rgb colour, double dot) {
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * M_PI / 6 - M_PI / 2;
+        const int age = (lead - i + 12) % 12;
+        cairo_new_path(cr);
+        cairo_arc(cr, cx + r * std::cos(a), cy + r * std::sin(a), r * (dot - age * 0.01), 0, 2 * M_PI);
+        source(cr, colour, std::max(0.15, 1.0 - age * 0.08));
+        cairo_fill(cr);
+    }
+}
+
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
     r = std::max(0.0, std::min(r, std::min(w, h) / 2));
     cairo_new_sub_path(cr);

@@ -28,6 +28,9 @@ void softShadow(cairo_t* cr, double x, double y, double w, double h, double r, d
 void starPath(cairo_t* cr, double cx, double cy, double r, double rot = 0);
 // A gold star with a dark rim.
 void goldStar(cairo_t* cr, double cx, double cy, double r);
+// A waiting spinner: twelve dots in a ring of radius r, the brightest and biggest at `lead`; each dot's
+// radius is r * (dot - age * 0.01), so `dot` sets the size of the leading one.
+void dotRing(cairo_t* cr, double cx, double cy, double r, int lead, Rgb colour, double dot);
 // Fills the current path with a vertical two-colour gradient spanning y0..y1; keeps the path.
 void fillVertical(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom);
 
