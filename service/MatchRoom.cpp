@@ -109,7 +109,10 @@ void MatchRoom::join(const std::shared_ptr<Session>& session, const JoinData& da
     if (userCount() == 2 && !infoSent_) {
         infoSent_ = true;
         broadcast(RoomMessage("RoomInfo", {id(), std::int32_t{2}}));
-        broadcast(RoomMessage("DeckCards", {shuffledDeck(), shuffledDeck()}));
+        auto decks = context_.settings.matchDecks
+                         ? context_.settings.matchDecks()
+                         : std::array<std::string, 2>{shuffledDeck(), shuffledDeck()};
+        broadcast(RoomMessage("DeckCards", {std::move(decks[0]), std::move(decks[1])}));
     }
 }
 

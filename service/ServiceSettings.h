@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
@@ -87,6 +88,8 @@ struct ServiceSettings {
 
     bool quiet = false; // no operational lines on stderr
 
+    // The two decks of a new match room; tests give fixed ones. Empty: freshly shuffled decks.
+    std::function<std::array<std::string, 2>()> matchDecks;
     // Wall clock in seconds; tests replace it to expire tokens without waiting.
     std::function<std::int64_t()> clock;
     std::int64_t now() const { return clock ? clock() : static_cast<std::int64_t>(std::time(nullptr)); }
