@@ -36,11 +36,6 @@ constexpr int kBonusSideFrames = 36;
 constexpr int kBonusNobody = 75;
 constexpr int kDealResultFrame = 38;
 
-const char* const kResultKey = "ClickOnWinnerMultiResult";
-const char* const kExitKey = "ExitFromMultiPage";
-const char* const kYesKey = "MatchMultiRequestResign";
-const char* const kNoKey = "MatchMultiRequestResignCancel";
-
 void show(platform::Clip* c, bool on) {
     if (!c)
         return;
@@ -461,21 +456,6 @@ void MultiMatchEnd::WaitServerAndShowMultiMask() {
         if (multi() && shown())
             show(control("RoomMask"), false);
     });
-}
-
-void MultiMatchEnd::AttachExit() {
-    if (auto* exit = control("ExitMultiButton"))
-        exit->addClick(kExitKey, [this] { ExitFromMultiPage(); });
-}
-
-void MultiMatchEnd::DetachHandlers() {
-    const std::pair<const char*, const char*> wired[] = {{"MultiResult", kResultKey},
-                                                         {"ExitMultiButton", kExitKey},
-                                                         {"YesRequestMulti", kYesKey},
-                                                         {"NoRequestMulti", kNoKey}};
-    for (const auto& [name, key] : wired)
-        if (auto* c = control(name))
-            c->removeClick(key);
 }
 
 void MultiMatchEnd::ExitFromMultiPage() {

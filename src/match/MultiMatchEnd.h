@@ -69,10 +69,10 @@ class MultiMatchEnd {
     void MatchMultiRequestResign();
     void MatchMultiRequestResignCancel();
     void WaitServerAndShowMultiMask();
-    // Takes the result's, Exit's, Yes's and No's handlers off (part of leaving the match screen).
-    void DetachHandlers();
-    // Wires Exit to the resign dialog unless it is.
-    void AttachExit();
+    // The keys under which the result, Yes and No get their tap handlers, for the screen's detach.
+    static constexpr const char* kResultKey = "ClickOnWinnerMultiResult";
+    static constexpr const char* kYesKey = "MatchMultiRequestResign";
+    static constexpr const char* kNoKey = "MatchMultiRequestResignCancel";
 
   private:
     platform::Clip* control(const std::string& name) const;

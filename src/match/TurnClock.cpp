@@ -19,11 +19,6 @@ void TurnClock::Tick() {
     if ((s.MainModeMulti == MatchMode::WaitForClick || s.MainModeMulti == MatchMode::TakeCards) &&
         s.ClockMode == ClockMode::TikTak)
         count();
-    if (ctx_.state.MatchStatus == MatchStatus::Yes)
-        if (auto* clock = calls_.MainClock ? calls_.MainClock() : nullptr) {
-            clock->setVisible(true);
-            clock->bringToFront();
-        }
 }
 
 void TurnClock::count() {

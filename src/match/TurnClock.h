@@ -14,8 +14,7 @@ class MoveInput;
 
 // The own turn's count on the move clock's 2000 ms tick: eight shown ticks (the last three audible, the
 // mascot hurrying on the eighth) and the time-up on the ninth. Time-ups 1 to 4 of a match play the move by
-// themselves; the fifth, or a time-up with no card left to play, forfeits the match. While a match runs,
-// every tick also puts the clock face on top of everything.
+// themselves; the fifth, or a time-up with no card left to play, forfeits the match.
 class TurnClock {
   public:
     static constexpr int kTimeUpTick = 9;
@@ -31,7 +30,7 @@ class TurnClock {
 
     TurnClock(MatchContext& ctx, MoveInput& input, Calls calls);
 
-    // The first half of a tick: the count of the own turn, then the clock face on top.
+    // The first step of the move clock's tick: the count of the own turn.
     void Tick();
 
   private:

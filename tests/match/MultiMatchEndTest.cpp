@@ -382,15 +382,14 @@ TEST_F(MultiMatchEndTest, ResignAgainstTheComputerBooksTheLossAndReturnsAfterThr
     root().match.ZumbelOnlineId = 2;
     lay({}, {});
     page().setVisible(true);
-    end().AttachExit();
-    control("ExitMultiButton").runClickHandlers();
+    end().ExitFromMultiPage();
     EXPECT_TRUE(control("RoomMask").visible());
     EXPECT_TRUE(control("YesRequestMulti").visible());
     control("NoRequestMulti").runClickHandlers();
     EXPECT_FALSE(control("RoomMask").visible());
     EXPECT_FALSE(control("YesRequestMulti").visible());
     EXPECT_EQ(multi().MatchStatus, match::MatchStatus::Yes);
-    control("ExitMultiButton").runClickHandlers();
+    end().ExitFromMultiPage();
     said.clear();
     control("YesRequestMulti").runClickHandlers();
     ASSERT_FALSE(said.empty());

@@ -91,7 +91,6 @@ TEST_F(TurnClockTest, EightShownTicksThenTheTimeUpOnTheNinth) {
     // The paused clock counts no further.
     clock().Tick();
     EXPECT_EQ(control("MainClock").currentFrame(), 9);
-    EXPECT_TRUE(control("MainClock").visible());
 }
 
 TEST_F(TurnClockTest, SilentWithSoundOffAndStillOutsideTheOwnTurn) {
