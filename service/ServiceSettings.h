@@ -84,12 +84,13 @@ struct ServiceSettings {
     std::size_t maxListBytes = 16 * 1024; // a room list answer stops before it grows past this
     std::size_t maxRoomDataBytes = 256;   // the room data of a new room, as JSON
 
+    // Tests only: the two deck strings every match room deals instead of shuffling; empty: shuffled.
+    std::function<std::array<std::string, 2>()> deckSource;
+
     int storageBusyMs = 2000; // how long a store call waits for a lock held by another process
 
     bool quiet = false; // no operational lines on stderr
 
-    // The two decks of a new match room; tests give fixed ones. Empty: freshly shuffled decks.
-    std::function<std::array<std::string, 2>()> matchDecks;
     // Wall clock in seconds; tests replace it to expire tokens without waiting.
     std::function<std::int64_t()> clock;
     std::int64_t now() const { return clock ? clock() : static_cast<std::int64_t>(std::time(nullptr)); }
