@@ -285,7 +285,9 @@ TEST_F(TwoPlayerMatch, CraftedCommandsAndDecksNeverReachTheTable) {
             startMatch();
         }
         const auto before = table(a()).TableCards;
-        state(a()).MatchConnection->deliver(c.message);
+        // Held here as the client layer holds it while it delivers: leaving lets go of the connection.
+        const auto connection = state(a()).MatchConnection;
+        connection->deliver(c.message);
         EXPECT_EQ(running(a()), !c.leaves);
         EXPECT_EQ(table(a()).TableCards, before);
         if (c.leaves) {
