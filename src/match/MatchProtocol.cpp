@@ -340,6 +340,9 @@ void MatchProtocol::opponents(CommandPhase phase, int a, int b) {
             return;
         once([&m] { return m.OwnMode == LockStepMode::WaitDealing; },
              [this, &m, &t, a, b] {
+                 // The first pass of a deal, or the pass this client has reached too.
+                 if (a != 4 && a != t.MoveId)
+                     return;
                  m.OwnMode = LockStepMode::Dealing;
                  m.NumberOfDeals = b;
                  t.CardAnimationId = a;
@@ -350,6 +353,9 @@ void MatchProtocol::opponents(CommandPhase phase, int a, int b) {
         screen_.controls().OkMultiButton.gotoAndStop(1);
         once([&m] { return m.OwnMode == LockStepMode::WaitingPlay; },
              [this, &m, &t, a] {
+                 // Only for the turn this client has reached; another deck pointer would split the tables.
+                 if (a != t.MoveId)
+                     return;
                  m.OwnMode = LockStepMode::Play;
                  t.MoveId = a;
                  screen_.deal().MoveNowMulti();

@@ -298,3 +298,33 @@ TEST_F(TwoPlayerMatch, CraftedCommandsAndDecksNeverReachTheTable) {
         }
     }
 }
+
+// The room counts down slowly enough for Boris to leave the online part before the match starts: from
+// then on he hears nothing and sends nothing.
+class SilentOpponent : public TwoPlayerMatch {
+  protected:
+    void adjust(service::ServiceSettings& s) override {
+        TwoPlayerMatch::adjust(s);
+        s.countdownStepMs = 400;
+    }
+};
+
+TEST_F(SilentOpponent, ThePeerGuardLeavesSilentlyWhenTheOpponentNeverPrepares) {
+    tapUser(a(), "Boris");
+    ASSERT_TRUE(apps().waitFor([&] {
+        return !state(a()).ChallengeInfo.empty() && state(b()).ChallengeInfo == state(a()).ChallengeInfo;
+    }));
+    ASSERT_TRUE(b().harness().tap("YesRequest"));
+    ASSERT_TRUE(apps().waitFor([&] { return state(b()).MatchConnection != nullptr; }));
+    b().root().table.MainMode = table::MainMode::Ready;
+    ASSERT_TRUE(
+        apps().waitFor([&] { return multi(a()).OwnMode == match::LockStepMode::WaitPreparing; }, 15000));
+    const auto sorry = played(a(), "Sorry");
+    apps().advance(14000, 50);
+    EXPECT_TRUE(running(a()));
+    apps().advance(1500, 50);
+    EXPECT_FALSE(running(a()));
+    EXPECT_FALSE(screen(a()).isVisible());
+    EXPECT_EQ(played(a(), "Sorry"), sorry);
+    EXPECT_TRUE(table(a()).TableCards.empty());
+}
