@@ -1,10 +1,10 @@
 #include "match/MatchControls.h"
 
 #include "base/ScreenHost.h"
+#include "online/PlainTextField.h"
 #include "platform/Clip.h"
 #include "platform/Container.h"
 #include "platform/TextField.h"
-#include "platform/TextStyle.h"
 
 namespace match {
 
@@ -22,16 +22,7 @@ platform::Clip& make(base::ScreenHost& host, platform::Container& screen, const 
 
 platform::TextField& field(platform::Container& screen, const char* name, double x, double y, double w,
                            double h, double size, std::uint32_t color, bool bold) {
-    auto& f = screen.emplace<platform::TextField>();
-    f.setName(name);
-    f.setPosition(x, y);
-    f.setSize(w, h);
-    platform::TextStyle style;
-    style.size = size;
-    style.bold = bold;
-    style.color = color;
-    f.setDefaultStyle(style);
-    return f;
+    return online::PlainTextField::make(screen, name, x, y, w, h, size, color, bold);
 }
 } // namespace
 

@@ -263,9 +263,8 @@ void MatchProtocol::MatchCommand(const pn::RoomMessage& msg) {
     resetWatchdog();
     const auto phase = phaseFromText(msg.getString(1));
     const int place = msg.getInt(2);
-    // Heard only from the user the room seated at that place.
-    if (!phase || !isPlace(place) || placeIds_[static_cast<std::size_t>(place)].empty() ||
-        msg.getString(0) != placeIds_[static_cast<std::size_t>(place)])
+    // Heard only from the user seated at that place.
+    if (!phase || !isPlace(place) || msg.getString(0) != seatedAt(place))
         return;
     const int a = msg.getInt(3), b = msg.getInt(4);
     if (place == screen_.ctx().state.OwnMatchPlace) {
@@ -280,6 +279,16 @@ void MatchProtocol::MatchCommand(const pn::RoomMessage& msg) {
         applyMove(place, a, b, msg.getString(5));
     else
         opponents(*phase, a, b);
+}
+
+std::string MatchProtocol::seatedAt(int place) const {
+    auto& ctx = screen_.ctx();
+    if (place == ctx.state.OwnMatchPlace)
+        return screen_.ownUserId();
+    // The room announces a join only to those already in it, so the first to join hears of the other
+    // from the room and the second knows the other only as the challenge's partner.
+    const auto& announced = placeIds_[static_cast<std::size_t>(place)];
+    return announced.empty() ? ctx.online.ChallengeUserId : announced;
 }
 
 void MatchProtocol::ownEcho(CommandPhase phase) {
@@ -331,6 +340,9 @@ void MatchProtocol::opponents(CommandPhase phase, int a, int b) {
             return;
         once([&m] { return m.OwnMode == LockStepMode::WaitDealing; },
              [this, &m, &t, a, b] {
+                 // The first pass of a deal, or the pass this client has reached too.
+                 if (a != 4 && a != t.MoveId)
+                     return;
                  m.OwnMode = LockStepMode::Dealing;
                  m.NumberOfDeals = b;
                  t.CardAnimationId = a;
@@ -341,6 +353,9 @@ void MatchProtocol::opponents(CommandPhase phase, int a, int b) {
         screen_.controls().OkMultiButton.gotoAndStop(1);
         once([&m] { return m.OwnMode == LockStepMode::WaitingPlay; },
              [this, &m, &t, a] {
+                 // Only for the turn this client has reached; another deck pointer would split the tables.
+                 if (a != t.MoveId)
+                     return;
                  m.OwnMode = LockStepMode::Play;
                  t.MoveId = a;
                  screen_.deal().MoveNowMulti();

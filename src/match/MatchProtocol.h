@@ -63,6 +63,8 @@ class MatchProtocol {
     void detach();
     void lost();
     void resetWatchdog();
+    // The user id a Command from that place must carry.
+    std::string seatedAt(int place) const;
     void ownEcho(CommandPhase phase);
     void opponents(CommandPhase phase, int a, int b);
     // Runs `go` once `ready` holds: tested at once and every 500 ms while the match runs.
