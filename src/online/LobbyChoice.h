@@ -58,6 +58,7 @@ class LobbyChoice : public base::ScreenPage {
     void RoomCountsArrived(const std::vector<platform::net::RoomListing>& rooms);
     // How many room lists this page has asked for.
     int roomListsAsked() const { return roomListsAsked_; }
+    bool roomListPending() const { return listPending_; }
 
     // A tap on room n (1 to 12).
     void GoToTvrdjava(int n);

@@ -190,6 +190,8 @@ TEST_F(LobbyChoicePage, RoomListsAreAskedOnlyOnThePageAndOneAtATime) {
     choice(a).RoomCountsArrived({room("Lobby5", "5", 3)});
     ASSERT_TRUE(tap(a, "SignOut"));
     const auto before = state(a).NewRooms;
+    ASSERT_TRUE(page.roomListPending());
+    ASSERT_TRUE(apps().waitFor([&] { return !page.roomListPending(); }));
     apps().advance(7000);
     EXPECT_EQ(state(a).NewRooms, before);
     EXPECT_EQ(state(a).NewRooms[4], 3);
