@@ -8,6 +8,7 @@
 #include "online/OnlineState.h"
 #include "online/Portrait.h"
 #include "online/ProfileEditor.h"
+#include "online/ScenePlayer.h"
 #include "online/TekstField.h"
 #include "platform/Clip.h"
 #include "platform/Random.h"
@@ -19,6 +20,7 @@ namespace online {
 namespace {
 constexpr int kHandPart = 11;
 constexpr double kLoopMs = 9000;
+constexpr int kRecreationStep = 10;
 constexpr double kPartsX = 715, kPartsY = 12, kPartsStep = 36;
 
 platform::TextField& textField(platform::Container& screen, const std::string& name, double x, double y,
@@ -52,49 +54,19 @@ ProfileScreen::ProfileScreen(OnlineContext& ctx, const std::string& name)
       PhotoTarget(own("PhotoTarget", 540, 426, true)),
       ProfileAvatar(scaled(own("ProfileAvatar", 80, 266), 0.5, 0.5)),
       AvatarProfileButton(scaled(ownAs("ProfilePickerButton", "AvatarProfileButton", 20, 314), 0.3, 0.3)),
-      BackFromProfile(own("BackFromProfile", 20, 426, true)), ctx_(ctx) {
-    labels_.push_back(&own("ProfileLabels", 0, 0, true));
+      BackFromProfile(own("BackFromProfile", 20, 426, true)), labels_(own("ProfileLabels", 0, 0, true)),
+      ctx_(ctx) {
     for (std::size_t n = 0; n < ChangeParts.size(); ++n)
         ChangeParts[n] =
             &own("Change_" + std::to_string(n), kPartsX, kPartsY + kPartsStep * static_cast<double>(n), true);
     portrait_ = std::make_unique<Portrait>(ctx.app);
     editor_ = std::make_unique<ProfileEditor>(*this);
-
-    auto glide = [this](double x, double y, int steps) {
-        ctx_.app.WithPC([&](mascot::QW_Zumbel& f) { f.Move(x, y, steps); });
-    };
-    auto say = [this](const std::string& label) {
-        ctx_.app.WithPC([&](mascot::QW_Zumbel& f) { f.SpecialAnimation(label); });
-    };
-    auto hand = [this](int frame) {
-        ctx_.app.WithPC([&](mascot::QW_Zumbel& f) { f.ChangeAnimation(kHandPart, {frame}); });
-    };
-    scene_ = {
-        {kSceneStartMs, [this, say] { say(ctx_.app.rt.random.coin() ? "I_am_sweet" : "I_am_beautiful"); }},
-        {4000, [glide, say] { glide(-150, -60, kGlideSteps), say("Select_a_picture_from_the_left_side"); }},
-        {2000, [hand] { hand(123); }},
-        {2000, [glide, hand] { glide(60, -110, 10), hand(126); }},
-        {4000, [glide, say] { glide(270, 180, kGlideSteps), say("Click_here_right"); }},
-        {2000, [] {}},
-        {2000, [glide] { glide(-130, -100, 10); }},
-        {2000, [glide] { glide(-130, -30, 10); }},
-        {2000, [glide, say] { glide(100, 180, kGlideSteps), say("You_are_the_best"); }},
-        {4000, [hand] { hand(124); }},
-        {4000,
-         [this, glide, say] {
-             ctx_.app.WithPC([](mascot::QW_Zumbel& f) { f.setScale(0.5); });
-             glide(50, 150, kGlideSteps);
-             say("Recreation");
-         }},
-        {kLoopMs, [glide, say] { glide(50, 300, kGlideSteps), say("Bored"); }},
-    };
 }
 
 ProfileScreen::~ProfileScreen() = default;
 
 void ProfileScreen::placeControls() {
-    for (auto* label : labels_)
-        place(*label);
+    place(labels_);
     place(ProfilePlayerName);
     place(ProfilePlayerRating);
     place(ProfilFlag);
@@ -143,18 +115,42 @@ void ProfileScreen::startScene() {
     editor_->ShowRecord();
     editor_->SetAvatar();
     editor_->CreateAvatarPicture();
-    const int token = ctx_.scenes.Begin();
-    sceneStep(token, 0, scene_.front().after);
+    playScene();
     ctx_.app.WithPC([](mascot::QW_Zumbel& f) { f.Move(-50, 170, kGlideSteps); });
 }
 
-void ProfileScreen::sceneStep(int token, std::size_t i, double after) {
-    ctx_.scenes.Step(container(), token, after, [this, token, i] {
-        scene_[i].action();
-        // The last two steps take turns for as long as the screen stays.
-        const std::size_t next = i + 1 < scene_.size() ? i + 1 : scene_.size() - 2;
-        sceneStep(token, next, i + 1 < scene_.size() ? scene_[next].after : kLoopMs);
-    });
+void ProfileScreen::playScene() {
+    auto& app = ctx_.app;
+    auto glide = [&app](double x, double y, int steps) {
+        app.WithPC([&](mascot::QW_Zumbel& f) { f.Move(x, y, steps); });
+    };
+    auto say = [&app](const std::string& label) {
+        app.WithPC([&](mascot::QW_Zumbel& f) { f.SpecialAnimation(label); });
+    };
+    auto hand = [&app](int frame) {
+        app.WithPC([&](mascot::QW_Zumbel& f) { f.ChangeAnimation(kHandPart, {frame}); });
+    };
+    // The last two steps take turns for as long as the screen stays.
+    ScenePlayer(ctx_.scenes, container())
+        .play({{kSceneStartMs, [&app, say] { say(app.rt.random.coin() ? "I_am_sweet" : "I_am_beautiful"); }},
+               {4000,
+                [glide, say] { glide(-150, -60, kGlideSteps), say("Select_a_picture_from_the_left_side"); }},
+               {2000, [hand] { hand(123); }},
+               {2000, [glide, hand] { glide(60, -110, 10), hand(126); }},
+               {4000, [glide, say] { glide(270, 180, kGlideSteps), say("Click_here_right"); }},
+               {2000, [] {}},
+               {2000, [glide] { glide(-130, -100, 10); }},
+               {2000, [glide] { glide(-130, -30, 10); }},
+               {2000, [glide, say] { glide(100, 180, kGlideSteps), say("You_are_the_best"); }},
+               {4000, [hand] { hand(124); }},
+               {4000,
+                [&app, glide, say] {
+                    app.WithPC([](mascot::QW_Zumbel& f) { f.setScale(0.5); });
+                    glide(50, 150, kGlideSteps);
+                    say("Recreation");
+                }},
+               {kLoopMs, [glide, say] { glide(50, 300, kGlideSteps), say("Bored"); }}},
+              kRecreationStep, kLoopMs);
 }
 
 void ProfileScreen::BackLobbyFromProfile() {

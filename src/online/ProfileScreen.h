@@ -63,19 +63,14 @@ class ProfileScreen : public base::ScreenPage {
     void startScene() override;
 
   private:
-    struct SceneStep {
-        double after;
-        std::function<void()> action;
-    };
-    // Runs step i of the profile scene `after` ms from now, then the next; after the last, the final two
-    // take turns.
-    void sceneStep(int token, std::size_t i, double after);
-    std::vector<platform::Clip*> labels_;
+    // The mascot's walk through the page, 2000 ms after the entry.
+    void playScene();
+
+    platform::Clip& labels_;
 
     OnlineContext& ctx_;
     std::unique_ptr<Portrait> portrait_;
     std::unique_ptr<ProfileEditor> editor_;
-    std::vector<SceneStep> scene_;
 };
 
 } // namespace online

@@ -270,10 +270,11 @@ TEST_F(LobbyChoicePage, TheSceneStopsWhenThePageIsLeftAndStartsOverOnReturn) {
     a.root().screens().GoToScreenLobby();
     a.advance(5000);
     const auto avatars = played(a, "Create_your_avatar_2");
-    const auto rights = played(a, "Click_here_right");
+    // The profile plays a scene of its own; none of its remarks is "Click_here_down".
+    const auto downs = played(a, "Click_here_down");
     ASSERT_TRUE(tap(a, "AvatarButton"));
     a.advance(25000);
-    EXPECT_EQ(played(a, "Click_here_right"), rights);
+    EXPECT_EQ(played(a, "Click_here_down"), downs);
     a.root().screens().GoToScreenLobby();
     const auto said = f->animations.size();
     a.advance(2000);
