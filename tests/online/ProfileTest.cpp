@@ -1,6 +1,7 @@
 #include "LobbyRoomApp.h"
 
 #include "harness/QueueRandom.h"
+#include "harness/ZumbelStandIn.h"
 #include "mascot/QW_Zumbel.h"
 #include "online/ComputerOpponents.h"
 #include "online/Portrait.h"
@@ -96,7 +97,7 @@ class Profile : public LobbyRoomApps {
 
 TEST_F(Profile, EntryShowsTheRecordAndTheOwnPortrait) {
     auto& a = withFigure("Anna");
-    a.root().screens().GoToScreenProfile();
+    ASSERT_TRUE(tap(a, "AvatarButton"));
     EXPECT_TRUE(shown(a, "ScreenProfile"));
     EXPECT_EQ(a.harness().textOf("ProfilePlayerName"), "Anna");
     EXPECT_EQ(a.harness().textOf("ProfilePlayerRating"), "1000");
@@ -113,10 +114,29 @@ TEST_F(Profile, EntryShowsTheRecordAndTheOwnPortrait) {
     // The reset look of a new record: every part on its default frame.
     for (int k = 0; k < 12; ++k)
         EXPECT_EQ(figure(a).partFrame(k), 2) << k;
-    // The scene starts 2000 ms after the entry.
-    const auto before = played(a, "I_am_sweet") + played(a, "I_am_beautiful");
-    apps().advance(2100);
-    EXPECT_EQ(played(a, "I_am_sweet") + played(a, "I_am_beautiful"), before + 1);
+    // The scene: its remarks at their times from the entry, the last two taking turns every 9000 ms.
+    auto* pc = testing_support::ZumbelStandIn::of(a.root().pcFigure());
+    ASSERT_NE(pc, nullptr);
+    EXPECT_EQ(pc->x(), -50);
+    EXPECT_EQ(pc->y(), 170);
+    const std::pair<double, const char*> remarks[] = {{6000, "Select_a_picture_from_the_left_side"},
+                                                      {14000, "Click_here_right"},
+                                                      {22000, "You_are_the_best"},
+                                                      {30000, "Recreation"},
+                                                      {39000, "Bored"},
+                                                      {48000, "Recreation"},
+                                                      {57000, "Bored"}};
+    double now = 0;
+    for (const auto& [at, label] : remarks) {
+        const auto before = played(a, label);
+        a.advance(at - now - 10);
+        EXPECT_EQ(played(a, label), before) << at;
+        a.advance(20);
+        now = at + 10;
+        EXPECT_EQ(played(a, label), before + 1) << label << " at " << at;
+    }
+    EXPECT_DOUBLE_EQ(pc->scaleX(), 0.5);
+    EXPECT_EQ(played(a, "I_am_sweet") + played(a, "I_am_beautiful"), 1u);
 
     ASSERT_TRUE(tap(a, "BackFromProfile"));
     EXPECT_TRUE(shown(a, "ScreenLobby"));
