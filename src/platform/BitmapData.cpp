@@ -1,7 +1,6 @@
 #include "platform/BitmapData.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace platform {
 
@@ -30,22 +29,25 @@ void BitmapData::fill(std::uint32_t argb) {
 void BitmapData::layOver(const BitmapData& layer) {
     if (layer.w_ != w_ || layer.h_ != h_)
         return;
-    auto channel = [](std::uint32_t v, int shift) {
-        return static_cast<double>((v >> shift) & 0xFFu) / 255.0;
-    };
     for (std::size_t i = 0; i < px_.size(); ++i) {
         const std::uint32_t top = layer.px_[i];
-        const double ta = channel(top, 24);
-        if (ta <= 0.0 && (top & 0xFFFFFFu) == 0)
+        const std::uint32_t ta = top >> 24;
+        if (ta == 0xFFu) {
+            px_[i] = top;
+            continue;
+        }
+        if (top == 0)
             continue;
         const std::uint32_t bottom = px_[i];
-        const double ba = channel(bottom, 24) * (1.0 - ta);
-        const double a = ta + ba;
-        std::uint32_t out = static_cast<std::uint32_t>(std::lround(std::min(1.0, a) * 255.0)) << 24;
+        // The bottom's share of the result, in 255ths, premultiplied by its own alpha.
+        const std::uint32_t keep = ((bottom >> 24) * (255u - ta) + 127u) / 255u;
+        const std::uint32_t a = ta + keep;
+        std::uint32_t out = std::min(a, 255u) << 24;
         for (const int shift : {16, 8, 0}) {
-            // Both colours brought to premultiplied form, added, and divided by the result's alpha.
-            const double c = a > 0.0 ? (channel(top, shift) + channel(bottom, shift) * ba) / a : 0.0;
-            out |= static_cast<std::uint32_t>(std::lround(std::clamp(c, 0.0, 1.0) * 255.0)) << shift;
+            const std::uint32_t t = (top >> shift) & 0xFFu, c = (bottom >> shift) & 0xFFu;
+            // Both colours premultiplied (the layer's already is), added, and divided by the result's alpha.
+            const std::uint32_t premul = t * 255u + c * keep;
+            out |= (a ? std::min((premul + a / 2) / a, 255u) : 0u) << shift;
         }
         px_[i] = out;
     }
