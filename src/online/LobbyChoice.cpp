@@ -69,7 +69,7 @@ LobbyChoice::LobbyChoice(OnlineContext& ctx, const std::string& name)
       OnlineUsersText(countField(container(), "OnlineUsersText", 616, 16, 150, 40)),
       AvatarButton(own("AvatarButton", 190, 420, true)),
       ChallengeButton(own("ChallengeButton", 440, 420, true)), SignOut(own("SignOut", 660, 420, true)),
-      LobbyRefreshRequest(own("LobbyRefreshRequest", 400, 265)), LobbyMask(own("LobbyMask", 0, 0)),
+      LobbyRefreshRequest(own("LobbyRefreshRequest", 400, 250)), LobbyMask(own("LobbyMask", 0, 0)),
       BackFromLobby(own("BackFromLobby", 20, 420, true)), ctx_(ctx),
       blink_(std::make_unique<MessageBlink>(ctx)) {
     OnlineUsersBack.setMouseEnabled(false);
