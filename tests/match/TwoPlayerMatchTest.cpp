@@ -225,6 +225,7 @@ TEST_F(TwoPlayerMatch, MovesKeepBothTablesEqualThroughATablaAndTheNextPass) {
     ASSERT_TRUE(waitTurn(a()));
     EXPECT_EQ(table(a()).OwnCards[0], (std::vector<int>{16, 17, 18, 19, 20, 21}));
     expectSameTables();
+    apps().shot(a(), "match-second-pass");
 }
 
 TEST_F(TwoPlayerMatch, AHundredAndOneEndsTheMatchMidPass) {
