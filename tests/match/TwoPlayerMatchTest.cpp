@@ -47,7 +47,7 @@ std::array<std::string, 2> fixedDecks() {
 
 } // namespace
 
-// Anna challenges Boris in lobby room 2 and he accepts: both apps play the match through the real match
+// Anna challenges Boris in lobby room 3 and he accepts: both apps play the match through the real match
 // room, with fast play so every animation step takes a millisecond.
 class TwoPlayerMatch : public LobbyRoomApps {
   protected:
@@ -56,8 +56,8 @@ class TwoPlayerMatch : public LobbyRoomApps {
     }
     void SetUp() override {
         LobbyRoomApps::SetUp();
-        a_ = &player("Anna", 2, true);
-        b_ = &player("Boris", 2);
+        a_ = &player("Anna", 3, true);
+        b_ = &player("Boris", 3);
         for (auto* x : {a_, b_})
             x->root().settings.ShowHandId = 2;
         ASSERT_TRUE(waitIcon(a(), "Boris", "Status1"));
@@ -225,6 +225,7 @@ TEST_F(TwoPlayerMatch, MovesKeepBothTablesEqualThroughATablaAndTheNextPass) {
     ASSERT_TRUE(waitTurn(a()));
     EXPECT_EQ(table(a()).OwnCards[0], (std::vector<int>{16, 17, 18, 19, 20, 21}));
     expectSameTables();
+    apps().shot(a(), "match-second-pass");
 }
 
 TEST_F(TwoPlayerMatch, AHundredAndOneEndsTheMatchMidPass) {
@@ -251,6 +252,22 @@ TEST_F(TwoPlayerMatch, ServiceGoneTheWatchdogEndsTheMatchWithoutAResult) {
     EXPECT_GT(played(a(), "Sorry"), sorry);
     EXPECT_EQ(a().root().account.PlayerObject.data["Profile"].value("Won", 0), wonBefore);
     EXPECT_EQ(multi(a()).MainModeMulti, match::MatchMode::Menu);
+}
+
+TEST_F(TwoPlayerMatch, ACancelledMatchWritesItsLineAndReturnsThreeSecondsLater) {
+    startMatch();
+    const auto connection = state(a()).MatchConnection;
+    connection->deliver(Message("CancelMatch", {}));
+    EXPECT_TRUE(matchChatHas(a(), "Second player left this room!"));
+    EXPECT_FALSE(running(a()));
+    EXPECT_TRUE(multi(a()).IsWinnerShowed);
+    EXPECT_EQ(multi(a()).MainModeMulti, match::MatchMode::Finished);
+    a().advance(2900);
+    EXPECT_TRUE(screen(a()).isVisible());
+    a().advance(200);
+    EXPECT_FALSE(screen(a()).isVisible());
+    EXPECT_EQ(multi(a()).MainModeMulti, match::MatchMode::Menu);
+    EXPECT_EQ(state(a()).ChallengeInfo, "Finished");
 }
 
 TEST_F(TwoPlayerMatch, CraftedCommandsAndDecksNeverReachTheTable) {
