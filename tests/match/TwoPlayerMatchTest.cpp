@@ -192,7 +192,9 @@ TEST_F(TwoPlayerMatch, BothStartTheMatchChatAndLeaveByTheirOwnGuard) {
     EXPECT_GT(screen(b()).controls().ChatInMatchUnreaded.currentFrame(), 1);
     apps().shot(a(), "match-start");
 
-    // Anna never moves: Boris's own guard takes him back to the room a minute later, and the room tells Anna.
+    // Anna never moves, not even by her clock (held, as if her app had stopped ticking): Boris's own guard
+    // takes him back to the room a minute later, and the room tells Anna.
+    multi(a()).ClockMode = match::ClockMode::Pause;
     apps().advance(59000, 50);
     EXPECT_TRUE(running(b()));
     apps().advance(2000, 50);
