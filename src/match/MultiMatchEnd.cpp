@@ -432,15 +432,22 @@ void MultiMatchEnd::ClickOnWinnerMultiResult() {
         screen_.BackMultiFunction();
 }
 
+// The player gives a computer match up (forfeit or resign): the screen takes no more input, the mascot
+// says the loser remark at once, and the loss is booked and shown.
+void MultiMatchEnd::loseToComputer() {
+    auto& s = ctx_.state;
+    s.MatchStatus = MatchStatus::No;
+    if (screen_.RemoveListenersScreenMulti)
+        screen_.RemoveListenersScreenMulti();
+    commentary_.OpponentIsWinnerMulti();
+    WinnerWithZumbel(s.OpponentMatchPlace);
+}
+
 void MultiMatchEnd::Forfeit() {
     auto& s = ctx_.state;
     s.MainModeMulti = MatchMode::FinishedMove;
     if (computer()) {
-        s.MatchStatus = MatchStatus::No;
-        if (screen_.RemoveListenersScreenMulti)
-            screen_.RemoveListenersScreenMulti();
-        commentary_.OpponentIsWinnerMulti();
-        WinnerWithZumbel(s.OpponentMatchPlace);
+        loseToComputer();
         return;
     }
     DeclareWinner(s.OpponentMatchPlace);
@@ -486,20 +493,14 @@ void MultiMatchEnd::MatchMultiRequestResign() {
     }
     auto& s = ctx_.state;
     if (computer()) {
-        s.MatchStatus = MatchStatus::No;
-        if (screen_.RemoveListenersScreenMulti)
-            screen_.RemoveListenersScreenMulti();
-        commentary_.OpponentIsWinnerMulti();
-        WinnerWithZumbel(s.OpponentMatchPlace);
+        loseToComputer();
         ctx_.app.Delay(kResignReturnMs, [this] {
             if (multi() && shown() && screen_.BackMultiFunction)
                 screen_.BackMultiFunction();
         });
+    } else if (screen_.connected && screen_.connected()) {
+        DeclareWinner(s.OpponentMatchPlace);
     } else {
-        if (screen_.connected && screen_.connected() && screen_.SendWinner) {
-            screen_.SendWinner(s.OpponentMatchPlace);
-            afterDeclaration();
-        }
         WaitServerAndShowMultiMask();
     }
     show(control("YesRequestMulti"), false);

@@ -93,6 +93,7 @@ class MultiMatchEnd {
     void resultRemarks(int place);
     void ratingLine(int change);
     void afterDeclaration();
+    void loseToComputer();
     int sideOf(int place) const;
 
     MatchContext& ctx_;
