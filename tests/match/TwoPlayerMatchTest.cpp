@@ -14,8 +14,10 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <numeric>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -86,8 +88,17 @@ class TwoPlayerMatch : public LobbyRoomApps {
         }));
         ASSERT_TRUE(b().harness().tap("YesRequest"));
         ASSERT_TRUE(apps().waitFor([&] { return running(a()) && running(b()); }, 15000));
-        ASSERT_TRUE(waitTurn(a()));
+        // Boris's "Play" echo makes his turn the opponent's and arms his own guard; its time on his clock.
+        borisPlayEchoAt_ = -1;
+        ASSERT_TRUE(apps().waitFor(
+            [&] {
+                if (borisPlayEchoAt_ < 0 && multi(b()).MainModeMulti == match::MatchMode::Robot)
+                    borisPlayEchoAt_ = b().loop().now();
+                return borisPlayEchoAt_ >= 0 && multi(a()).MainModeMulti == match::MatchMode::WaitForClick;
+            },
+            15000));
     }
+    double borisPlayEchoAt_ = -1;
     bool waitTurn(harness::GameApp& x) {
         return apps().waitFor(
                    [&] { return multi(x).MainModeMulti == match::MatchMode::WaitForClick || !running(x); },
@@ -152,6 +163,15 @@ class TwoPlayerMatch : public LobbyRoomApps {
             15000));
     }
 
+    // Moves both clocks on while the room keeps relaying: 1 ms of real time for every 100 ms, so the
+    // keep-alive's echo comes back well within the watchdog's reach even on a busy machine.
+    void advanceLive(double ms) {
+        for (double done = 0; done < ms; done += 100) {
+            apps().advance(std::min(100.0, ms - done), 50);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
   private:
     harness::GameApp* a_ = nullptr;
     harness::GameApp* b_ = nullptr;
@@ -172,7 +192,8 @@ TEST_F(TwoPlayerMatch, BothStartTheMatchChatAndLeaveByTheirOwnGuard) {
     EXPECT_TRUE(matchChatHas(a(), "Anna - Place: 1"));
     EXPECT_EQ(multi(a()).OwnMatchPlace, 0);
     EXPECT_EQ(multi(b()).OwnMatchPlace, 1);
-    ASSERT_TRUE(apps().waitFor([&] { return multi(b()).MainModeMulti == match::MatchMode::Robot; }));
+    EXPECT_EQ(multi(b()).MainModeMulti, match::MatchMode::Robot);
+    const double armed = borisPlayEchoAt_;
     EXPECT_EQ(screen(a()).controls().OkMultiButton.currentFrame(), 1);
     expectSameTables();
     EXPECT_EQ(table(a()).CardsImage[4]->Id, C(7));
@@ -195,9 +216,9 @@ TEST_F(TwoPlayerMatch, BothStartTheMatchChatAndLeaveByTheirOwnGuard) {
     // Anna never moves, not even by her clock (held, as if her app had stopped ticking): Boris's own guard
     // takes him back to the room a minute later, and the room tells Anna.
     multi(a()).ClockMode = match::ClockMode::Pause;
-    apps().advance(59000, 50);
+    advanceLive(armed + 59000 - b().loop().now());
     EXPECT_TRUE(running(b()));
-    apps().advance(2000, 50);
+    advanceLive(2000);
     ASSERT_TRUE(apps().waitFor([&] { return !running(b()); }));
     EXPECT_FALSE(screen(b()).isVisible());
     EXPECT_EQ(state(b()).MatchConnection, nullptr);
