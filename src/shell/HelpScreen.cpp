@@ -40,7 +40,7 @@ void HelpScreen::placeControls() {
         if (help->filters().empty()) {
             platform::GlowFilter rim;
             rim.color = 0x0a1838;
-            rim.alpha = 0.85;
+            rim.alpha = 1;
             rim.blurX = rim.blurY = 2.5;
             rim.strength = 3;
             help->setFilters({rim});
