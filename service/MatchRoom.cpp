@@ -109,7 +109,10 @@ void MatchRoom::join(const std::shared_ptr<Session>& session, const JoinData& da
     if (userCount() == 2 && !infoSent_) {
         infoSent_ = true;
         broadcast(RoomMessage("RoomInfo", {id(), std::int32_t{2}}));
-        broadcast(RoomMessage("DeckCards", {shuffledDeck(), shuffledDeck()}));
+        const auto decks = context_.settings.deckSource
+                               ? context_.settings.deckSource()
+                               : std::array<std::string, 2>{shuffledDeck(), shuffledDeck()};
+        broadcast(RoomMessage("DeckCards", {decks[0], decks[1]}));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
@@ -79,6 +80,9 @@ struct ServiceSettings {
     std::size_t maxRoomsPerUser = 2;      // match rooms one user has made and that still exist
     std::size_t maxListBytes = 16 * 1024; // a room list answer stops before it grows past this
     std::size_t maxRoomDataBytes = 256;   // the room data of a new room, as JSON
+
+    // Tests only: the two deck strings every match room deals instead of shuffling; empty: shuffled.
+    std::function<std::array<std::string, 2>()> deckSource;
 
     int storageBusyMs = 2000; // how long a store call waits for a lock held by another process
 

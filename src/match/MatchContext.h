@@ -11,17 +11,17 @@ namespace platform {
 class Clip;
 }
 namespace online {
+struct AccountState;
 struct OnlineState;
-}
-namespace platform {
-class Clip;
-}
+class RoomsScreen;
+} // namespace online
 namespace table {
 struct TableContext;
 }
 
 namespace match {
 
+class MatchScreen;
 struct MatchState;
 
 // What the online match screen and its move clock see of the app: the match's own state, the online
@@ -47,11 +47,18 @@ struct MatchContext {
     // The card objects, the table's lists and layout, and the chosen match (strength, deck style).
     table::TableContext& table;
 
-    // What the match borrows of the lobby-room screen: its wait sign and its count-down picture.
+    // What the match borrows of the lobby-room screen: its wait sign and its count-down picture, and the
+    // screen itself (its controls hidden under the match, the panel's pictures, the way back to it).
     struct LobbyRoom {
         std::function<platform::Clip*()> WaitRequest;
         std::function<platform::Clip*()> Go321;
+        std::function<online::RoomsScreen*()> screen;
     } lobbyRoom;
+
+    // The player's record (the own user id).
+    online::AccountState& account;
+    // The match screen, for the move clock's tick; null before it is made.
+    std::function<MatchScreen*()> screen;
 };
 
 } // namespace match

@@ -1,17 +1,35 @@
 #pragma once
 
 #include "base/ScreenPage.h"
+#include "match/MatchMode.h"
+#include "table/TableSteps.h"
 
 #include <memory>
+#include <string>
+
+namespace platform {
+class Clip;
+}
+namespace table {
+class TableCommentary;
+}
 
 namespace match {
 
 struct MatchContext;
+class MatchControls;
+class MatchChat;
+class MatchProtocol;
+class MultiDealCycle;
 class OnlineOpponent;
 
-// The online match screen. The construction pass builds it once; a match shows it over the lobby room.
-// Leaving it closes the match connection when one is open. It takes the hand-over from the lobby room;
-// a computer match's decks, count-down and moves are its child.
+// The match's delayed steps, stopped once MainModeMulti has moved on or a new deal has begun.
+using MatchSteps = table::ModeSteps<MatchMode>;
+
+// The online match screen, over the lobby room. The construction pass builds it once; the lobby side's
+// hand-over prepares a match (GoToMultiPageNow), the end of the count-down shows it and starts the match
+// (StartMultiMatch), and BackMultiFunction leads back to the lobby room. Its children: the controls, the
+// chat, the match room's protocol, the deal cycle and the computer opponent.
 class MatchScreen : public base::ScreenPage {
   public:
     MatchScreen(MatchContext& ctx, const std::string& name);
@@ -20,25 +38,66 @@ class MatchScreen : public base::ScreenPage {
     // Drops the match connection without a message when one is open; else nothing.
     void CloseMatchConnectionNow();
     void HideMatchChatButtons();
+    void ShowMatchChatButtons();
+    // Hides the screen, its 27 controls (those on the stage too) and the start overlay.
     void HideAllButtonsInMatch();
+    // The chat's stage controls to the top of the stage, in their order.
+    void MatchChatButtonsAreTop();
+    // The controls in their idle frames, the two pictures placed, the screen shown.
+    void ShowMainSymbolsInMatch();
+    // The own picture at the bottom right, the opponent's at the top right, and the two match totals.
+    void ShowMultiAvatars();
 
-    // The hand-over from the lobby room: a computer match deals its decks here and counts down; a match
-    // against a person goes on with the match room's messages, which the match play registers.
+    // The hand-over from the lobby room: the welcome line, then the room's handlers or a computer
+    // match's decks and count-down, then the screen's handlers. Only in the online part.
     void GoToMultiPageNow();
-    // The start of the match once the count-down is over; the deal cycle takes it from here.
+    // The start of the match once the count-down is over.
     void StartMultiMatch();
-    // Carries out a move that has been decided (its card is PlayerDropId of CurrentMatchPlace); the deal
-    // cycle does the flight, the capture and the next turn.
+    // Leaves the match for the lobby room. Only in the online part.
+    void BackMultiFunction();
+    // Carries out the move of CurrentMatchPlace from its hand slot PlayerDropId.
     void AfterServerContinue();
     // Undoes what the player may have chosen and not sent: table cards back to free, chosen or marked
     // cards back to the player's hand, every highlight off.
     void CancelBeforeServerMove();
     // Shows the start overlay from a frame, on top of the screen, once the tables have made it.
     void showStartOverlay(int frame);
+    // Sound on and off, shown on the switch; nothing is stored here.
+    void MusicMultiFunction();
 
-    OnlineOpponent& opponent() { return *opponent_; }
+    // What the move input, the end of a deal or match and the match commentary fill in; until then the
+    // card, OK, Cancel and Exit handlers do nothing, a result only ends the match, and remarks, the wait
+    // mask and the end of a deal do nothing.
+    void ClickOnCardMulti(int position);
+    void OkMultiFunction();
+    void CancelSelectMultiFunction();
+    void ExitFromMultiPage();
+    void WinnerInThisMatchMulti(int winner);
+    void WinnerWithZumbel(int winner);
+    void WaitServerAndShowMultiMask();
+    void AllCardsAreDropedMulti();
+    void CommentPlayerMoveMulti(int place, int score);
+    void PlayerSayTablaMulti();
+
+    bool online() const;
+    bool running() const;
+    bool computerMatch() const;
+    // Display side of a match place: 0 the own place at the bottom, 1 the opponent at the top.
+    int sideOf(int place) const;
+    std::string ownUserId() const;
+    // Plays a mascot remark on the computer figure.
+    void say(const std::string& label);
+    // The scaled delay of an animation step of base `base`.
+    double scaled(double base) const;
+
     MatchContext& ctx() { return ctx_; }
-    // How often the match was handed over, started and given a move, for the match play to replace.
+    MatchControls& controls() { return *controls_; }
+    MatchChat& chat() { return *chat_; }
+    MatchProtocol& protocol() { return *protocol_; }
+    MultiDealCycle& deal() { return *deal_; }
+    OnlineOpponent& opponent() { return *opponent_; }
+    MatchSteps& steps() { return *steps_; }
+    // How often the match was handed over, started and given a move.
     int handOvers() const { return handOvers_; }
     int starts() const { return starts_; }
     int movesApplied() const { return movesApplied_; }
@@ -49,7 +108,16 @@ class MatchScreen : public base::ScreenPage {
     void onDetach() override;
 
   private:
+    void attachScreenHandlers();
+    platform::Clip* overlay() const;
+
     MatchContext& ctx_;
+    std::unique_ptr<MatchControls> controls_;
+    std::unique_ptr<MatchSteps> steps_;
+    std::unique_ptr<table::TableCommentary> commentary_;
+    std::unique_ptr<MatchChat> chat_;
+    std::unique_ptr<MatchProtocol> protocol_;
+    std::unique_ptr<MultiDealCycle> deal_;
     std::unique_ptr<OnlineOpponent> opponent_;
     int handOvers_ = 0;
     int starts_ = 0;

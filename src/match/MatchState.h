@@ -28,7 +28,8 @@ struct MatchState {
     std::vector<int> NewReceivedCards;
     // The deck strings of the two deals split at "|" (53 parts each, the last empty).
     std::array<std::vector<std::string>, 2> MultiCards;
-    bool IsWinnerShowed = false;
+    // True until a match starts, and again once it has a result or was called off.
+    bool IsWinnerShowed = true;
     int MobileId = 0;
     std::array<int, 2> UpdateForRating{};
     // A computer match's scratch list for the local shuffle, and the two deck strings made from it.

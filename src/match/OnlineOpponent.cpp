@@ -3,6 +3,7 @@
 #include "base/AppContext.h"
 #include "base/MatchSettings.h"
 #include "base/SettingsState.h"
+#include "match/DeckString.h"
 #include "match/MatchContext.h"
 #include "match/MatchScreen.h"
 #include "match/MatchState.h"
@@ -31,16 +32,6 @@ constexpr int kTwo = 31;
 constexpr int kOne = 1;
 constexpr int kOverlayStart = 3;
 
-std::vector<std::string> splitAtBar(const std::string& deck) {
-    std::vector<std::string> parts(1);
-    for (const char ch : deck) {
-        if (ch == '|')
-            parts.emplace_back();
-        else
-            parts.back() += ch;
-    }
-    return parts;
-}
 } // namespace
 
 void OnlineOpponent::LocalDecks() {
@@ -50,11 +41,8 @@ void OnlineOpponent::LocalDecks() {
         const auto ordered = rules::Shuffle::orderedDeck();
         m.randomId.assign(ordered.begin(), ordered.end());
         rules::Shuffle::shuffle(m.randomId, ctx.app.rt.random);
-        std::string deck;
-        for (const int card : m.randomId)
-            deck += std::to_string(card) + "|";
-        m.deckCards[deal] = deck;
-        m.MultiCards[deal] = splitAtBar(deck);
+        m.deckCards[deal] = DeckString::write(m.randomId);
+        m.MultiCards[deal] = DeckString::split(m.deckCards[deal]);
     }
 }
 

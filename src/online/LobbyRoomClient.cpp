@@ -348,12 +348,19 @@ void LobbyRoomClient::LobbyAddHtmlText(ChatKind kind, const std::string& sender,
         ctx.sounds.Message1Sound.play();
     else if (kind == ChatKind::Other && !quiet)
         ctx.sounds.Message2Sound.play();
-    auto& lines = ctx.state.LobbyHtmlTextArray;
-    lines.push_back(ChatStyle[static_cast<std::size_t>(kind)] + "<b>" + platform::HtmlText::escape(sender) +
-                    ": </b>" + platform::HtmlText::escape(text) + ChatStyle[3]);
-    while (lines.size() > kChatLines)
-        lines.erase(lines.begin());
+    appendLine(ctx.state.LobbyHtmlTextArray, chatLine(kind, sender, text));
     showChat();
+}
+
+std::string LobbyRoomClient::chatLine(ChatKind kind, const std::string& sender, const std::string& text) {
+    return ChatStyle[static_cast<std::size_t>(kind)] + "<b>" + platform::HtmlText::escape(sender) + ": </b>" +
+           platform::HtmlText::escape(text) + ChatStyle[3];
+}
+
+void LobbyRoomClient::appendLine(std::vector<std::string>& log, std::string line) {
+    log.push_back(std::move(line));
+    while (log.size() > kChatLines)
+        log.erase(log.begin());
 }
 
 void LobbyRoomClient::showChat() {

@@ -35,6 +35,11 @@ class LobbyRoomClient {
     void LobbyAddUser(const std::string& userId, const std::string& rating, int avatar, int status,
                       bool local = false);
     void LobbyRemoveUser(const std::string& userId);
+    // The markup of one chat line, for the lobby's and the match's logs alike: the opening of its kind,
+    // the sender in bold with ": ", the text, the closing; sender and text escaped.
+    static std::string chatLine(ChatKind kind, const std::string& sender, const std::string& text);
+    // Appends a line to a chat log, dropping the oldest beyond kChatLines.
+    static void appendLine(std::vector<std::string>& log, std::string line);
     // One chat line: the opening of its kind, the escaped sender and text, the closing.
     void LobbyAddHtmlText(ChatKind kind, const std::string& sender, const std::string& text);
     void LobbySendMessage(const std::string& text);

@@ -11,6 +11,7 @@
 #include "online/MatchHandOver.h"
 #include "online/OnlineContext.h"
 #include "online/OnlineState.h"
+#include "online/PlainTextField.h"
 #include "online/Portrait.h"
 #include "platform/Clip.h"
 #include "platform/ListControl.h"
@@ -32,16 +33,7 @@ platform::Clip& named(OnlineContext& ctx, const std::string& art, const std::str
 
 platform::TextField& textField(platform::Container& screen, const std::string& name, double x, double y,
                                double w, double h, double size, std::uint32_t color) {
-    auto& field = screen.emplace<platform::TextField>();
-    field.setName(name);
-    field.setPosition(x, y);
-    field.setSize(w, h);
-    platform::TextStyle style;
-    style.size = size;
-    style.bold = true;
-    style.color = color;
-    field.setDefaultStyle(style);
-    return field;
+    return PlainTextField::make(screen, name, x, y, w, h, size, color);
 }
 
 platform::ListControl& list(OnlineContext& ctx, platform::Container& screen, const std::string& name,

@@ -179,10 +179,21 @@ void GameRoot::buildContexts() {
                         .StartAnimation;
         },
         .table = *tableContext_,
-        .lobbyRoom = {
-            .WaitRequest =
-                [this] { return &screens_->pageAs<online::RoomsScreen>(ScreenId::ScreenRooms).WaitRequest; },
-            .Go321 = [this] { return &screens_->pageAs<online::RoomsScreen>(ScreenId::ScreenRooms).Go321; }},
+        .lobbyRoom =
+            {.WaitRequest =
+                 [this] { return &screens_->pageAs<online::RoomsScreen>(ScreenId::ScreenRooms).WaitRequest; },
+             .Go321 = [this] { return &screens_->pageAs<online::RoomsScreen>(ScreenId::ScreenRooms).Go321; },
+             .screen = [this]() -> online::RoomsScreen* {
+                 if (!screens_->has(ScreenId::ScreenRooms))
+                     return nullptr;
+                 return &screens_->pageAs<online::RoomsScreen>(ScreenId::ScreenRooms);
+             }},
+        .account = account,
+        .screen = [this]() -> match::MatchScreen* {
+            if (!screens_->has(ScreenId::ScreenMulti))
+                return nullptr;
+            return &screens_->pageAs<match::MatchScreen>(ScreenId::ScreenMulti);
+        },
     });
 }
 

@@ -76,12 +76,12 @@ class OnlineOpponent : public ::testing::Test {
         multi().MatchStatus = match::MatchStatus::Yes;
         multi().OwnMatchPlace = 0;
     }
-    // Table indices the computer marked.
+    // Table indices the computer marked; carrying the move out at once hands them to match place 1.
     std::vector<int> marked() {
         std::vector<int> out;
         const auto& t = root().table;
         for (std::size_t i = 0; i < t.TableCards.size(); ++i)
-            if (card(t.TableCards[i]).Mode == rules::CardMode::InGroup)
+            if (card(t.TableCards[i]).Mode == rules::CardMode::Taken1)
                 out.push_back(static_cast<int>(i));
         return out;
     }
@@ -193,7 +193,7 @@ TEST_P(ComputerMoveCases, MarksWhatItsStrengthFinds) {
     EXPECT_EQ(root().table.PlayerDropId, 2);
     EXPECT_EQ(marked(), c.marked);
     auto& played = card(22);
-    EXPECT_EQ(played.Mode, c.marked.empty() ? rules::CardMode::Chosen : rules::CardMode::InGroup);
+    EXPECT_EQ(played.Mode, c.marked.empty() ? rules::CardMode::Chosen : rules::CardMode::Taken1);
     EXPECT_EQ(played.currentFrame(), rules::Card::faceFrame(c.played, root().settings.DeckId));
     EXPECT_EQ(root().table.TableCards.size(), c.table.size());
 }
