@@ -1,22 +1,33 @@
 // Bounded load run of the multiplayer service on loopback: many clients spread over the twelve lobby
-// rooms chat for a fixed time; reports connections held, messages relayed, messages lost and the relay
-// latency. It stops by itself. Size and length: VORLIK_LOAD_CLIENTS (2000), VORLIK_LOAD_SECONDS (30),
-// VORLIK_LOAD_INTERVAL_MS (2000, per client between two chat lines), VORLIK_LOAD_THREADS (8, client
-// network threads), VORLIK_LOAD_SERVICE_THREADS (the service's network threads; default one per core). The
-// lobby cap is raised to fit.
+// rooms chat for a fixed time; reports connections held, messages relayed, messages lost, the relay
+// latency and the CPU and memory the service used. It stops by itself. Size and length:
+// VORLIK_LOAD_CLIENTS (2000), VORLIK_LOAD_SECONDS (30), VORLIK_LOAD_INTERVAL_MS (2000, per client between
+// two chat lines), VORLIK_LOAD_THREADS (8, client network threads), VORLIK_LOAD_SERVICE_THREADS (the
+// service's network threads; default one per core). The lobby cap is raised to fit.
+// Where the service runs: VORLIK_LOAD_PROCESS=separate (the default) starts it in a child process, so the
+// figures measure the service and not the load clients beside it; "same" keeps it in this process.
+// VORLIK_LOAD_SERVICE_CPUS and VORLIK_LOAD_CLIENT_CPUS ("0-6", "7,9-14") pin the service process and the
+// clients to cores of their own, as taskset would.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <sched.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <asio.hpp>
 #include <benchmark/benchmark.h>
@@ -36,6 +47,170 @@ int envInt(const char* name, int fallback) {
     const char* v = std::getenv(name);
     return v && *v ? std::max(1, std::atoi(v)) : fallback;
 }
+
+std::string envText(const char* name, const char* fallback) {
+    const char* v = std::getenv(name);
+    return v && *v ? std::string(v) : std::string(fallback);
+}
+
+// Pins the calling process (and the threads it starts later) to a core list such as "0-6,8"; an empty
+// list leaves it alone.
+bool pinTo(const std::string& cpus) {
+    if (cpus.empty())
+        return true;
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    std::stringstream in(cpus);
+    std::string part;
+    while (std::getline(in, part, ',')) {
+        const auto dash = part.find('-');
+        const int lo = std::atoi(part.c_str());
+        const int hi = dash == std::string::npos ? lo : std::atoi(part.c_str() + dash + 1);
+        for (int c = lo; c <= hi && c < CPU_SETSIZE; ++c)
+            CPU_SET(c, &set);
+    }
+    return sched_setaffinity(0, sizeof set, &set) == 0;
+}
+
+// CPU seconds (user and system) and resident memory of a process, from /proc ("self" or a pid).
+struct ProcessUse {
+    double cpuSeconds = 0;
+    double rssMiB = 0;
+    double peakRssMiB = 0;
+};
+
+ProcessUse processUse(const std::string& pid) {
+    ProcessUse use;
+    std::ifstream stat("/proc/" + pid + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const auto close = line.rfind(')');
+    if (close != std::string::npos) {
+        std::istringstream fields(line.substr(close + 2));
+        std::string field;
+        double ticks = 0;
+        // After the name: state is field 3; utime and stime are fields 14 and 15.
+        for (int f = 3; f <= 15 && fields >> field; ++f)
+            if (f >= 14)
+                ticks += std::atof(field.c_str());
+        use.cpuSeconds = ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+    }
+    std::ifstream status("/proc/" + pid + "/status");
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0)
+            use.rssMiB = std::atof(line.c_str() + 6) / 1024.0;
+        else if (line.rfind("VmHWM:", 0) == 0)
+            use.peakRssMiB = std::atof(line.c_str() + 6) / 1024.0;
+    }
+    return use;
+}
+
+// The service under load, in this process or in a child process of its own. The child is forked before
+// this process starts any thread, runs the service with the same settings and answers two requests on a
+// pipe: the connections it holds ('h'), and stop (the pipe closing).
+class LoadTarget {
+  public:
+    LoadTarget(const service::ServiceSettings& settings, bool separate, const std::string& cpus) {
+        if (!separate) {
+            local_ = std::make_unique<service::Service>(settings);
+            local_->start();
+            port_ = local_->port();
+            return;
+        }
+        int down[2];
+        int up[2];
+        if (::pipe(down) != 0 || ::pipe(up) != 0)
+            throw std::runtime_error("no pipe for the service process");
+        child_ = ::fork();
+        if (child_ < 0)
+            throw std::runtime_error("cannot start the service process");
+        if (child_ == 0) {
+            ::close(down[1]);
+            ::close(up[0]);
+            serveInChild(settings, cpus, down[0], up[1]);
+        }
+        ::close(down[0]);
+        ::close(up[1]);
+        toChild_ = down[1];
+        fromChild_ = up[0];
+        std::uint16_t port = 0;
+        if (!readAll(fromChild_, &port, sizeof port) || port == 0)
+            throw std::runtime_error("the service process did not start");
+        port_ = port;
+    }
+    ~LoadTarget() { stop(); }
+    LoadTarget(const LoadTarget&) = delete;
+    LoadTarget& operator=(const LoadTarget&) = delete;
+
+    std::uint16_t port() const { return port_; }
+    bool separate() const { return child_ > 0; }
+    std::size_t connectionCount() {
+        if (local_)
+            return local_->connectionCount();
+        std::uint64_t held = 0;
+        const char ask = 'h';
+        if (::write(toChild_, &ask, 1) != 1 || !readAll(fromChild_, &held, sizeof held))
+            return 0;
+        return static_cast<std::size_t>(held);
+    }
+    // The service's own use; in this process it includes the load clients.
+    ProcessUse use() const { return processUse(local_ ? std::string("self") : std::to_string(child_)); }
+    void stop() {
+        if (local_) {
+            local_->stop();
+            local_.reset();
+        }
+        if (child_ > 0) {
+            ::close(toChild_);
+            ::close(fromChild_);
+            int status = 0;
+            ::waitpid(child_, &status, 0);
+            child_ = 0;
+        }
+    }
+
+  private:
+    static bool readAll(int fd, void* to, std::size_t n) {
+        auto* p = static_cast<char*>(to);
+        while (n > 0) {
+            const auto got = ::read(fd, p, n);
+            if (got <= 0)
+                return false;
+            p += got;
+            n -= static_cast<std::size_t>(got);
+        }
+        return true;
+    }
+    [[noreturn]] static void serveInChild(const service::ServiceSettings& settings, const std::string& cpus,
+                                          int in, int out) {
+        std::signal(SIGPIPE, SIG_IGN);
+        pinTo(cpus);
+        std::uint16_t port = 0;
+        try {
+            service::Service svc(settings);
+            svc.start();
+            port = svc.port();
+            [[maybe_unused]] auto w = ::write(out, &port, sizeof port);
+            char ask = 0;
+            while (::read(in, &ask, 1) == 1) {
+                const std::uint64_t held = svc.connectionCount();
+                w = ::write(out, &held, sizeof held);
+            }
+            svc.stop();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "service process: %s\n", e.what());
+            [[maybe_unused]] auto w = ::write(out, &port, sizeof port);
+            ::_exit(1);
+        }
+        ::_exit(0);
+    }
+
+    std::unique_ptr<service::Service> local_;
+    pid_t child_ = 0;
+    int toChild_ = -1;
+    int fromChild_ = -1;
+    std::uint16_t port_ = 0;
+};
 
 std::int64_t nowUs() {
     return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now().time_since_epoch()).count();
@@ -204,8 +379,10 @@ void BM_LobbyLoad(benchmark::State& state) {
         // 2000 players do not fit twelve rooms of 45: the cap is a setting, raised here so every client
         // is in a lobby and the relay carries the whole load.
         s.lobbyCapacity = static_cast<std::size_t>(clients / 12 + 1);
-        service::Service svc(s);
-        svc.start();
+        const bool separate = envText("VORLIK_LOAD_PROCESS", "separate") != "same";
+        LoadTarget svc(s, separate, envText("VORLIK_LOAD_SERVICE_CPUS", ""));
+        if (separate && !pinTo(envText("VORLIK_LOAD_CLIENT_CPUS", "")))
+            std::printf("the load clients could not be pinned\n");
 
         const auto threads = static_cast<std::size_t>(envInt("VORLIK_LOAD_THREADS", 8));
         std::vector<std::unique_ptr<asio::io_context>> ios;
@@ -258,12 +435,16 @@ void BM_LobbyLoad(benchmark::State& state) {
             }
         const auto start = Clock::now();
         const auto until = start + std::chrono::seconds(seconds);
+        const ProcessUse serviceBefore = svc.use();
+        const ProcessUse clientsBefore = processUse("self");
         onAll(ios, [&](std::size_t t) {
             for (std::size_t i = t; i < all.size(); i += threads)
                 if (all[i]->joined)
                     all[i]->chat(intervalMs, until);
         });
         std::this_thread::sleep_for(until - Clock::now());
+        const ProcessUse serviceAfter = svc.use();
+        const ProcessUse clientsAfter = processUse("self");
         const std::size_t held = svc.connectionCount();
         // Let what is in flight arrive, then count.
         std::atomic<std::uint64_t> expected{0};
@@ -319,6 +500,19 @@ void BM_LobbyLoad(benchmark::State& state) {
             static_cast<unsigned long long>(received),
             static_cast<unsigned long long>(expected > received ? expected - received : 0), pct(0.5),
             pct(0.99), lat.empty() ? 0.0 : lat.back() / 1000.0, seconds);
+        const double serviceCpu = (serviceAfter.cpuSeconds - serviceBefore.cpuSeconds) * 100.0 / seconds;
+        state.counters["service_cpu_pct"] = serviceCpu;
+        state.counters["service_rss_mib"] = serviceAfter.rssMiB;
+        if (svc.separate()) {
+            const double clientCpu = (clientsAfter.cpuSeconds - clientsBefore.cpuSeconds) * 100.0 / seconds;
+            state.counters["client_cpu_pct"] = clientCpu;
+            std::printf("service process: %.0f %% CPU while chatting, RSS %.1f MiB (peak %.1f MiB); load "
+                        "clients: %.0f %% CPU\n",
+                        serviceCpu, serviceAfter.rssMiB, serviceAfter.peakRssMiB, clientCpu);
+        } else {
+            std::printf("service and load clients in one process: %.0f %% CPU while chatting, RSS %.1f MiB\n",
+                        serviceCpu, serviceAfter.rssMiB);
+        }
         all.clear();
         svc.stop();
         std::error_code ec;
