@@ -266,7 +266,9 @@ void FramedStream::writePlain() {
             offered += (*it)->size() - skip;
         }
         std::error_code ec;
-        std::size_t n = plain_->write_some(buffers_, ec);
+        // One frame, the common case, goes with send() rather than sendmsg(): no vector to copy in.
+        std::size_t n = buffers_.size() == 1 ? plain_->write_some(buffers_.front(), ec)
+                                             : plain_->write_some(buffers_, ec);
         if (ec == asio::error::would_block || ec == asio::error::try_again)
             n = 0;
         else if (ec) {
