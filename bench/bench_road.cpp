@@ -154,9 +154,12 @@ std::string residentArt(platform::sdl::SdlApp& app) {
     auto* r = dynamic_cast<platform::sdl::SdlRenderer*>(app.stage().renderer());
     if (!r)
         return {};
-    char line[96];
-    std::snprintf(line, sizeof line, "  atlas pages %zu, %.1f MB", r->atlases().residentPages(),
-                  static_cast<double>(r->atlases().residentBytes()) / (1 << 20));
+    char line[160];
+    const auto held = r->held();
+    std::snprintf(line, sizeof line, "  atlas pages %zu, %.1f MB; other textures %zu, %.1f MB",
+                  r->atlases().residentPages(), static_cast<double>(r->atlases().residentBytes()) / (1 << 20),
+                  held.texts + held.filters + held.others,
+                  static_cast<double>(held.textBytes + held.filterBytes + held.otherBytes) / (1 << 20));
     return line;
 }
 

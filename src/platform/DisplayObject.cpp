@@ -105,6 +105,13 @@ void DisplayObject::bringToFront() {
 
 void DisplayObject::advance(double) {}
 
+void DisplayObject::markChanged() {
+    DisplayObject* o = this;
+    while (o->parent_)
+        o = o->parent_;
+    ++o->treeChanges_;
+}
+
 void DisplayObject::addLive(int delta, bool self) {
     if (self)
         selfLive_ += delta;

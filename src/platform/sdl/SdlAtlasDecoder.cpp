@@ -71,7 +71,7 @@ SdlAtlasDecoder::Decoded SdlAtlasDecoder::decode(const ClipData& data, int page)
     Decoded out;
     if (page < 0 || page >= data.pageCount())
         return out;
-    const auto& png = data.pages()[static_cast<std::size_t>(page)].png;
+    const std::vector<std::uint8_t> png = data.pagePng(page);
     if (png.empty())
         return out;
     SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1);

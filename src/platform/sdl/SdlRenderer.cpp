@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace platform::sdl {
 
@@ -104,6 +105,30 @@ void SdlRenderer::clearCaches() {
     filters_.clear();
     boxes_.clear();
     bubbles_.clear();
+}
+
+SdlRenderer::Held SdlRenderer::held() const {
+    Held h;
+    auto bytes = [](SDL_Texture* t) -> std::size_t {
+        int w = 0, hh = 0;
+        if (!t || SDL_QueryTexture(t, nullptr, nullptr, &w, &hh) != 0)
+            return 0;
+        return static_cast<std::size_t>(w) * static_cast<std::size_t>(hh) * 4;
+    };
+    auto add = [&](const auto& map, std::size_t& count, std::size_t& total) {
+        for (const auto& [key, e] : map)
+            if (e.tex) {
+                ++count;
+                total += bytes(e.tex);
+            }
+    };
+    add(texts_, h.texts, h.textBytes);
+    add(filters_, h.filters, h.filterBytes);
+    add(bitmaps_, h.others, h.otherBytes);
+    add(boxes_, h.others, h.otherBytes);
+    add(bubbles_, h.others, h.otherBytes);
+    add(turned_, h.others, h.otherBytes);
+    return h;
 }
 
 void SdlRenderer::sweep() {
@@ -198,8 +223,39 @@ void SdlRenderer::cancelPending() {
 
 // ---- frame drawing ----
 
-std::size_t SdlRenderer::signature(Stage& stage) const {
-    std::size_t h = stage.appearanceHash();
+std::uint64_t SdlRenderer::bitmapVersions() const {
+    std::uint64_t sum = 0;
+    for (const auto& [key, e] : bitmaps_)
+        if (auto data = e.data.lock())
+            sum += data->version();
+    return sum;
+}
+
+std::size_t SdlRenderer::treeHash(Stage& stage) {
+    const std::uint64_t bitmaps = bitmapVersions();
+    if (hashedStage_ != &stage || hashedChanges_ != stage.treeChanges() || hashedBitmaps_ != bitmaps) {
+        hashedTree_ = stage.appearanceHash();
+        hashedStage_ = &stage;
+        hashedChanges_ = stage.treeChanges();
+        hashedBitmaps_ = bitmaps;
+        ++counters_.treeHashes;
+    }
+    return hashedTree_;
+}
+
+double SdlRenderer::nextOwnChangeAt(Stage& stage) const {
+    const double now = stage.loop().now();
+    if (dirty_ || !complete_ || waitedFrames_ > 0 || counters_.frames == 0)
+        return now;
+    if (stage.focus()) {
+        const double second = std::floor(now / 1000.0) * 1000.0;
+        return std::fmod(now, 1000.0) < 600.0 ? second + 600.0 : second + 1000.0;
+    }
+    return std::numeric_limits<double>::infinity();
+}
+
+std::size_t SdlRenderer::signature(Stage& stage) {
+    std::size_t h = treeHash(stage);
     const TextField* focus = stage.focus();
     hashMix(h, reinterpret_cast<std::size_t>(focus));
     if (focus)
