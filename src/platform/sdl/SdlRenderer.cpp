@@ -440,7 +440,11 @@ void SdlRenderer::drawContent(const DisplayObject& o, const Matrix& world, doubl
 void SdlRenderer::drawClip(const Clip& clip, const Matrix& world, double alpha, Pass& pass) {
     if (const ClipCell* cell = clip.currentCell()) {
         SdlAtlasCache::Entry* a = atlases_->atlas(clip.data(), cell->page);
-        if (a && software_ && alpha >= 0.999 && atlases_->drawCellSplit(*a, *cell, world)) {
+        // The software renderer puts cells on whole pixels anyway; a filtering renderer draws a cell in
+        // pieces only where it already lies on whole pixels, so the picture stays the same.
+        const auto whole = [](double v) { return std::abs(v - std::round(v)) < 1e-6; };
+        const bool onPixels = software_ || (whole(world.tx + cell->dx) && whole(world.ty + cell->dy));
+        if (a && onPixels && alpha >= 0.999 && atlases_->drawCellSplit(*a, *cell, world)) {
             // drawn in pieces
         } else if (SDL_Texture* tex = a ? a->tex : nullptr) {
             SDL_Rect src{cell->x, cell->y, cell->w, cell->h};
