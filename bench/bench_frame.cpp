@@ -2,6 +2,7 @@
 // captions and text fields), offscreen with the software renderer.
 
 #include "platform/AssetLibrary.h"
+#include "platform/BitmapData.h"
 #include "platform/Clip.h"
 #include "platform/EventLoop.h"
 #include "platform/Shape.h"
@@ -70,5 +71,39 @@ void BM_RenderTableFrame(benchmark::State& state) {
     stage.removeChildren();
 }
 BENCHMARK(BM_RenderTableFrame)->Unit(benchmark::kMillisecond);
+
+// One portrait as the profile draws it: the 240 x 300 background, then a figure-sized picture laid over
+// it through the portrait's scale and shift.
+void BM_DrawPortrait(benchmark::State& state) {
+    platform::EventLoop loop(platform::EventLoop::TimeMode::Virtual);
+    platform::AssetLibrary assets(platform::AssetLibrary::defaultAssetDir());
+    platform::Stage stage(loop);
+    auto renderer = platform::sdl::SdlRenderer::createOffscreen(assets);
+    stage.setRenderer(renderer.get());
+    auto& back = stage.addChild(assets.makeClip("AvatarBack"));
+    auto& figure = stage.addChild(assets.makeClip("FirstZumbel"));
+    const platform::Matrix through{1.2, 0, 0, 1.2, -205, -100};
+    for (auto _ : state) {
+        auto bitmap = stage.drawToBitmap(back, 240, 300, {}, 0xFFDDDDDD);
+        stage.drawOnto(*bitmap, figure, through);
+        benchmark::DoNotOptimize(bitmap->pixels().data());
+    }
+    stage.setRenderer(nullptr);
+    stage.removeChildren();
+}
+BENCHMARK(BM_DrawPortrait)->Unit(benchmark::kMillisecond);
+
+// The blend alone: a half-covered layer laid over an opaque portrait.
+void BM_LayOver(benchmark::State& state) {
+    platform::BitmapData picture(240, 300, 0xFFDDDDDD), layer(240, 300, 0);
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 240; x += 2)
+            layer.setPixel32(x, y, (x + y) % 3 ? 0xFF336699u : 0x80203040u);
+    for (auto _ : state) {
+        picture.layOver(layer);
+        benchmark::DoNotOptimize(picture.pixels().data());
+    }
+}
+BENCHMARK(BM_LayOver)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -3,8 +3,9 @@
 #include "platform/net/DatabaseObject.h"
 
 namespace platform {
+class Clip;
 class TextField;
-}
+} // namespace platform
 
 namespace online {
 
@@ -17,6 +18,8 @@ struct AccountState {
     bool HasPlayerObject = false;
     // The message line of the sign-in and lobby-choice screens; made by the sign-in screen.
     platform::TextField* OnlyTextMessageField = nullptr;
+    // The frame that lies just above the message line wherever the line is shown.
+    platform::Clip* OnlyTextMessageMask = nullptr;
     // Raised on every entry into the sign-in screen and on leaving it.
     int SignInGeneration = 0;
 };

@@ -4,8 +4,10 @@
 #include "online/ComputerOpponents.h"
 #include "online/LobbyRoomClient.h"
 #include "online/MatchHandOver.h"
+#include "online/MedalClass.h"
 #include "online/OnlineContext.h"
 #include "online/OnlineState.h"
+#include "online/Portrait.h"
 #include "online/RoomsScreen.h"
 #include "online/UserStatus.h"
 #include "platform/Bitmap.h"
@@ -26,7 +28,6 @@ namespace {
 constexpr const char* kServer = "Server";
 constexpr const char* kFinished = "Finished";
 constexpr int kPortrait = 1;
-constexpr int kDefaultAvatar = 2;
 constexpr double kPictureScale = 118.0 / 240.0;
 
 std::string ownPartKey(std::size_t k) {
@@ -46,13 +47,9 @@ bool ChallengeExchange::open() const {
 }
 
 int ChallengeExchange::medalFrame(int rating) {
-    if (rating < 1200)
-        return 5;
-    if (rating < 1400)
-        return 2;
-    if (rating < 1600)
-        return 3;
-    return 4;
+    // The lowest class wears the panel's last frame; the others their class number plus 1.
+    const int cls = medalClass(rating);
+    return cls == 0 ? 5 : cls + 1;
 }
 
 std::string ChallengeExchange::newChallengeId() {
@@ -75,17 +72,23 @@ void ChallengeExchange::showSide(int side, int avatar, int flag, int rating, con
     auto* bitmap = side == 1 ? o.BitMapa1 : o.BitMapa2;
     if (bitmap && bitmap->parent() == &picture)
         s.portraitRest().addChild(*bitmap);
-    if (avatar == kPortrait && bitmap) {
+    const bool known = avatar >= 1 && avatar + 1 <= std::max(1, picture.totalFrames());
+    if ((avatar == kPortrait || !known) && bitmap) {
+        // A picture choice the panel cannot show counts as the own figure, as the profile shows it.
         picture.gotoAndStop(2);
-        // The portrait canvas follows the twelve parts once the portrait painter is in; until then
-        // it shows what it last held.
-        (void)parts;
+        auto& portrait = s.portrait();
+        portrait.SetAvatar(parts);
+        auto drawn = portrait.DrawPortrait();
+        if (side == 1)
+            o.BMD1 = drawn;
+        else
+            o.BMD2 = drawn;
+        bitmap->setBitmapData(std::move(drawn));
         picture.addChild(*bitmap);
         bitmap->setScale(kPictureScale / std::max(0.01, picture.scaleX()));
         bitmap->setPosition(0, 0);
     } else {
-        const bool known = avatar >= 1 && avatar + 1 <= std::max(1, picture.totalFrames());
-        picture.gotoAndStop((known ? avatar : kDefaultAvatar) + 1);
+        picture.gotoAndStop(avatar + 1);
     }
     auto& flagClip = side == 1 ? s.Flag1Request : s.Flag2Request;
     flagClip.gotoAndStop(flag >= 1 && flag <= flagClip.totalFrames() ? flag : 1);
@@ -98,7 +101,7 @@ void ChallengeExchange::showOwnSide(int side) {
     Parts parts{};
     for (std::size_t k = 0; k < parts.size(); ++k)
         parts[k] = lobby.profileInt(ownPartKey(k));
-    showSide(side, lobby.profileInt("Avatar", kDefaultAvatar), lobby.profileInt("Flag", 1),
+    showSide(side, lobby.profileInt("Avatar", kPortrait), lobby.profileInt("Flag", 1),
              lobby.profileInt("Rating", 1000), parts, lobby.ownId());
 }
 

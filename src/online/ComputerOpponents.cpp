@@ -51,8 +51,11 @@ void ComputerOpponents::ZumbelChallengeAnswer() {
     if (ctx.match.setOwnMatchPlace)
         ctx.match.setOwnMatchPlace(0);
     s.say("Let's_play");
-    s.challenge().showSide(2, kPortrait, kFlagFrame, o.ZumbelRating[index], o.ZumbelPartsOnline[index],
-                           o.ChallengeUserId);
+    // The opponents' table holds part frames; the panel takes stored values, each a frame minus 1.
+    ChallengeExchange::Parts values{};
+    for (std::size_t k = 0; k < values.size(); ++k)
+        values[k] = o.ZumbelPartsOnline[index][k] - 1;
+    s.challenge().showSide(2, kPortrait, kFlagFrame, o.ZumbelRating[index], values, o.ChallengeUserId);
     s.Medal2Request.gotoAndStop(medalFrame(static_cast<int>(index)));
     const auto token = o.OkChallengeInfo;
     ctx.app.Delay(kStartMs, [this, token] { ZumbelStartMatch(token); });

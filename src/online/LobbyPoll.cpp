@@ -22,8 +22,8 @@ void LobbyPoll::Stop() {
 
 void LobbyPoll::RefreshLobbyInfos() {
     ++polls_;
-    // The room list is asked for only in the online part, signed in, on the lobby choice; the online
-    // code adds the call.
+    if (request_)
+        request_();
     ctx_.state.OnlyRefreshRoomsTimeId = ctx_.app.Delay(kPollMs, [this] { RefreshLobbyInfos(); });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace online {
 
 struct OnlineContext;
@@ -15,12 +17,16 @@ class LobbyPoll {
     // Arms the first poll and registers the per-frame sync (start-up).
     void Start();
     void Stop();
+    // One poll run: the lobby choice's request (it asks only while its page shows), then the next run.
     void RefreshLobbyInfos();
+    // What a poll run asks for; the lobby choice hands it in once it exists.
+    void setRequest(std::function<void()> request) { request_ = std::move(request); }
     void RefreshLobby();
     int polls() const { return polls_; }
 
   private:
     OnlineContext& ctx_;
+    std::function<void()> request_;
     unsigned long long frameId_ = 0;
     int polls_ = 0;
 };

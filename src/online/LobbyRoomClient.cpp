@@ -6,6 +6,7 @@
 #include "online/ChallengeExchange.h"
 #include "online/OnlineContext.h"
 #include "online/OnlineState.h"
+#include "online/ProfileValues.h"
 #include "online/RoomsScreen.h"
 #include "online/ServiceAccess.h"
 #include "platform/Clip.h"
@@ -85,22 +86,11 @@ bool LobbyRoomClient::online() const {
 }
 
 std::string LobbyRoomClient::ownId() const {
-    const auto& p = screen_.ctx().account.PlayerObject.data;
-    if (p.contains("Profile") && p["Profile"].contains("UserId") && p["Profile"]["UserId"].is_string())
-        return p["Profile"]["UserId"].get<std::string>();
-    return {};
+    return ProfileValues::textOf(screen_.ctx().account.PlayerObject, "UserId");
 }
 
 int LobbyRoomClient::profileInt(const std::string& key, int fallback) const {
-    const auto& p = screen_.ctx().account.PlayerObject.data;
-    if (!p.contains("Profile") || !p["Profile"].is_object() || !p["Profile"].contains(key))
-        return fallback;
-    const auto& v = p["Profile"][key];
-    if (v.is_number_integer())
-        return v.get<int>();
-    if (v.is_number())
-        return static_cast<int>(v.get<double>());
-    return fallback;
+    return ProfileValues::intOf(screen_.ctx().account.PlayerObject, key, fallback);
 }
 
 int LobbyRoomClient::ownStatus() const {

@@ -11,6 +11,7 @@
 #include "online/MatchHandOver.h"
 #include "online/OnlineContext.h"
 #include "online/OnlineState.h"
+#include "online/Portrait.h"
 #include "platform/Clip.h"
 #include "platform/ListControl.h"
 #include "platform/Runtime.h"
@@ -108,6 +109,7 @@ RoomsScreen::RoomsScreen(OnlineContext& ctx, const std::string& name)
     challenge_ = std::make_unique<ChallengeExchange>(*this);
     computers_ = std::make_unique<ComputerOpponents>(*this);
     handOver_ = std::make_unique<MatchHandOver>(*this);
+    portrait_ = std::make_unique<Portrait>(ctx.app);
     LobyUsersList.onChange = [this] { challenge_->AskForGame(); };
 }
 

@@ -20,6 +20,7 @@ class ChallengeExchange;
 class ComputerOpponents;
 class MatchHandOver;
 class LobbyRoomClient;
+class Portrait;
 
 // The lobby room: the two user lists, the chat, the challenge panel and the count-down. Entering it joins
 // the room chosen on the lobby choice; leaving it closes the lobby connection. The connection with its
@@ -85,6 +86,8 @@ class RoomsScreen : public base::ScreenPage {
     ChallengeExchange& challenge() { return *challenge_; }
     ComputerOpponents& computers() { return *computers_; }
     MatchHandOver& handOver() { return *handOver_; }
+    // Draws the panel's portraits.
+    Portrait& portrait() { return *portrait_; }
 
   protected:
     void placeControls() override;
@@ -99,6 +102,7 @@ class RoomsScreen : public base::ScreenPage {
     std::unique_ptr<ChallengeExchange> challenge_;
     std::unique_ptr<ComputerOpponents> computers_;
     std::unique_ptr<MatchHandOver> handOver_;
+    std::unique_ptr<Portrait> portrait_;
 };
 
 } // namespace online

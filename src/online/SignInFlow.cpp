@@ -217,23 +217,8 @@ void SignInFlow::signInAutomatically() {
                   });
 }
 
-void SignInFlow::play(std::vector<SceneStep> steps, int loopTo, double loopAfter) {
-    auto scene = std::make_shared<const std::vector<SceneStep>>(std::move(steps));
-    const int token = screen_.ctx().scenes.Begin();
-    runStep(scene, token, 0, (*scene)[0].after, loopTo, loopAfter);
-}
-
-void SignInFlow::runStep(std::shared_ptr<const std::vector<SceneStep>> scene, int token, std::size_t index,
-                         double after, int loopTo, double loopAfter) {
-    screen_.ctx().scenes.Step(
-        screen_.container(), token, after, [this, scene, token, index, loopTo, loopAfter] {
-            (*scene)[index].action();
-            const std::size_t next = index + 1;
-            if (next < scene->size())
-                runStep(scene, token, next, (*scene)[next].after, loopTo, loopAfter);
-            else if (loopTo >= 0 && static_cast<std::size_t>(loopTo) < scene->size())
-                runStep(scene, token, static_cast<std::size_t>(loopTo), loopAfter, loopTo, loopAfter);
-        });
+void SignInFlow::play(std::vector<ScenePlayer::Step> steps, int loopTo, double loopAfter) {
+    ScenePlayer(screen_.ctx().scenes, screen_.container()).play(std::move(steps), loopTo, loopAfter);
 }
 
 void SignInFlow::formScene() {

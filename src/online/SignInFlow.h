@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "online/ScenePlayer.h"
 #include "platform/net/ServiceClient.h"
 
 namespace online {
@@ -61,15 +62,8 @@ class SignInFlow {
     void guide(double x, double y, const char* label);
     void say(const char* label);
     void formScene();
-    // A scripted scene of the screen: each step after its delay, only while the scene's generation holds
-    // and the screen shows; after the last, optionally again from step loopTo after loopAfter.
-    struct SceneStep {
-        double after;
-        std::function<void()> action;
-    };
-    void play(std::vector<SceneStep> steps, int loopTo, double loopAfter);
-    void runStep(std::shared_ptr<const std::vector<SceneStep>> scene, int token, std::size_t index,
-                 double after, int loopTo, double loopAfter);
+    // A scripted scene of the screen (see ScenePlayer).
+    void play(std::vector<ScenePlayer::Step> steps, int loopTo, double loopAfter);
     void wireClearers();
     void wrong(const std::string& message, double x, double y);
 

@@ -47,6 +47,7 @@ SignInScreen::SignInScreen(OnlineContext& ctx, const std::string& name)
     ServiceLogo.setVisible(false);
     ServiceLogo.setMouseEnabled(false);
     OnlyTextMessageMask.setMouseEnabled(false);
+    ctx.account.OnlyTextMessageMask = &OnlyTextMessageMask;
     Tvrdjava.gotoAndStop(1);
     Tvrdjava.setVisible(false);
 }

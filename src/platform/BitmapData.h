@@ -18,6 +18,10 @@ class BitmapData {
     // Ignored outside the bitmap.
     void setPixel32(int x, int y, std::uint32_t argb);
     void fill(std::uint32_t argb);
+    // Lays a same-sized layer over this picture. The layer was drawn onto a clear bitmap, so its colours
+    // already carry its alpha (as blending onto transparent black leaves them); a layer of another size
+    // changes nothing.
+    void layOver(const BitmapData& layer);
     const std::vector<std::uint32_t>& pixels() const { return px_; }
     // Direct access; call touch() after writing.
     std::vector<std::uint32_t>& mutablePixels() { return px_; }

@@ -83,6 +83,7 @@ void Stage::mouseUp(Point p) {
     DisplayObject* target = hitTarget(p);
     bool same = target == pressTarget_.get();
     pressTarget_.reset();
+    clickPoint_ = p;
     if (same)
         dispatchClick(*target);
 }
@@ -147,6 +148,14 @@ void Stage::setFocus(TextField* field) {
 void Stage::prefetch(const DisplayObject& obj) {
     if (renderer_)
         renderer_->prefetch(obj);
+}
+
+void Stage::drawOnto(BitmapData& target, const DisplayObject& obj, const Matrix& m) {
+    if (!renderer_)
+        return;
+    const auto layer = renderer_->drawToBitmap(obj, target.width(), target.height(), m, 0x00000000u);
+    if (layer)
+        target.layOver(*layer);
 }
 
 TextMetrics& Stage::textMetrics() {

@@ -49,6 +49,9 @@ class Stage : public Container {
     DisplayObject* hitTarget(Point p);
     // Runs the click handlers of target and its ancestors (no hit-testing).
     void dispatchClick(DisplayObject& target);
+    // Where the latest click was released, in layout coordinates: handlers that act by the side of a
+    // control that was tapped read it.
+    Point clickPoint() const { return clickPoint_; }
 
     // Keyed key handlers; Back and Enter reach them (Enter also the focused field).
     bool addKeyHandler(const std::string& key, std::function<void(KeyEvent&)> handler);
@@ -75,6 +78,9 @@ class Stage : public Container {
     std::shared_ptr<BitmapData> drawToBitmap(const DisplayObject& obj, int w, int h, const Matrix& m = {},
                                              std::uint32_t fillArgb = 0x00000000);
 
+    // Draws obj through m over what target holds already; without a renderer target stays as it is.
+    void drawOnto(BitmapData& target, const DisplayObject& obj, const Matrix& m);
+
     // Asks the renderer (if any) to ready what obj will show, ahead of a known change of screen.
     void prefetch(const DisplayObject& obj);
 
@@ -95,6 +101,7 @@ class Stage : public Container {
     Renderer* renderer_ = nullptr;
     ApproxTextMetrics approx_;
     ObjectRef<DisplayObject> pressTarget_;
+    Point clickPoint_;
     ObjectRef<TextField> focus_;
     KeyedHandlers<void(KeyEvent&)> keys_;
 };

@@ -3,8 +3,8 @@
 #include "base/AppContext.h"
 #include "match/MatchScreen.h"
 #include "match/MoveClock.h"
+#include "online/LobbyChoice.h"
 #include "online/LobbyPoll.h"
-#include "online/LobbyScreen.h"
 #include "online/ProfileScreen.h"
 #include "online/RoomsScreen.h"
 #include "online/ServiceAccess.h"
@@ -234,7 +234,10 @@ void GameRoot::installScreens() {
     installOwn<HelpScreen>();
     installWith<online::SignInScreen>(ScreenId::ScreenSignIn, *onlineContext_);
     installWith<online::ProfileScreen>(ScreenId::ScreenProfile, *onlineContext_);
-    installWith<online::LobbyScreen>(ScreenId::ScreenLobby, *onlineContext_);
+    auto lobbyChoice =
+        std::make_unique<online::LobbyChoice>(*onlineContext_, screenName(ScreenId::ScreenLobby));
+    lobbyPoll_->setRequest([choice = lobbyChoice.get()] { choice->AskForRoomCounts(); });
+    screens_->install(ScreenId::ScreenLobby, std::move(lobbyChoice));
     installWith<online::RoomsScreen>(ScreenId::ScreenRooms, *onlineContext_);
     installWith<match::MatchScreen>(ScreenId::ScreenMulti, *matchContext_);
 }

@@ -272,7 +272,7 @@ void StartUp::makeSignInFields() {
 void StartUp::makeAvatarParts() {
     auto& o = root_.online;
     auto& profile = root_.screens().pageAs<online::ProfileScreen>(ScreenId::ScreenProfile);
-    auto& avatar = profile.container().emplace<platform::Clip>();
+    auto& avatar = profile.ProfileAvatar.emplace<platform::Clip>();
     avatar.setName("ZumbelAvatarPicture");
     avatar.setVisible(false);
     o.ZumbelAvatarPicture = &avatar;

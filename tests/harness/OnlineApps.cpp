@@ -1,7 +1,9 @@
 #include "harness/OnlineApps.h"
 
 #include "harness/QueueRandom.h"
+#include "harness/ZumbelStandIn.h"
 #include "online/ServiceAccess.h"
+#include "shell/FigureLoader.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -18,13 +20,23 @@ OnlineApps::OnlineApps(TestService::Adjust adjust) : service_(std::move(adjust),
 
 OnlineApps::~OnlineApps() = default;
 
-GameApp& OnlineApps::add(const std::string& tag, bool renderer) {
+GameApp& OnlineApps::add(const std::string& tag, bool renderer, bool realPlayerFigure) {
     GameApp::Options o;
     o.tag = tag;
     o.renderer = renderer;
     o.fileSecrets = true;
     const auto settings = service_.clientSettings();
-    o.onCreate = [settings](shell::GameRoot& root) { root.serviceAccess().setSettings(settings); };
+    o.onCreate = [settings, realPlayerFigure](shell::GameRoot& root) {
+        root.serviceAccess().setSettings(settings);
+        if (!realPlayerFigure)
+            return;
+        const auto context = mascot::ZumbelContext::from(root.rt);
+        root.figures().setFactory([context](const std::string& list) -> std::unique_ptr<mascot::QW_Zumbel> {
+            if (list == shell::FigureLoader::kPlayerList)
+                return std::make_unique<mascot::QW_Zumbel>(context, list);
+            return std::make_unique<testing_support::ZumbelStandIn>(context, list);
+        });
+    };
     apps_.push_back(std::make_unique<GameApp>(std::move(o), std::make_unique<QueueRandom>()));
     auto& app = *apps_.back();
     app.start();

@@ -19,8 +19,10 @@ class OnlineApps {
     explicit OnlineApps(TestService::Adjust adjust = {});
     ~OnlineApps();
 
-    // A new app copy, started, with its figures made (the start screen ready).
-    GameApp& add(const std::string& tag, bool renderer = false);
+    // A new app copy, started, with its figures made (the start screen ready). With realPlayerFigure the
+    // player's figure loads its part clips from the generated art (the computer's stays a stand-in), so
+    // the avatar editor and the portraits have parts to work on.
+    GameApp& add(const std::string& tag, bool renderer = false, bool realPlayerFigure = false);
     GameApp& app(std::size_t i) { return *apps_.at(i); }
     TestService& service() { return service_; }
     bool inProcess() const { return service_.inProcess(); }

@@ -402,9 +402,10 @@ TEST_F(AttackTest, LobbyNamesAndTypeAreTheServices) {
     }
     EXPECT_EQ(code, err::kRateLimited);
     EXPECT_EQ(registered, service_->settings().registrationsPerAddressPerHour);
-    // The real lobby still takes players and lists as the service's own.
+    // The real lobby still takes players and lists as the service's own, whatever room data the joiner
+    // sends along.
     RoomRecorder r;
-    r.createJoin(*probe_, "Lobby7", "Lobby", {{"LobbyId", "7"}}, joinData);
+    r.createJoin(*probe_, "Lobby7", "Lobby", {{"LobbyId", "3"}}, joinData);
     ASSERT_TRUE(pump([&] { return r.answered(); }));
     ASSERT_TRUE(r.connection) << r.error.code;
     std::vector<platform::net::RoomListing> rooms;

@@ -1,5 +1,6 @@
 #include "LobbyRoomApp.h"
 
+#include "platform/Bitmap.h"
 #include "platform/net/RoomMessage.h"
 
 using Message = platform::net::RoomMessage;
@@ -80,6 +81,14 @@ TEST_F(Challenges, AnAcceptedChallengeShowsBothSidesAndHandsOver) {
     EXPECT_FALSE(shown(a(), "CancelRequest"));
     EXPECT_FALSE(shown(a(), "WaitRequest"));
     EXPECT_GE(played(a(), "Let's_play"), 1u);
+    // Both sides now show both portraits: each picture on frame 2 holding its side's bitmap.
+    for (auto* x : {&a(), &b()}) {
+        auto& s = rooms(*x);
+        EXPECT_EQ(s.Player1Request.currentFrame(), 2);
+        EXPECT_EQ(s.Player2Request.currentFrame(), 2);
+        EXPECT_EQ(state(*x).BitMapa1->parent(), &s.Player1Request);
+        EXPECT_EQ(state(*x).BitMapa2->parent(), &s.Player2Request);
+    }
 }
 
 TEST_F(Challenges, RefusedCancelledAndTimedOutExchangesReturnBothToTheRoom) {

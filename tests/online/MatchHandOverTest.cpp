@@ -6,6 +6,7 @@
 #include "platform/net/RoomMessage.h"
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -68,6 +69,17 @@ class MatchHandOver : public LobbyRoomApps {
         EXPECT_FALSE(x.harness().isShown("RequestBack"));
         EXPECT_TRUE(x.harness().isShown("LobyUsersList"));
         EXPECT_EQ(state(x).MatchConnection, nullptr);
+    }
+
+    // Moves only x's clock on, so the other copies hear nothing meanwhile, until pred holds or ms of
+    // real time passed.
+    bool pumpOnly(harness::GameApp& x, const std::function<bool()>& pred, int ms = 8000) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (!pred() && std::chrono::steady_clock::now() < until) {
+            x.advance(1);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return pred();
     }
 
     Record recordA_, recordB_;
@@ -143,12 +155,7 @@ TEST_F(MatchHandOver, AJoinThatFailsOrAStartThatDoesNotFitEndsTheExchange) {
         ASSERT_TRUE(b().harness().tap("YesRequest"));
         rooms(b()).challenge().StartMatch(
             Message("StartMatch", {std::string("Anna"), id, std::string(c.room), std::string(c.last)}));
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(8);
-        while (!chatHas(b(), "Error! Choose your opponent!") && std::chrono::steady_clock::now() < until) {
-            b().advance(1);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        EXPECT_TRUE(chatHas(b(), "Error! Choose your opponent!"));
+        EXPECT_TRUE(pumpOnly(b(), [&] { return chatHas(b(), "Error! Choose your opponent!"); }));
         expectBackInRoom(b());
         expectBackInRoom(a());
         EXPECT_EQ(matchScreen(b()).handOvers(), 0);
@@ -165,4 +172,54 @@ TEST_F(MatchHandOver, AStartFromAnyoneButThePeerIsNotHeard) {
         Message("StartMatch", {std::string("Cora"), id, std::string("Cora-1"), std::string("Start")}));
     EXPECT_EQ(state(b()).OkChallengeInfo, "OkChallenge" + id);
     EXPECT_EQ(ownStatus(b()), 2);
+}
+
+TEST_F(MatchHandOver, EachRoomTheChallengerOpensCountsOnAcrossSignIns) {
+    accept();
+    ASSERT_TRUE(apps().waitFor([&] { return state(b()).MatchConnection != nullptr; }));
+    EXPECT_EQ(state(a()).MatchId, "Anna-1");
+    apps().advance(500);
+    // Anna starts the app again and signs in by her kept session; the count comes back from the service.
+    a().restart();
+    a().advance(3200);
+    enter(a());
+    ASSERT_TRUE(waitMessage(a(), "Logged as: Anna")) << message(a());
+    apps().advance(1500);
+    EXPECT_EQ(a().root().account.PlayerObject.data["Profile"]["CreatedRoom"], 1);
+    // Into room 2 from the lobby choice, as a player goes there.
+    ASSERT_TRUE(waitMessage(a(), "Select room..."));
+    ASSERT_TRUE(tap(a(), "Tvrdjava2"));
+    ASSERT_TRUE(apps().waitFor([&] { return state(a()).LobbyMode && rooms(a()).lobby().connected(); }));
+    auto& c = player("Cora", 2);
+    ASSERT_TRUE(waitIcon(a(), "Cora", "Status1"));
+    tapUser(a(), "Cora");
+    ASSERT_TRUE(apps().waitFor([&] {
+        return !state(a()).ChallengeInfo.empty() && state(c).ChallengeInfo == state(a()).ChallengeInfo;
+    }));
+    ASSERT_TRUE(c.harness().tap("YesRequest"));
+    ASSERT_TRUE(apps().waitFor([&] { return state(c).MatchConnection != nullptr; }));
+    EXPECT_EQ(state(a()).MatchId, "Anna-2");
+    EXPECT_EQ(state(c).MatchId, "Anna-2");
+    EXPECT_EQ(a().root().account.PlayerObject.data["Profile"]["CreatedRoom"], 2);
+}
+
+// The service lets the challenger's wait end soon in these tests.
+class MatchHandOverShortWait : public MatchHandOver {
+    void adjust(service::ServiceSettings& s) override { s.matchJoinTimeoutMs = 1500; }
+};
+
+TEST_F(MatchHandOverShortWait, AJoinerThatNeverStartsLeavesTheChallengerACancel) {
+    tapUser(a(), "Boris");
+    ASSERT_TRUE(apps().waitFor([&] {
+        return !state(a()).ChallengeInfo.empty() && state(b()).ChallengeInfo == state(a()).ChallengeInfo;
+    }));
+    const auto id = state(b()).ChallengeInfo;
+    ASSERT_TRUE(b().harness().tap("YesRequest"));
+    // From here Boris's copy stands still: it never hears the start, joins nothing and says nothing.
+    ASSERT_TRUE(pumpOnly(a(), [&] { return count(recordA_, "CancelMatch") == 1; }));
+    EXPECT_EQ(state(a()).OkChallengeInfo, "MatchCreated" + id);
+    EXPECT_EQ(state(a()).MatchId, "Anna-1");
+    EXPECT_EQ(count(recordA_, "PlayerJoinedMatch Anna 0"), 1u);
+    EXPECT_EQ(count(recordA_, "PlayerJoinedMatch Boris 1"), 0u);
+    EXPECT_EQ(count(recordA_, "DeckCards"), 0u);
 }

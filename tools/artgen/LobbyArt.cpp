@@ -4,7 +4,9 @@
 //  ChallengeButtonPlus: the "VS" badge over the lists; RequestBack: the challenge panel's backdrop;
 //  WaitRequest: the turning waiting sign (centred on its origin);
 //  RequestPicture: a panel picture, 118 x 158: 1 a blank card, 2 the portrait's card, 3-11 the presets;
-//  RequestFlag: 64 flags of stripes; RequestMedal: 1 none, 2 silver, 3 gold, 4 platinum, 5 bronze;
+//  ProfileAvatar: the profile's picture picker, the same cards 240 x 306 (frame 2 holds the portrait);
+//  RequestFlag (also the profile's ProfilFlag): 64 flags; RequestMedal: 1 none, 2 silver, 3 gold,
+//  4 platinum, 5 bronze; ProfileMedal: 1 bronze, 2 silver, 3 gold, 4 platinum;
 //  LobbyMatchName: the match's name plaque; Go321: the count-down, "3" from frame 61, "2" from 31, "1"
 //  from 1, each run ending on an empty frame (30, 60, 90);
 //  ListIcon1-10, ListIcon11Symbol-20Symbol: avatar icons; Status0-3: status icons;
@@ -120,71 +122,153 @@ void figure(cairo_t* cr, int preset) {
     cairo_fill(cr);
 }
 
+// Flag n of 64, 90 x 60: eight designs (bands across, bands down, a cross, a disc, a diagonal, a
+// canton with a star, a hoist triangle, a star on two bands), each in eight colour sets.
+void flag(cairo_t* cr, int n) {
+    const paint::Rgb colours[] = {hex(0xd52b1e), hex(0xffffff), hex(0x0033a0), hex(0x009246),
+                                  hex(0xffce00), hex(0x000000), hex(0xff7f00), hex(0x6cace4)};
+    const int design = (n - 1) % 8, set = (n - 1) / 8;
+    const auto c = [&](int i) { return colours[(set * 3 + i * (set % 3 + 1) + design) % 8]; };
+    auto rect = [&](double x, double y, double w, double h, paint::Rgb colour) {
+        cairo_new_path(cr);
+        cairo_rectangle(cr, x, y, w, h);
+        paint::source(cr, colour);
+        cairo_fill(cr);
+    };
+    auto triangle = [&](double x0, double y0, double x1, double y1, double x2, double y2, paint::Rgb colour) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, x0, y0);
+        cairo_line_to(cr, x1, y1);
+        cairo_line_to(cr, x2, y2);
+        cairo_close_path(cr);
+        paint::source(cr, colour);
+        cairo_fill(cr);
+    };
+    switch (design) {
+    case 0:
+        for (int i = 0; i < 3; ++i)
+            rect(0, i * 20, 90, 20, c(i));
+        break;
+    case 1:
+        for (int i = 0; i < 3; ++i)
+            rect(i * 30, 0, 30, 60, c(i));
+        break;
+    case 2:
+        rect(0, 0, 90, 60, c(0));
+        rect(24, 0, 14, 60, c(1));
+        rect(0, 23, 90, 14, c(1));
+        break;
+    case 3:
+        rect(0, 0, 90, 60, c(0));
+        cairo_new_path(cr);
+        cairo_arc(cr, 45, 30, 16, 0, 2 * M_PI);
+        paint::source(cr, c(1));
+        cairo_fill(cr);
+        break;
+    case 4:
+        rect(0, 0, 90, 60, c(0));
+        triangle(90, 0, 90, 60, 0, 60, c(1));
+        break;
+    case 5:
+        for (int i = 0; i < 5; ++i)
+            rect(0, i * 12, 90, 12, c(i % 2));
+        rect(0, 0, 40, 36, c(2));
+        paint::starPath(cr, 20, 18, 10);
+        paint::source(cr, c(1));
+        cairo_fill(cr);
+        break;
+    case 6:
+        rect(0, 0, 90, 30, c(0));
+        rect(0, 30, 90, 30, c(1));
+        triangle(0, 0, 38, 30, 0, 60, c(2));
+        break;
+    default:
+        rect(0, 0, 45, 60, c(0));
+        rect(45, 0, 45, 60, c(1));
+        paint::starPath(cr, 45, 30, 14);
+        paint::source(cr, c(2));
+        cairo_fill(cr);
+        break;
+    }
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 1, 1, 88, 58);
+    paint::source(cr, hex(0x333333));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+}
+
+// One picture card, 118 x 158: 1 blank, 2 the portrait's card, 3 and on the presets.
+void pictureCard(cairo_t* cr, int f) {
+    cairo_new_path(cr);
+    paint::roundedRect(cr, 1, 1, 116, 156, 10);
+    paint::fillVertical(cr, 0, 158, hex(0xfdfdfd), hex(0xc9dcef));
+    cairo_fill(cr);
+    if (f >= 3) {
+        cairo_save(cr);
+        cairo_new_path(cr);
+        paint::roundedRect(cr, 1, 1, 116, 156, 10);
+        cairo_clip(cr);
+        figure(cr, f - 3);
+        cairo_restore(cr);
+    }
+    cairo_new_path(cr);
+    paint::roundedRect(cr, 1, 1, 116, 156, 10);
+    paint::source(cr, hex(0xffffff));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+}
+
+// A medal, 60 x 60, with the given face colour.
+void medal(cairo_t* cr, std::uint32_t face) {
+    cairo_new_path(cr);
+    cairo_arc(cr, 30, 30, 26, 0, 2 * M_PI);
+    paint::fillVertical(cr, 4, 56, paint::lighten(hex(face), 0.3), paint::darken(hex(face), 0.25));
+    cairo_fill(cr);
+    paint::starPath(cr, 30, 30, 14);
+    paint::source(cr, hex(0xffffff), 0.85);
+    cairo_fill(cr);
+}
+
+constexpr std::uint32_t kBronze = 0xc07a3a, kSilver = 0xc8ccd4, kGold = 0xf2c230, kPlatinum = 0xe8f4ff;
+
 void drawPicturesAndBadges(const std::string& dir) {
     {
         ClipBuilder clip("RequestPicture", 118, 158);
-        for (int f = 1; f <= 11; ++f) {
-            cairo_t* cr = clip.newFrame(118, 158);
-            cairo_new_path(cr);
-            paint::roundedRect(cr, 1, 1, 116, 156, 10);
-            paint::fillVertical(cr, 0, 158, hex(0xfdfdfd), hex(0xc9dcef));
-            cairo_fill(cr);
-            if (f >= 3) {
-                cairo_save(cr);
-                cairo_new_path(cr);
-                paint::roundedRect(cr, 1, 1, 116, 156, 10);
-                cairo_clip(cr);
-                figure(cr, f - 3);
-                cairo_restore(cr);
-            }
-            cairo_new_path(cr);
-            paint::roundedRect(cr, 1, 1, 116, 156, 10);
-            paint::source(cr, hex(0xffffff));
-            cairo_set_line_width(cr, 3);
-            cairo_stroke(cr);
-        }
+        for (int f = 1; f <= 11; ++f)
+            pictureCard(clip.newFrame(118, 158), f);
         clip.write(clipPath(dir, "RequestPicture"));
     }
     {
-        ClipBuilder clip("RequestFlag", 90, 60);
-        for (int f = 1; f <= 64; ++f) {
-            cairo_t* cr = clip.newFrame(90, 60);
-            const paint::Rgb colours[] = {hex(0xd52b1e), hex(0xffffff), hex(0x0033a0), hex(0x009246),
-                                          hex(0xffce00), hex(0x000000), hex(0xff7f00), hex(0x6cace4)};
-            const bool vertical = f % 2 == 0;
-            for (int s = 0; s < 3; ++s) {
-                cairo_new_path(cr);
-                if (vertical)
-                    cairo_rectangle(cr, s * 30, 0, 30, 60);
-                else
-                    cairo_rectangle(cr, 0, s * 20, 90, 20);
-                paint::source(cr, colours[(f * (s + 3) + s * 5) % 8]);
-                cairo_fill(cr);
-            }
-            cairo_new_path(cr);
-            cairo_rectangle(cr, 1, 1, 88, 58);
-            paint::source(cr, hex(0x333333));
-            cairo_set_line_width(cr, 2);
-            cairo_stroke(cr);
+        // The profile's picture picker: the same cards at the portrait's size (240 wide), frame 2 holding
+        // the portrait at y 3.
+        constexpr double scale = 306.0 / 158.0;
+        ClipBuilder clip("ProfileAvatar", 240, 306);
+        for (int f = 1; f <= 11; ++f) {
+            cairo_t* cr = clip.newFrame(240, 306);
+            cairo_translate(cr, (240 - 118 * scale) / 2, 0);
+            cairo_scale(cr, scale, scale);
+            pictureCard(cr, f);
         }
+        clip.write(clipPath(dir, "ProfileAvatar"));
+    }
+    {
+        ClipBuilder clip("RequestFlag", 90, 60);
+        for (int f = 1; f <= 64; ++f)
+            flag(clip.newFrame(90, 60), f);
         clip.write(clipPath(dir, "RequestFlag"));
     }
     {
         ClipBuilder clip("RequestMedal", 60, 60);
-        const std::uint32_t faces[] = {0, 0xc8ccd4, 0xf2c230, 0xe8f4ff, 0xc07a3a};
         clip.emptyFrame();
-        for (int f = 2; f <= 5; ++f) {
-            cairo_t* cr = clip.newFrame(60, 60);
-            cairo_new_path(cr);
-            cairo_arc(cr, 30, 30, 26, 0, 2 * M_PI);
-            paint::fillVertical(cr, 4, 56, paint::lighten(hex(faces[f - 1]), 0.3),
-                                paint::darken(hex(faces[f - 1]), 0.25));
-            cairo_fill(cr);
-            paint::starPath(cr, 30, 30, 14);
-            paint::source(cr, hex(0xffffff), 0.85);
-            cairo_fill(cr);
-        }
+        for (const std::uint32_t face : {kSilver, kGold, kPlatinum, kBronze})
+            medal(clip.newFrame(60, 60), face);
         clip.write(clipPath(dir, "RequestMedal"));
+    }
+    {
+        ClipBuilder clip("ProfileMedal", 60, 60);
+        for (const std::uint32_t face : {kBronze, kSilver, kGold, kPlatinum})
+            medal(clip.newFrame(60, 60), face);
+        clip.write(clipPath(dir, "ProfileMedal"));
     }
     {
         FontSet fonts;

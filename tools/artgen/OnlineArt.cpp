@@ -6,12 +6,20 @@
 //    (tap: to the lobby), 3 the transition, one animation of about a second (the fortress grows, its gate
 //    opens over the whole screen, then it fades) that stops on an empty cell;
 //  ServiceLogo: the multiplayer service's badge (centred on its origin).
+// The lobby choice's pictures:
+//  Tvrdjava1-12: the room buttons (top left, 112 x 104): 1 the open look, 2 the empty look, each with the
+//    room's number on a badge;
+//  LobbyRefreshRequest: the turning waiting sign (centred on its origin, loops from frame 1);
+//  LobbyMask: the cover over the room grid (screen origin, x 16-784, y 120-412);
+//  OnlineUsersBack: the plaque under the number of users online (top left, 210 x 50, people at the left).
 #include "ClipBuilder.h"
 #include "FontSet.h"
 #include "Paint.h"
 
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <utility>
 
 namespace artgen {
 namespace {
@@ -178,10 +186,96 @@ void drawServiceLogo(const std::string& dir) {
     clip.write(clipPath(dir, "ServiceLogo"));
 }
 
+void roomButton(cairo_t* cr, FontSet& fonts, int n, bool open) {
+    constexpr double w = 112, h = 104;
+    cairo_new_path(cr);
+    paint::roundedRect(cr, 2, 2, w - 4, h - 4, 14);
+    if (open)
+        paint::fillVertical(cr, 2, h - 2, hex(0x6fc3ff), hex(0x2a6fb8));
+    else
+        paint::fillVertical(cr, 2, h - 2, hex(0x6b7480), hex(0x3a4048));
+    cairo_fill_preserve(cr);
+    paint::source(cr, hex(open ? 0xffffff : 0x9aa3ad));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    fortress(cr, 60, 98, 0.33, open ? 0.4 : 0, open ? 1 : 0.38);
+    cairo_new_path(cr);
+    cairo_arc(cr, 22, 22, 16, 0, 2 * M_PI);
+    paint::source(cr, hex(open ? 0xffd84a : 0x8a9098));
+    cairo_fill_preserve(cr);
+    paint::source(cr, hex(open ? 0x7a4a10 : 0x4a5058));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    paint::TextStyle st;
+    st.size = 18;
+    st.fill = hex(open ? 0x3d2400 : 0x262a30);
+    paint::textFit(cr, fonts, st, std::to_string(n), 22, 22, paint::Align::Centre, 28);
+}
+
+void drawRoomButtons(const std::string& dir) {
+    FontSet fonts;
+    for (int n = 1; n <= 12; ++n) {
+        const std::string name = "Tvrdjava" + std::to_string(n);
+        ClipBuilder clip(name, 112, 104);
+        for (const bool open : {true, false})
+            roomButton(clip.newFrame(112, 104), fonts, n, open);
+        clip.write(clipPath(dir, name));
+    }
+}
+
+void drawLobbyWaiting(const std::string& dir) {
+    {
+        ClipBuilder clip("LobbyRefreshRequest", 80, 80, 16);
+        for (int f = 0; f < 12; ++f) {
+            cairo_t* cr = clip.newFrame(80, 80, -40, -40);
+            paint::dotRing(cr, 40, 40, 30, f, {1, 1, 1}, 0.2);
+        }
+        clip.setLoop(true);
+        clip.write(clipPath(dir, "LobbyRefreshRequest"));
+    }
+    {
+        ClipBuilder clip("LobbyMask", 800, 480);
+        constexpr double x = 16, y = 120, w = 768, h = 292;
+        cairo_t* cr = clip.newFrame(static_cast<int>(w), static_cast<int>(h), x, y);
+        cairo_new_path(cr);
+        paint::roundedRect(cr, 0, 0, w, h, 18);
+        cairo_set_source_rgba(cr, 0.03, 0.1, 0.2, 0.55);
+        cairo_fill(cr);
+        clip.write(clipPath(dir, "LobbyMask"));
+    }
+}
+
+void drawOnlineUsersBack(const std::string& dir) {
+    constexpr double w = 210, h = 50;
+    ClipBuilder clip("OnlineUsersBack", static_cast<int>(w), static_cast<int>(h));
+    cairo_t* cr = clip.newFrame(static_cast<int>(w), static_cast<int>(h));
+    cairo_new_path(cr);
+    paint::roundedRect(cr, 2, 2, w - 4, h - 4, 16);
+    paint::fillVertical(cr, 2, h - 2, hex(0x2f7fc8), hex(0x123f73));
+    cairo_fill_preserve(cr);
+    paint::source(cr, hex(0xffffff));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    // Two people side by side: the players online.
+    for (const auto& [cx, colour] : {std::pair{22.0, 0x9fe0ff}, std::pair{40.0, 0xffd84a}}) {
+        paint::source(cr, hex(static_cast<std::uint32_t>(colour)));
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, 18, 7, 0, 2 * M_PI);
+        cairo_fill(cr);
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, 40, 12, M_PI, 2 * M_PI);
+        cairo_fill(cr);
+    }
+    clip.write(clipPath(dir, "OnlineUsersBack"));
+}
+
 const Registrar cover("online-waiting-cover", drawWaitingCover);
 const Registrar mask("online-message-mask", drawMessageMask);
 const Registrar tower("online-fortress", drawFortress);
 const Registrar logo("online-service-logo", drawServiceLogo);
+const Registrar rooms("lobby-room-buttons", drawRoomButtons);
+const Registrar lobbyWait("lobby-waiting", drawLobbyWaiting);
+const Registrar online("lobby-online-users", drawOnlineUsersBack);
 
 } // namespace
 } // namespace artgen
