@@ -314,6 +314,7 @@ void SdlRenderer::render(Stage& stage) {
     }
     turnedBefore_.swap(turnedNow_);
     turnedNow_.clear();
+    turnedMade_ = 0;
 }
 
 void SdlRenderer::waitFor(const DisplayObject& o, bool root) {
@@ -671,6 +672,11 @@ bool SdlRenderer::drawTurned(SDL_Texture* tex, const SDL_Rect* src, const SDL_FR
         turnedNow_.insert(key);
         if (!turnedBefore_.count(key))
             return false;
+        // Cards that land together would all be turned in one frame; a few a frame keeps it in budget,
+        // the others are drawn directly meanwhile (as they were while in flight).
+        if (turnedMade_ >= kTurnedPerFrame)
+            return false;
+        ++turnedMade_;
         // Bounded: a table shows 52 cards at most, each at a few angles.
         if (turned_.size() >= 160) {
             for (auto& [k, e] : turned_)

@@ -186,6 +186,8 @@ class SdlRenderer final : public Renderer {
     std::map<std::pair<std::string, bool>, TextEntry> bubbles_;
     std::map<TurnedKey, TurnedEntry> turned_;
     std::set<TurnedKey> turnedNow_, turnedBefore_; // uncached turned cells drawn this and the last frame
+    static constexpr int kTurnedPerFrame = 4;
+    int turnedMade_ = 0; // turned cells cached by the frame being drawn
     bool software_ = false;
     bool cellDraw_ = false; // the texture being drawn is an atlas (never changes in place)
     Counters counters_;
