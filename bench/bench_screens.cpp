@@ -118,6 +118,17 @@ void BM_SettingsScreenFrame(benchmark::State& state) {
 void BM_TournamentScreenFrame(benchmark::State& state) {
     menuScreen(state, shell::ScreenId::Screen5);
 }
+// The help screen with the mascot walking to and fro behind its text (the text and its backing above it).
+void BM_HelpScreenFrame(benchmark::State& state) {
+    BenchGame game;
+    game.showMascot();
+    game.enter(shell::ScreenId::Screen2);
+    game.frame();
+    game.enter(shell::ScreenId::Screen10);
+    game.loop().advance(7500); // the walk to the right starts after 8 s
+    runFrames(state, game, "VORLIK_BENCH_HELP_SHOT");
+}
+BENCHMARK(BM_HelpScreenFrame)->Unit(benchmark::kMillisecond)->Iterations(150);
 BENCHMARK(BM_StatisticsScreenFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SettingsScreenFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TournamentScreenFrame)->Unit(benchmark::kMillisecond);

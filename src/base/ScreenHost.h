@@ -20,7 +20,7 @@ class ScreenHost {
 
     // The container of the backdrop and every screen.
     virtual platform::Container& screenLayer() = 0;
-    // Hides every screen container and touches nothing else.
+    // Hides every screen (ScreenPage::Hide) and touches nothing else.
     virtual void hideAllScreens() = 0;
     // The shared backdrop with one frame per look; null before it is made.
     virtual platform::Clip* backdrop() = 0;

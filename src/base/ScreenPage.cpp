@@ -35,6 +35,11 @@ void ScreenPage::Detach() {
     onDetach();
 }
 
+void ScreenPage::Hide() {
+    container_.setVisible(false);
+    onHide();
+}
+
 void ScreenPage::place(platform::DisplayObject& control) {
     container_.addChild(control);
 }

@@ -37,6 +37,9 @@ class ScreenPage {
     // The detach operation (RemoveListenersScreen...): removes what Enter attached, and may do more
     // (close a connection); calling it twice or on a screen never entered does nothing more.
     void Detach();
+    // Hides the screen (the hiding of all screens runs it for each): its container, and whatever of it
+    // lies outside the container while it shows.
+    void Hide();
     // How many click handlers the screen has attached and not yet removed.
     std::size_t attachedHandlers() const { return handlers_.size(); }
 
@@ -55,6 +58,9 @@ class ScreenPage {
     virtual void startScene() {}
     // Extra work of the detach operation, after its handlers are removed.
     virtual void onDetach() {}
+    // Runs when the screen is hidden, after its container: a part of the screen that shows elsewhere
+    // while the screen is current goes back into it.
+    virtual void onHide() {}
 
     void attach(platform::DisplayObject& obj, const std::string& key, std::function<void()> handler) {
         handlers_.attach(obj, key, std::move(handler));

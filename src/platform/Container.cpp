@@ -14,10 +14,31 @@ Container::~Container() {
     }
 }
 
+// Those that stay on top are kept at the end, so the walk stops at the first ordinary child from the top.
+// The result counts the ordinary children, `except` left out when it is one of them (the child being
+// moved within this list).
+int Container::firstOnTop(const DisplayObject* except) const {
+    int first = numChildren();
+    for (auto it = children_.rbegin(); it != children_.rend() && (*it)->staysOnTop_; ++it)
+        --first;
+    if (except && except->parent_ == this && !except->staysOnTop_)
+        --first;
+    return first;
+}
+
+int Container::bandFloor(const DisplayObject& child) const {
+    return child.staysOnTop_ ? firstOnTop(&child) : 0;
+}
+
+int Container::bandCeiling(const DisplayObject& child, int count) const {
+    return child.staysOnTop_ ? count : firstOnTop(&child);
+}
+
 void Container::insert(std::unique_ptr<DisplayObject> child, int index) {
     if (!child)
         return;
-    index = std::clamp(index, 0, numChildren());
+    const int count = numChildren();
+    index = std::clamp(index, bandFloor(*child), bandCeiling(*child, count));
     child->parent_ = this;
     if (child->liveCount_ != 0)
         addLive(child->liveCount_);
@@ -85,7 +106,8 @@ bool Container::setChildIndex(DisplayObject& child, int index) {
     int from = getChildIndex(child);
     if (from < 0)
         return false;
-    int to = std::clamp(index, 0, numChildren() - 1);
+    const int others = numChildren() - 1;
+    int to = std::clamp(index, bandFloor(child), bandCeiling(child, others));
     if (from == to)
         return true;
     std::unique_ptr<DisplayObject> owned = std::move(children_[static_cast<std::size_t>(from)]);

@@ -50,7 +50,8 @@ class Container : public DisplayObject {
     DisplayObject* getChildAt(int index) const;
     // -1 when not a child.
     int getChildIndex(const DisplayObject& child) const;
-    // Index is clamped to the valid range; false when not a child.
+    // Index is clamped to the valid range, and to the child's band: children that stay on top always lie
+    // above the others (DisplayObject::setStaysOnTop). False when not a child.
     bool setChildIndex(DisplayObject& child, int index);
     DisplayObject* getChildByName(std::string_view name) const;
     // True for this container and any descendant.
@@ -70,6 +71,12 @@ class Container : public DisplayObject {
 
   private:
     void insert(std::unique_ptr<DisplayObject> child, int index);
+    // The indices a child may take among `count` children (itself not counted when it is one of them):
+    // below the first child that stays on top, or from there up for one that stays on top itself.
+    int bandFloor(const DisplayObject& child) const;
+    int bandCeiling(const DisplayObject& child, int count) const;
+    // The index of the lowest of the children that stay on top (they lie at the end), skipping `except`.
+    int firstOnTop(const DisplayObject* except) const;
 
     std::vector<std::unique_ptr<DisplayObject>> children_;
     bool mouseChildren_ = true;

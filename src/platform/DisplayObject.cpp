@@ -103,6 +103,21 @@ void DisplayObject::bringToFront() {
         parent_->setChildIndex(*this, parent_->numChildren() - 1);
 }
 
+void DisplayObject::setStaysOnTop(bool v) {
+    if (staysOnTop_ == v)
+        return;
+    if (!parent_) {
+        staysOnTop_ = v;
+        return;
+    }
+    // Taken out and put back, so it lands at the top of its new band: the very top when raised, just
+    // below the siblings that still stay on top when lowered.
+    Container& parent = *parent_;
+    auto self = parent.removeChild(*this);
+    staysOnTop_ = v;
+    parent.addChild(std::move(self));
+}
+
 void DisplayObject::advance(double) {}
 
 void DisplayObject::markChanged() {

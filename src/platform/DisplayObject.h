@@ -106,8 +106,14 @@ class DisplayObject {
     // Runs the handlers in attachment order; safe when a handler removes handlers or destroys the object.
     void runClickHandlers();
 
-    // Moves the object to the top of its parent's children; nothing without a parent.
+    // Moves the object to the top of its parent's children; nothing without a parent. Siblings that stay
+    // on top keep their place above it.
     void bringToFront();
+    // An object that stays on top lies above every sibling that does not, whatever is added or brought to
+    // the front later; setting it brings the object to the top at once. Among themselves such siblings
+    // keep the usual order.
+    bool staysOnTop() const { return staysOnTop_; }
+    void setStaysOnTop(bool v);
 
     // Advances timeline animation by ms; the stage calls it on every frame tick for the parts of its tree
     // that animate (see liveCount).
@@ -157,6 +163,7 @@ class DisplayObject {
     double alpha_ = 1.0;
     bool visible_ = true;
     bool mouseEnabled_ = true;
+    bool staysOnTop_ = false;
     std::vector<Filter> filters_;
     std::uint64_t filtersVersion_ = 0;
     Container* parent_ = nullptr;

@@ -13,7 +13,7 @@ void ScreenSwitcher::install(ScreenId id, std::unique_ptr<base::ScreenPage> page
 void ScreenSwitcher::TurnOfAllScreens() {
     for (auto& p : pages_)
         if (p)
-            p->container().setVisible(false);
+            p->Hide();
 }
 
 void ScreenSwitcher::Enter(ScreenId id) {

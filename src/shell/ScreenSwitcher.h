@@ -20,7 +20,8 @@ class ScreenSwitcher {
     platform::Container& container(ScreenId id) { return page(id).container(); }
     bool isVisible(ScreenId id) const { return pages_[index(id)] && pages_[index(id)]->isVisible(); }
 
-    // Hides the fifteen screen containers and touches nothing else.
+    // Hides the fifteen screens (their containers, and what of a shown screen lies outside its container)
+    // and touches nothing else.
     void TurnOfAllScreens();
     void Enter(ScreenId id);
     void Detach(ScreenId id);

@@ -3,8 +3,11 @@
 #include "base/AppContext.h"
 #include "base/ScreenHost.h"
 #include "platform/Clip.h"
+#include "table/PanelTexts.h"
 #include "table/TableContext.h"
 #include "table/TableControls.h"
+
+#include <vector>
 
 namespace table {
 
@@ -17,6 +20,27 @@ platform::Clip& captioned(TableContext& ctx, platform::Container& screen, const 
 }
 constexpr double kColumnX[2] = {280, 520};
 constexpr double kRowTop[2] = {235, 313};
+// The title on the ribbon below the mascot's place; the tap hint at the board's foot.
+constexpr double kTitleX = 220, kTitleY = 177;
+constexpr PanelTexts::Placed kTapHint{"ResultTapToContinue", 250, 380};
+// A seat's name is centred under its icon, left of the cell's big total.
+constexpr double kNameFromColumn = -116, kNameFromRowTop = 44;
+const char* const kSeatNames[4] = {"SeatNameYou", "SeatNameRight", "SeatNameTop", "SeatNameLeft"};
+
+std::unique_ptr<PanelTexts> boardTexts(TableContext& ctx, platform::Clip& board, bool pairs) {
+    std::vector<PanelTexts::Placed> titles;
+    for (const char* t :
+         {"ResultTitleDeal", pairs ? "ResultTitlePairWon" : "ResultTitleWon", "ResultTitleLost"})
+        titles.push_back({t, kTitleX, kTitleY});
+    std::vector<PanelTexts::Placed> labels{kTapHint};
+    for (int seat = 0; seat < 4; ++seat) {
+        double x = 0, y = 0;
+        FourPlayerControls::bigTotalPlace(seat, pairs, x, y);
+        labels.push_back({kSeatNames[seat], x + kNameFromColumn, y + kNameFromRowTop});
+    }
+    return std::make_unique<PanelTexts>(ctx.app.host, board, titles, labels,
+                                        pairs ? &PanelTexts::PairsKind : &PanelTexts::FourPlayerKind);
+}
 } // namespace
 
 void FourPlayerControls::bigTotalPlace(int seat, bool pairs, double& x, double& y) {
@@ -31,7 +55,7 @@ FourPlayerControls::FourPlayerControls(TableContext& ctx, platform::Container& s
     : Screen7Picture(TableControls::make(ctx, screen, "Screen7", "Screen7", 0, 0)),
       WhoIsDealerx4(TableControls::make(ctx, screen, "WhoIsDealerx4", "WhoIsDealerx4", 0, 0)),
       WhoIsFirstx4(TableControls::make(ctx, screen, "WhoIsFirstx4", "WhoIsFirstx4", 0, 0)),
-      Ok7Button(TableControls::make(ctx, screen, "Ok7Button", "Ok7Button", 690, 312)),
+      Ok7Button(TableControls::make(ctx, screen, "Ok6Button", "Ok7Button", 690, 312)),
       CancelSelectButton7(captioned(ctx, screen, "CancelSelectButton7", 690, 362)),
       Music7Button(TableControls::make(ctx, screen, "Music6Button", "Music7Button", 690, 6)),
       Exit7Button(TableControls::make(ctx, screen, "Exit7Button", "Exit7Button", 744, 6)),
@@ -56,11 +80,21 @@ FourPlayerControls::FourPlayerControls(TableContext& ctx, platform::Container& s
         MatchPointsPlayerx4[s] = &big;
     }
     ctx.mascotToggle.add(ShowZumbel7Button);
+    PanelTexts::Lay(ctx.app.host, Ok7Button, TableControls::kOkWord).setName("Ok7Caption");
+    Screen7x4ResultTexts = boardTexts(ctx, Screen7x4Result, false);
+    Screen7DoubleResultTexts = boardTexts(ctx, Screen7DoubleResult, true);
     // Pictures that only show something never take a tap: a clip with an empty frame is hit over its
     // whole box, and these boxes cover the table.
     for (auto* picture :
          {&Screen7Picture, &WhoIsDealerx4, &WhoIsFirstx4, &ClickToTheCard, &CardsInSpilx4, &Player7x4Plus3})
         picture->setMouseEnabled(false);
+}
+
+FourPlayerControls::~FourPlayerControls() = default;
+
+void FourPlayerControls::FollowBoards() {
+    Screen7x4ResultTexts->Follow();
+    Screen7DoubleResultTexts->Follow();
 }
 
 } // namespace table

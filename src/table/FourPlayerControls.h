@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 namespace platform {
 class Clip;
@@ -19,6 +20,9 @@ class FourPlayerControls {
   public:
     FourPlayerControls(TableContext& ctx, platform::Container& screen, platform::Clip& startOverlay,
                        PanelTexts& startTexts);
+    ~FourPlayerControls();
+
+    void FollowBoards();
 
     platform::Clip& Screen7Picture; // frame BackgroundId - 1 + 7 (PlayersModeId - 1)
     platform::Clip& WhoIsDealerx4;  // frame FirstPlayer + 2 during a deal
@@ -33,6 +37,10 @@ class FourPlayerControls {
     platform::Clip& Player7x4Plus3;
     platform::Clip& Screen7x4Result;
     platform::Clip& Screen7DoubleResult;
+    // The boards' titles, seat names and tap hint in the current language; FollowBoards() after every
+    // change of a board's frame.
+    std::unique_ptr<PanelTexts> Screen7x4ResultTexts;
+    std::unique_ptr<PanelTexts> Screen7DoubleResultTexts;
     std::array<platform::Clip*, 4> MatchPointsPlayerx4{}; // MatchPointsPlayer0x4 to MatchPointsPlayer3x4
     platform::Clip& TotalMaskPicture;
     platform::Clip& AfterExitButton7;

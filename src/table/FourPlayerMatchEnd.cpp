@@ -41,6 +41,7 @@ void FourPlayerMatchEnd::hideResults() {
         b->gotoAndStop(1);
         b->setVisible(false);
     }
+    c.FollowBoards();
     for (auto* big : c.MatchPointsPlayerx4)
         big->setVisible(false);
     for (auto* hidden : {&c.TotalMaskPicture, &c.AfterExitButton7, &c.AfterPlayButton7})
@@ -92,6 +93,7 @@ void FourPlayerMatchEnd::ShowGameResultsx4() {
     table_.AttachHandler(c.TotalMaskPicture, kMaskHandler, [this] { ClickOnTotalMaskPicturex4(); });
     auto& b = board();
     b.gotoAndStop(1 + boardOffset());
+    c.FollowBoards();
     b.setMouseEnabled(false);
     b.setVisible(true);
     b.bringToFront();
@@ -153,6 +155,7 @@ void FourPlayerMatchEnd::WinnerInThisMatchx4(int seat) {
     // The board takes the tap that leads off the table; its totals and Exit lie above it.
     auto& b = board();
     b.gotoAndStop(2 + winner + boardOffset());
+    c.FollowBoards();
     b.setMouseEnabled(true);
     b.setVisible(true);
     b.bringToFront();

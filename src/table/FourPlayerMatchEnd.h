@@ -44,9 +44,10 @@ class FourPlayerMatchEnd {
     bool reachedAfterBonus() const;
     // The seat that won the last match, -1 before any.
     int lastWinner() const { return lastWinner_; }
+    // Shows the four match totals in big numbers on the board's cells, in front.
+    void showBigTotals();
 
   private:
-    void showBigTotals();
     // Exit, the sound switch and the mascot toggle answer again after a detach.
     void keepControlsLive();
 

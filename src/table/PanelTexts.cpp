@@ -6,23 +6,30 @@
 namespace table {
 
 namespace {
-platform::Clip& caption(base::ScreenHost& host, platform::Clip& panel, const PanelTexts::Placed& p) {
+constexpr int kBoardFrames = 30, kFramesPerBackground = 5;
+
+// The board's kind of frame: 0 the deal result, else 1 + the winning seat; -1 outside the frames.
+int boardWinner(int frame) {
+    return frame < 1 || frame > kBoardFrames ? -1 : (frame - 1) % kFramesPerBackground;
+}
+} // namespace
+
+platform::Clip& PanelTexts::Lay(base::ScreenHost& host, platform::Clip& parent, const Placed& p) {
     auto& clip = host.makeClip(p.clip);
-    panel.addChild(clip);
+    parent.addChild(clip);
     clip.setPosition(p.x, p.y);
     clip.setMouseEnabled(false);
     host.addCaption(clip);
     return clip;
 }
-} // namespace
 
 PanelTexts::PanelTexts(base::ScreenHost& host, platform::Clip& panel, const std::vector<Placed>& titles,
                        const std::vector<Placed>& labels, KindOf kindOf)
     : panel_(panel), kindOf_(kindOf) {
     for (const auto& t : titles)
-        titles_.push_back(&caption(host, panel, t));
+        titles_.push_back(&Lay(host, panel, t));
     for (const auto& l : labels)
-        labels_.push_back(&caption(host, panel, l));
+        labels_.push_back(&Lay(host, panel, l));
     Follow();
 }
 
@@ -43,6 +50,16 @@ const platform::Clip* PanelTexts::shownTitle() const {
 
 int PanelTexts::StartOverlayKind(int frame) {
     return frame == 2 ? 0 : -1;
+}
+
+int PanelTexts::FourPlayerKind(int frame) {
+    const int k = boardWinner(frame);
+    return k <= 0 ? k : (k == 1 ? 1 : 2);
+}
+
+int PanelTexts::PairsKind(int frame) {
+    const int k = boardWinner(frame);
+    return k <= 0 ? k : ((k - 1) % 2 == 0 ? 1 : 2);
 }
 
 int PanelTexts::TwoPlayerKind(int frame) {

@@ -39,6 +39,14 @@ class PanelTexts {
     static int TwoPlayerKind(int frame);
     // The start overlay: its words only while it waits for the tap (frame 2).
     static int StartOverlayKind(int frame);
+    // The four-player boards, five frames per background: 0 the deal result, 1 won by the human's side,
+    // 2 won by the other side (any seat but 0 in individual play, seat 1 or 3 in pairs play).
+    static int FourPlayerKind(int frame);
+    static int PairsKind(int frame);
+
+    // A caption in the current language laid over `parent` (a button or a panel) at a place in its
+    // coordinates; it takes no taps, so the parent's own tap rules hold.
+    static platform::Clip& Lay(base::ScreenHost& host, platform::Clip& parent, const Placed& p);
 
   private:
     platform::Clip& panel_;

@@ -49,12 +49,8 @@ TableControls::TableControls(TableContext& ctx, platform::Container& screen)
     // OK's frames carry its state, so its word is a caption of its own laid over it; the other buttons'
     // frames are their captions.
     auto& host = ctx.app.host;
-    auto& okWord = host.makeClip("Ok6Caption");
-    Ok6Button.addChild(okWord);
-    okWord.setPosition(13, 5.5);
-    okWord.setMouseEnabled(false);
-    for (auto* captioned :
-         {&okWord, &CancelSelectButton, &AfterExitButton, &AfterSaveButton, &AfterPlayButton})
+    PanelTexts::Lay(host, Ok6Button, kOkWord);
+    for (auto* captioned : {&CancelSelectButton, &AfterExitButton, &AfterSaveButton, &AfterPlayButton})
         host.addCaption(*captioned);
     // The words lie below the band at the panel's top centre where the mascot stands during a match.
     Screen6ResultTexts = std::make_unique<PanelTexts>(

@@ -52,6 +52,8 @@ class TableControls {
     // Its words in the current language; Follow() after every change of its frame.
     std::unique_ptr<PanelTexts> StartAnimationTexts;
 
+    // OK's word, laid over the button (both tables' OK share the button's art).
+    static constexpr PanelTexts::Placed kOkWord{"Ok6Caption", 13, 5.5};
     static constexpr int kStockIdleFrame = 360;
     static constexpr int kOkIdleFrame = 31;
 };

@@ -1,6 +1,6 @@
 // What a player reads follows the chosen language: every captioned control of ours shows frame 1 in
-// English and frame 2 in Serbian, on the menus, the tables and their result panels, and the store tiles'
-// names keep a margin from the tiles' edges in both languages.
+// English and frame 2 in Serbian, on the menus, the tables, their result panels and the four-player boards,
+// and the store tiles' names keep a margin from the tiles' edges in both languages.
 #include "MenuApp.h"
 
 #include "platform/BitmapData.h"
@@ -19,7 +19,8 @@ const char* const kCaptioned[] = {
     "BackButton4",         "Back5Button",     "Back9Button",     "Back10Button",        "BackFromSignIn",
     "CancelSelectButton",  "AfterExitButton", "AfterSaveButton", "AfterPlayButton",     "Ok6Caption",
     "ResultTitleDeal",     "ResultTitleWon",  "ResultTitleLost", "ResultTitleTraining", "ResultPlayerName",
-    "ResultTapToContinue", "PrepareData",
+    "ResultTapToContinue", "PrepareData",     "Ok7Caption",      "ResultTitlePairWon",  "SeatNameYou",
+    "SeatNameRight",       "SeatNameTop",     "SeatNameLeft",
 };
 
 const platform::DisplayObject* findIn(const platform::DisplayObject& obj, const std::string& name) {

@@ -72,6 +72,52 @@ TEST(DisplayTree, ReparentingByReferenceMovesOwnershipToTheTopOfTheNewParent) {
     EXPECT_EQ(order(root), "leftright");
 }
 
+// A layer that stays on top lies above every ordinary sibling, however they are added, moved or brought
+// to the front, until it is let go; then it sinks just below the layers that still stay on top.
+TEST(DisplayTree, ChildrenThatStayOnTopLieAboveTheOthers) {
+    Container root;
+    named(root, "a");
+    auto& b = named(root, "b");
+    auto& t = named(root, "T");
+    named(root, "c");
+    t.setStaysOnTop(true);
+    EXPECT_EQ(order(root), "abcT");
+    b.bringToFront();
+    EXPECT_EQ(order(root), "acbT");
+    named(root, "d");
+    EXPECT_EQ(order(root), "acbdT");
+    root.addChildAt(std::make_unique<Container>(), 99).setName("e");
+    EXPECT_EQ(order(root), "acbdeT");
+    EXPECT_TRUE(root.setChildIndex(b, 99));
+    EXPECT_EQ(order(root), "acdebT");
+    // A second one goes above the first; within their band they move as usual, never below it.
+    auto& u = named(root, "U");
+    u.setStaysOnTop(true);
+    EXPECT_EQ(order(root), "acdebTU");
+    t.bringToFront();
+    EXPECT_EQ(order(root), "acdebUT");
+    root.setChildIndex(t, 0);
+    EXPECT_EQ(order(root), "acdebTU");
+    // Re-parented into a container, it stays on top there too.
+    Container other;
+    named(other, "x");
+    auto& y = named(other, "y");
+    EXPECT_TRUE(other.addChildAt(u, 0));
+    EXPECT_EQ(order(other), "xyU");
+    EXPECT_TRUE(other.addChild(y));
+    EXPECT_EQ(order(other), "xyU");
+    // Let go: just below the others that stay on top, and ordinary from then on.
+    named(root, "V").setStaysOnTop(true);
+    EXPECT_EQ(order(root), "acdebTV");
+    t.setStaysOnTop(false);
+    EXPECT_EQ(order(root), "acdebTV");
+    EXPECT_FALSE(t.staysOnTop());
+    b.bringToFront();
+    EXPECT_EQ(order(root), "acdeTbV");
+    root.setChildIndex(t, 0);
+    EXPECT_EQ(order(root), "TacdebV");
+}
+
 TEST(DisplayTree, RemoveChildHandsBackOwnershipAndDetaches) {
     Container root;
     auto& a = named(root, "a");

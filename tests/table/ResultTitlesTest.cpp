@@ -1,7 +1,8 @@
-// The result panels of the two-player table with the real mascot figure standing where the table puts it
-// (top centre, half scale): the title, the player's name, the tap hint and both totals stand clear of the
-// figure and its speech bubbles, in both languages and for every kind of result. The words follow the
-// language. Pictures go to VORLIK_TABLE_SHOTS when it names a folder.
+// The result panels of the two-player table and the result boards of the four-player table, with the real
+// mascot figure standing where each table puts it (at the top, half scale): the title, the seat names, the
+// tap hint and the totals stand clear of the figure and its speech bubbles, in both languages and for every
+// kind of result. The words follow the language. Pictures go to VORLIK_TABLE_SHOTS when it names a folder.
+#include "FourPlayerApp.h"
 #include "MatchPlay.h"
 #include "base/ZumbelDataStore.h"
 #include "platform/BitmapData.h"
@@ -39,17 +40,63 @@ std::string firstDifference(const platform::BitmapData& a, const platform::Bitma
     return {};
 }
 
-class ResultTitles : public ::testing::TestWithParam<int> {};
+// Through remarks the table plays over its results, with their bubbles and gestures, the pixels of
+// every word are the same with the figure shown as with it hidden.
+void expectClearOfTheFigure(TableApp& app, shell::Figure& figure,
+                            const std::vector<const platform::DisplayObject*>& words) {
+    const char* remarks[] = {"The_game_is_over", "You_won", "Continue", "Try_again", "Point_for_you"};
+    for (const char* remark : remarks) {
+        figure.SpecialAnimation(remark);
+        for (int step = 0; step < 4; ++step) {
+            app.advance(400);
+            const auto shown = app.harness().capture();
+            figure.setVisible(false);
+            const auto hidden = app.harness().capture();
+            figure.setVisible(true);
+            ASSERT_TRUE(shown && hidden);
+            for (const auto* word : words)
+                EXPECT_EQ(firstDifference(*shown, *hidden, word->boundsIn(&app.harness().stage())), "")
+                    << word->name() << " during " << remark;
+        }
+    }
+}
 
-TEST_P(ResultTitles, StandClearOfTheMascot) {
-    const int language = GetParam();
-    TableApp app(true, true);
+// The shown title and labels of a panel are those of the kind and the language.
+void expectWords(const table::PanelTexts& texts, const char* title, int language,
+                 std::vector<const platform::DisplayObject*>& words) {
+    const auto* shown = texts.shownTitle();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->name(), title);
+    EXPECT_EQ(shown->currentFrame(), language);
+    words.push_back(shown);
+    for (const auto* label : texts.labels()) {
+        EXPECT_TRUE(label->visible()) << label->name();
+        EXPECT_EQ(label->currentFrame(), language) << label->name();
+        words.push_back(label);
+    }
+}
+
+// The loaded figure shown, and every caption in the language.
+void showInLanguage(TableApp& app, int language) {
     auto& root = app.root();
     ASSERT_TRUE(root.shell.IsZumbelReady);
     root.shell.LanguageId = language;
     root.captions.SetLanguage(language);
     if (!root.stores.SharedZumbelData->Shown())
         root.mascotSwitch().ZumbelShowing();
+}
+
+std::string languageName(const ::testing::TestParamInfo<int>& p) {
+    return p.param == 1 ? "English" : "Serbian";
+}
+
+class ResultTitles : public ::testing::TestWithParam<int> {};
+
+TEST_P(ResultTitles, StandClearOfTheMascot) {
+    const int language = GetParam();
+    TableApp app(true, true);
+    auto& root = app.root();
+    ASSERT_NO_FATAL_FAILURE(showInLanguage(app, language));
     app.newMatch(4, 0.0);
     app.advance(3000);
     auto* figure = root.pcFigure();
@@ -63,8 +110,6 @@ TEST_P(ResultTitles, StandClearOfTheMascot) {
         app.harness().screenshot(std::string(dir) + "/start-overlay" + (language == 1 ? "-en" : "-sr") +
                                  ".png");
     c.StartAnimation.setVisible(false);
-    // Remarks the table plays over its results, with their bubbles and gestures.
-    const char* remarks[] = {"The_game_is_over", "You_won", "Continue", "Try_again", "Point_for_you"};
     for (const auto& p : kPanels)
         for (const int background : {2, 7}) {
             SCOPED_TRACE(std::string(p.name) + " on background " + std::to_string(background));
@@ -73,41 +118,80 @@ TEST_P(ResultTitles, StandClearOfTheMascot) {
             c.Screen6Result.setVisible(true);
             c.Screen6Result.bringToFront();
             app.table().matchEnd().showBigTotals();
-            const auto* title = c.Screen6ResultTexts->shownTitle();
-            ASSERT_NE(title, nullptr);
-            EXPECT_EQ(title->name(), p.title);
-            EXPECT_EQ(title->currentFrame(), language);
-            std::vector<const platform::DisplayObject*> words{title, &c.MatchPointsPlayer0,
-                                                              &c.MatchPointsPlayer1};
-            for (const auto* label : c.Screen6ResultTexts->labels()) {
-                EXPECT_TRUE(label->visible());
-                EXPECT_EQ(label->currentFrame(), language);
-                words.push_back(label);
-            }
-            for (const char* remark : remarks) {
-                figure->SpecialAnimation(remark);
-                for (int step = 0; step < 4; ++step) {
-                    app.advance(400);
-                    const auto shown = app.harness().capture();
-                    figure->setVisible(false);
-                    const auto hidden = app.harness().capture();
-                    figure->setVisible(true);
-                    ASSERT_TRUE(shown && hidden);
-                    for (const auto* word : words)
-                        EXPECT_EQ(firstDifference(*shown, *hidden, word->boundsIn(&app.harness().stage())),
-                                  "")
-                            << word->name() << " during " << remark;
-                }
-            }
+            std::vector<const platform::DisplayObject*> words{&c.MatchPointsPlayer0, &c.MatchPointsPlayer1};
+            expectWords(*c.Screen6ResultTexts, p.title, language, words);
+            expectClearOfTheFigure(app, *figure, words);
             if (dir && background == 2)
                 app.harness().screenshot(std::string(dir) + "/result-" + p.name +
                                          (language == 1 ? "-en" : "-sr") + ".png");
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, ResultTitles, ::testing::Values(1, 2),
-                         [](const ::testing::TestParamInfo<int>& p) {
-                             return p.param == 1 ? "English" : "Serbian";
-                         });
+INSTANTIATE_TEST_SUITE_P(BothLanguages, ResultTitles, ::testing::Values(1, 2), languageName);
+
+struct BoardCase {
+    const char* name;
+    int playersMode; // 1 individual, 2 pairs
+    int winner;      // -1 the deal result
+    const char* title;
+};
+
+const BoardCase kBoards[] = {
+    {"deal", 1, -1, "ResultTitleDeal"},
+    {"won", 1, 0, "ResultTitleWon"},
+    {"lost-to-right", 1, 1, "ResultTitleLost"},
+    {"lost-to-left", 1, 3, "ResultTitleLost"},
+    {"pairs-deal", 2, -1, "ResultTitleDeal"},
+    {"pair-won", 2, 0, "ResultTitlePairWon"},
+    {"pair-won-by-top", 2, 2, "ResultTitlePairWon"},
+    {"pair-lost", 2, 1, "ResultTitleLost"},
+};
+
+class FourPlayerBoards : public ::testing::TestWithParam<int> {};
+
+TEST_P(FourPlayerBoards, StandClearOfTheMascot) {
+    const int language = GetParam();
+    FourPlayerApp app(true, true);
+    auto& root = app.root();
+    ASSERT_NO_FATAL_FAILURE(showInLanguage(app, language));
+    const char* dir = std::getenv("VORLIK_TABLE_SHOTS");
+    int mode = 0;
+    shell::Figure* figure = nullptr;
+    for (const auto& b : kBoards) {
+        if (b.playersMode != mode) {
+            mode = b.playersMode;
+            app.newMatch4(mode);
+            app.advance(3000);
+            figure = root.pcFigure();
+            ASSERT_NE(figure, nullptr);
+            ASSERT_TRUE(figure->visible());
+            EXPECT_NEAR(figure->x(), 400, 0.5);
+            EXPECT_NEAR(figure->y(), -50, 0.5);
+            app.c4().StartAnimation.setVisible(false);
+        }
+        auto& c = app.c4();
+        auto& board = mode == 2 ? c.Screen7DoubleResult : c.Screen7x4Result;
+        auto& texts = mode == 2 ? *c.Screen7DoubleResultTexts : *c.Screen7x4ResultTexts;
+        for (const int background : {2, 7}) {
+            SCOPED_TRACE(std::string(b.name) + " on background " + std::to_string(background));
+            board.gotoAndStop((b.winner < 0 ? 1 : 2 + b.winner) + 5 * (background - 2));
+            c.FollowBoards();
+            board.setVisible(true);
+            board.bringToFront();
+            app.four().matchEnd().showBigTotals();
+            std::vector<const platform::DisplayObject*> words(c.MatchPointsPlayerx4.begin(),
+                                                              c.MatchPointsPlayerx4.end());
+            expectWords(texts, b.title, language, words);
+            EXPECT_EQ(texts.labels().size(), 5u) << "the tap hint and four seat names";
+            expectClearOfTheFigure(app, *figure, words);
+            if (dir && background == 2)
+                app.harness().screenshot(std::string(dir) + "/board-" + b.name +
+                                         (language == 1 ? "-en" : "-sr") + ".png");
+        }
+        board.setVisible(false);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, FourPlayerBoards, ::testing::Values(1, 2), languageName);
 
 } // namespace

@@ -4,10 +4,11 @@
 //  counters (x 20, tops at y 362, 390, 418, 446) or the two pair counters (tops at y 403 and 457); the
 //  stock's corner is at the top left, and each seat's edge carries its colour.
 //  Screen7x4Result (individual) and Screen7DoubleResult (pairs): 5 frames per background, the deal result
-//  on 1 + 5 (B - 2) and the match won by seat w on 2 + w + 5 (B - 2). Its title lies below the mascot's
-//  place at the top centre. Its four cells take the big totals (`Numer` at scale 0.8) centred at the cell
-//  column x (280 or 520) with their tops at y 235 and 313: individual seats 0 and 1 on the first row, 2
-//  and 3 on the second; pairs seats 0 and 2 on the first, 1 and 3 on the second.
+//  on 1 + 5 (B - 2) and the match won by seat w on 2 + w + 5 (B - 2). It carries no words of a language:
+//  the table lays the title, the seat names and the tap hint over it as captions. Its title ribbon lies
+//  below the mascot's place at the top. Its four cells take the big totals (`Numer` at scale 0.8) centred at
+//  the cell column x (280 or 520) with their tops at y 235 and 313: individual seats 0 and 1 on the first
+//  row, 2 and 3 on the second; pairs seats 0 and 2 on the first, 1 and 3 on the second.
 #include "ClipBuilder.h"
 #include "FontSet.h"
 #include "Paint.h"
@@ -27,8 +28,6 @@ constexpr double kBoardX = 150, kBoardY = 120, kBoardW = 500, kBoardH = 292;
 constexpr double kRibbonTop = 170;
 constexpr double kColumnX[2] = {280, 520};
 constexpr double kRowY[2] = {266, 344};
-
-const char* const kSeatNames[4] = {"You / Ti", "Right / Desno", "Top / Gore", "Left / Levo"};
 
 Rgb sideColour(int seat, bool pairs) {
     if (!pairs)
@@ -109,27 +108,15 @@ void drawScreen7(const std::string& dir) {
 
 enum class Kind { Deal, Won };
 
-void boardFrame(cairo_t* cr, const FontSet& fonts, int b, bool pairs, Kind kind, int winner) {
+void boardFrame(cairo_t* cr, int b, bool pairs, Kind kind, int winner) {
     panels::box(cr, kBoardX, kBoardY, kBoardW, kBoardH, panels::tint(b));
     const bool humanSide = winner == 0 || (pairs && winner == 2);
-    const char* en = "DEAL OVER";
-    const char* sr = "Kraj deljenja";
     Rgb ribbon = paint::hex(0x2f6fd0);
-    if (kind == Kind::Won && humanSide) {
-        en = pairs ? "YOUR PAIR WINS!" : "YOU WIN!";
-        sr = pairs ? "Vas par pobedjuje!" : "Pobeda!";
-        ribbon = paint::hex(0xe0a020);
-    } else if (kind == Kind::Won) {
-        en = "YOU LOSE";
-        sr = "Poraz";
-        ribbon = paint::hex(0xb02a2a);
-    }
-    panels::ribbon(cr, fonts, 400, kRibbonTop, 170, en, sr, ribbon);
+    if (kind == Kind::Won)
+        ribbon = humanSide ? paint::hex(0xe0a020) : paint::hex(0xb02a2a);
+    panels::ribbon(cr, 400, kRibbonTop, 170, ribbon);
 
-    paint::TextStyle st;
-    st.outlineColour = paint::hex(0x141414);
-    st.size = 13;
-    st.outline = 1.2;
+    // Each cell: its seat's icon with the seat's name below it (a caption), and the big total beside it.
     for (int seat = 0; seat < 4; ++seat) {
         int column = 0, row = 0;
         cellOf(seat, pairs, column, row);
@@ -147,27 +134,19 @@ void boardFrame(cairo_t* cr, const FontSet& fonts, int b, bool pairs, Kind kind,
             panels::personIcon(cr, cx - 84, cy - 8, 30, icon);
         else
             panels::robotIcon(cr, cx - 84, cy - 8, 30, icon);
-        st.fill = paint::hex(0xffffff);
-        paint::textFit(cr, fonts, st, kSeatNames[seat], cx - 84, cy + 24, paint::Align::Centre, 52);
         if (kind == Kind::Won && seat == winner)
             panels::stars(cr, cx + 42, cy - 28);
     }
-    st.size = 15;
-    st.outline = 1.2;
-    st.fill = paint::hex(0xd8e4f0);
-    paint::text(cr, fonts, st, "Tap to continue  ·  Dodirni za nastavak", 400, kBoardY + kBoardH - 20,
-                paint::Align::Centre);
 }
 
 void drawBoard(const std::string& dir, const char* name, bool pairs) {
-    FontSet fonts;
     ClipBuilder clip(name, 800, 480);
     for (int b = 0; b < kBackgrounds; ++b) {
         for (int k = 0; k < kFramesPerBackground; ++k) {
             cairo_t* cr = clip.newFrame(static_cast<int>(kBoardW + 40), static_cast<int>(kBoardH + 40),
                                         kBoardX - 20, kBoardY - 14);
             cairo_translate(cr, -(kBoardX - 20), -(kBoardY - 14));
-            boardFrame(cr, fonts, b, pairs, k == 0 ? Kind::Deal : Kind::Won, k - 1);
+            boardFrame(cr, b, pairs, k == 0 ? Kind::Deal : Kind::Won, k - 1);
         }
     }
     clip.write(dir + "/clips/" + name + ".vclip");

@@ -1,7 +1,5 @@
 #include "PanelArt.h"
 
-#include "FontSet.h"
-
 #include <cmath>
 
 namespace artgen {
@@ -61,8 +59,7 @@ void box(cairo_t* cr, double x, double y, double w, double h, Rgb tint) {
     cairo_stroke(cr);
 }
 
-void ribbon(cairo_t* cr, const FontSet& fonts, double cx, double y, double halfW, const char* en,
-            const char* sr, Rgb colour) {
+void ribbon(cairo_t* cr, double cx, double y, double halfW, Rgb colour) {
     const double left = cx - halfW, right = cx + halfW;
     cairo_new_path(cr);
     cairo_move_to(cr, left, y);
@@ -76,17 +73,6 @@ void ribbon(cairo_t* cr, const FontSet& fonts, double cx, double y, double halfW
     paint::source(cr, paint::hex(0xffffff), 0.8);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
-    paint::TextStyle st;
-    st.size = 28;
-    st.outline = 2.5;
-    st.outlineColour = paint::hex(0x141414);
-    st.shadow = 2;
-    paint::text(cr, fonts, st, en, cx, y + 22, paint::Align::Centre);
-    st.size = 14;
-    st.outline = 1.5;
-    st.shadow = 0;
-    st.fill = paint::hex(0xfff0c8);
-    paint::text(cr, fonts, st, sr, cx, y + 44, paint::Align::Centre);
 }
 
 void rail(cairo_t* cr, double x, double y, double w, double h, Rgb tint, double alpha) {

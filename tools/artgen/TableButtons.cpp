@@ -1,6 +1,6 @@
 // The table's own buttons, whose frames carry game state rather than a language:
-//  Ok6Button / Ok7Button: 1 ready, 2 pulsing once a card is chosen (3 to 30 lit), 31 idle (greyed);
-//    Ok6Button without its word, which the table lays over it as a caption;
+//  Ok6Button (both tables' OK): 1 ready, 2 pulsing once a card is chosen (3 to 30 lit), 31 idle
+//    (greyed); without its word, which the table lays over it as a caption;
 //  Exit6Button / Exit7Button: 1 the running match's exit, 2 the after-match look (a pulsing way out);
 //  Music6Button: 1 sound on, 2 sound off; ShowZumbel6Button: 1 mascot shown, 2 hidden (every mascot
 //  toggle of the game uses it); OkHandButton (settings): 1 the computer's hands shown, 2 fast play;
@@ -26,33 +26,31 @@ cairo_t* buttonCell(ClipBuilder& clip, bool first, int w, int h) {
     return cr;
 }
 
-// Ok6Button's word is a caption laid over it by the table (Ok6Caption, one frame per language), since its
-// frames carry the button's state; Ok7Button still carries its word in the art.
+// OK's word is a caption laid over it by each table (one frame per language), since its frames carry the
+// button's state.
 void drawOk(const std::string& dir) {
     FontSet fonts;
     constexpr int w = 96, h = 44;
-    for (const char* name : {"Ok6Button", "Ok7Button"}) {
-        const std::string word = std::string(name) == "Ok6Button" ? "" : "OK";
-        ClipBuilder clip(name, w, h);
-        drawCaptionButton(buttonCell(clip, true, w, h), fonts, word, w, h, "green");
-        for (int i = 0; i < 10; ++i) {
-            cairo_t* cr = buttonCell(clip, i == 0, w, h);
-            const double s = 1 + 0.05 * std::sin(i * 2 * M_PI / 10);
-            cairo_translate(cr, w / 2.0, h / 2.0);
-            cairo_scale(cr, s, s);
-            cairo_translate(cr, -w / 2.0, -h / 2.0);
-            drawCaptionButton(cr, fonts, word, w, h, "green", i < 5);
-        }
-        clip.setLoop(true);
-        while (clip.frameCount() < 30)
-            drawCaptionButton(buttonCell(clip, true, w, h), fonts, word, w, h, "green", true);
-        cairo_t* cr = buttonCell(clip, true, w, h);
-        cairo_push_group(cr);
-        drawCaptionButton(cr, fonts, word, w, h, "grey");
-        cairo_pop_group_to_source(cr);
-        cairo_paint_with_alpha(cr, 0.6);
-        clip.write(dir + "/clips/" + name + ".vclip");
+    const std::string word;
+    ClipBuilder clip("Ok6Button", w, h);
+    drawCaptionButton(buttonCell(clip, true, w, h), fonts, word, w, h, "green");
+    for (int i = 0; i < 10; ++i) {
+        cairo_t* cr = buttonCell(clip, i == 0, w, h);
+        const double s = 1 + 0.05 * std::sin(i * 2 * M_PI / 10);
+        cairo_translate(cr, w / 2.0, h / 2.0);
+        cairo_scale(cr, s, s);
+        cairo_translate(cr, -w / 2.0, -h / 2.0);
+        drawCaptionButton(cr, fonts, word, w, h, "green", i < 5);
     }
+    clip.setLoop(true);
+    while (clip.frameCount() < 30)
+        drawCaptionButton(buttonCell(clip, true, w, h), fonts, word, w, h, "green", true);
+    cairo_t* cr = buttonCell(clip, true, w, h);
+    cairo_push_group(cr);
+    drawCaptionButton(cr, fonts, word, w, h, "grey");
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, 0.6);
+    clip.write(dir + "/clips/Ok6Button.vclip");
 }
 
 // A round glossy icon button of diameter d with its top-left corner at the origin.
