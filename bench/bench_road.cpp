@@ -8,6 +8,8 @@
 //   bench_road --idle SECONDS   real time: the ready start screen, then the main menu, each sitting still
 //                               for SECONDS; prints CPU % of one core and frames drawn per second
 //   --target N                  the match's target (101, 201 or 301) for the road
+//   --slow MS                   also prints every step of the road that took over MS ms of CPU, with the
+//                               screen and the costly work it did (textures made, uploads, texts, blurs)
 //
 // Run it under the display to measure (Xvfb or a desktop); SDL_VIDEODRIVER=offscreen gives the software
 // renderer.
@@ -35,6 +37,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -63,6 +66,13 @@ double cpuMs() {
         return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_usec) / 1000.0;
     };
     return ms(u.ru_utime) + ms(u.ru_stime);
+}
+
+// CPU time of the calling thread in ms: a frame's own work, whatever else the machine runs.
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 double wallMs() {
@@ -113,14 +123,21 @@ class Road {
     }
     // Steps the loop for ms of the app's time (virtual: frames; real: paced frames).
     void run(double ms) {
-        const double end = app_.loop().now() + ms;
-        app_.runWhile([&] { return app_.loop().now() < end; });
+        runUntil([] { return false; }, ms);
     }
     bool runUntil(const std::function<bool()>& done, double maxMs) {
         const double end = app_.loop().now() + maxMs;
-        app_.runWhile([&] { return !done() && app_.loop().now() < end; });
+        if (slowMs_ <= 0 || app_.loop().mode() != platform::EventLoop::TimeMode::Virtual) {
+            app_.runWhile([&] { return !done() && app_.loop().now() < end; });
+            return done();
+        }
+        while (!done() && app_.loop().now() < end)
+            if (!stepNoted())
+                break;
         return done();
     }
+    // Prints the frames slower than ms.
+    void noteSlowFrames(double ms) { slowMs_ = ms; }
     bool tap(platform::DisplayObject& obj) {
         platform::Rect b = obj.boundsIn(nullptr);
         if (b.empty())
@@ -142,6 +159,28 @@ class Road {
     }
 
   private:
+    bool stepNoted() {
+        auto* r = dynamic_cast<platform::sdl::SdlRenderer*>(app_.stage().renderer());
+        const auto before = r ? r->counters() : platform::sdl::SdlRenderer::Counters{};
+        const double t0 = wallMs(), c0 = threadCpuMs();
+        const bool more = app_.step();
+        const double ms = wallMs() - t0, cpu = threadCpuMs() - c0;
+        if (cpu > slowMs_ && r) {
+            const auto& after = r->counters();
+            std::printf(
+                "  slow frame at %.0f ms: %.2f ms (CPU %.2f ms)%s, textures made %llu, uploads %llu, texts "
+                "%llu, blurs %llu\n",
+                app_.loop().now(), ms, cpu,
+                root_ && onScreen(shell::ScreenId::Screen6) ? " at the table" : "",
+                static_cast<unsigned long long>(after.texturesMade - before.texturesMade),
+                static_cast<unsigned long long>(after.uploads - before.uploads),
+                static_cast<unsigned long long>(after.textsPainted - before.textsPainted),
+                static_cast<unsigned long long>(after.blurs - before.blurs));
+        }
+        return more;
+    }
+
+    double slowMs_ = 0;
     std::filesystem::path dir_;
     platform::sdl::SdlApp app_;
     platform::StoreFolder folder_;
@@ -154,9 +193,12 @@ std::string residentArt(platform::sdl::SdlApp& app) {
     auto* r = dynamic_cast<platform::sdl::SdlRenderer*>(app.stage().renderer());
     if (!r)
         return {};
-    char line[96];
-    std::snprintf(line, sizeof line, "  atlas pages %zu, %.1f MB", r->atlases().residentPages(),
-                  static_cast<double>(r->atlases().residentBytes()) / (1 << 20));
+    char line[160];
+    const auto held = r->held();
+    std::snprintf(line, sizeof line, "  atlas pages %zu, %.1f MB; other textures %zu, %.1f MB",
+                  r->atlases().residentPages(), static_cast<double>(r->atlases().residentBytes()) / (1 << 20),
+                  held.texts + held.filters + held.others,
+                  static_cast<double>(held.textBytes + held.filterBytes + held.otherBytes) / (1 << 20));
     return line;
 }
 
@@ -207,10 +249,11 @@ int idle(double seconds) {
     return 0;
 }
 
-int roadRun(int target) {
+int roadRun(int target, double slowMs) {
     Road road(platform::EventLoop::TimeMode::Virtual);
     if (!road.ok())
         return 1;
+    road.noteSlowFrames(slowMs);
     const double cpu0 = cpuMs();
     auto mark = [&](const char* where) {
         std::printf("%-22s RSS %6.1f MB  peak %6.1f MB  frames drawn %zu%s\n", where, statusMb("VmRSS"),
@@ -259,6 +302,7 @@ int roadRun(int target) {
 
 int main(int argc, char** argv) {
     int target = 101;
+    double slowMs = 0;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--bare") == 0)
             return bare();
@@ -266,6 +310,8 @@ int main(int argc, char** argv) {
             return idle(std::atof(argv[i + 1]));
         if (std::strcmp(argv[i], "--target") == 0 && i + 1 < argc)
             target = std::atoi(argv[++i]);
+        if (std::strcmp(argv[i], "--slow") == 0 && i + 1 < argc)
+            slowMs = std::atof(argv[++i]);
     }
-    return roadRun(target);
+    return roadRun(target, slowMs);
 }

@@ -57,11 +57,7 @@ LobbyRoom::Member* LobbyRoom::memberOf(const std::shared_ptr<Session>& session) 
 }
 
 void LobbyRoom::broadcast(const RoomMessage& m) {
-    std::vector<Session*> to;
-    to.reserve(members_.size());
-    for (auto& member : members_)
-        to.push_back(member.session.get());
-    Session::pushToAll(to, frameOf(m));
+    audience_.send(frameOf(m));
 }
 
 void LobbyRoom::sendTo(Member& to, const RoomMessage& m) {
@@ -86,6 +82,7 @@ void LobbyRoom::join(const std::shared_ptr<Session>& session, const JoinData& da
         // A second connection of the same user takes the place of the first, without a leave notice.
         auto previous = old->session;
         members_.erase(members_.begin() + (old - members_.data()));
+        audience_.remove(*previous);
         previous->setRoom(nullptr);
         previous->close("replaced by a newer connection");
     }
@@ -93,6 +90,7 @@ void LobbyRoom::join(const std::shared_ptr<Session>& session, const JoinData& da
     for (const auto& present : members_)
         session->push(frameOf(announcement(present)));
     members_.push_back(std::move(m));
+    audience_.add(*session);
     broadcast(announcement(members_.back()));
 }
 
@@ -102,6 +100,7 @@ void LobbyRoom::leave(const std::shared_ptr<Session>& session) {
         return;
     const std::string user = m->data.name;
     members_.erase(members_.begin() + (m - members_.data()));
+    audience_.remove(*session);
     broadcast(RoomMessage("PlayerLeftLobby", {user}));
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "service/Audience.h"
 #include "service/Room.h"
 
 namespace service {
@@ -50,6 +51,7 @@ class LobbyRoom final : public Room {
     ServiceContext& context_;
     ChallengeBook& challenges_;
     std::vector<Member> members_; // in join order
+    Audience audience_;           // the members' connections, for what goes to everyone
 };
 
 } // namespace service

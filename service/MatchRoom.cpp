@@ -95,11 +95,10 @@ std::optional<ServiceError> MatchRoom::admit(const std::string& user, const nloh
 }
 
 void MatchRoom::broadcast(const RoomMessage& m) {
-    std::vector<Session*> to;
+    const auto frame = frameOf(m);
     for (auto& s : seats_)
         if (s.session)
-            to.push_back(s.session.get());
-    Session::pushToAll(to, frameOf(m));
+            s.session->push(frame);
 }
 
 void MatchRoom::join(const std::shared_ptr<Session>& session, const JoinData& data) {

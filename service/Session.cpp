@@ -1,7 +1,5 @@
 #include "service/Session.h"
 
-#include <algorithm>
-
 #include "platform/net/Packet.h"
 #include "platform/net/Protocol.h"
 #include "service/ServiceContext.h"
@@ -57,28 +55,6 @@ void Session::push(const std::shared_ptr<const std::string>& frame) {
     if (!open_)
         return;
     asio::post(netIo_, [stream = stream_, frame] { stream->send(frame); });
-}
-
-void Session::pushToAll(const std::vector<Session*>& sessions,
-                        const std::shared_ptr<const std::string>& frame) {
-    std::vector<std::pair<asio::io_context*, std::vector<std::shared_ptr<platform::net::FramedStream>>>>
-        groups;
-    for (Session* s : sessions) {
-        if (!s->open_)
-            continue;
-        auto it =
-            std::find_if(groups.begin(), groups.end(), [s](const auto& g) { return g.first == &s->netIo_; });
-        if (it == groups.end()) {
-            groups.emplace_back(&s->netIo_, std::vector<std::shared_ptr<platform::net::FramedStream>>{});
-            it = groups.end() - 1;
-        }
-        it->second.push_back(s->stream_);
-    }
-    for (auto& [io, streams] : groups)
-        asio::post(*io, [streams = std::move(streams), frame] {
-            for (const auto& stream : streams)
-                stream->send(frame);
-        });
 }
 
 void Session::sendPacket(Packet packet) {

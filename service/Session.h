@@ -58,9 +58,9 @@ class Session : public std::enable_shared_from_this<Session> {
     void refuse(std::uint32_t id, const std::string& code, const std::string& message);
     // Sends an already encoded frame (room broadcasts encode once for all receivers).
     void push(const std::shared_ptr<const std::string>& frame);
-    // The same frame to many sessions, with one hand-over per network thread rather than per session.
-    static void pushToAll(const std::vector<Session*>& sessions,
-                          const std::shared_ptr<const std::string>& frame);
+    // The network thread's loop and the stream it owns: a room's audience sends to many at once.
+    asio::io_context& netIo() const { return netIo_; }
+    const std::shared_ptr<platform::net::FramedStream>& stream() const { return stream_; }
     // Refuses with the code and hangs up once the refusal is out.
     void refuseAndClose(std::uint32_t id, const std::string& code, const std::string& message);
     void close(const std::string& reason);

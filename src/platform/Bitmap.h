@@ -14,9 +14,12 @@ class Bitmap : public DisplayObject {
     explicit Bitmap(std::shared_ptr<BitmapData> data = nullptr);
 
     const std::shared_ptr<BitmapData>& bitmapData() const { return data_; }
-    void setBitmapData(std::shared_ptr<BitmapData> data) { data_ = std::move(data); }
+    void setBitmapData(std::shared_ptr<BitmapData> data) {
+        data_ = std::move(data);
+        markChanged();
+    }
     bool smoothing() const { return smoothing_; }
-    void setSmoothing(bool v) { smoothing_ = v; }
+    void setSmoothing(bool v) { set(smoothing_, v); }
 
     Rect localBounds() const override;
     bool hitOwnContent(Point local) const override;

@@ -17,6 +17,7 @@ Clip::Clip(std::shared_ptr<const ClipData> data) : Container(Kind::Clip), data_(
 
 void Clip::setData(std::shared_ptr<const ClipData> data) {
     data_ = std::move(data);
+    markChanged();
     playing_ = false;
     frame_ = 0;
     enter(1);
@@ -63,9 +64,13 @@ double Clip::frameMs() const {
 }
 
 void Clip::enter(int frame) {
+    const int cellBefore = currentCellIndex();
+    const int frameBefore = frame_;
     frame_ = frame;
     frameTime_ = 0.0;
     ++entries_;
+    if (frame_ != frameBefore || currentCellIndex() != cellBefore)
+        markChanged();
     const ClipFrame* f = currentFrameData();
     if (f && !f->sound.empty()) {
         Stage* s = stage();
@@ -128,8 +133,12 @@ void Clip::advance(double ms) {
     if (ms > 0.0) {
         const ClipFrame* f = currentFrameData();
         // Time only matters while the frame animates; keep it bounded for frames that stand still.
-        if (f && f->cells.size() > 1)
+        if (f && f->cells.size() > 1) {
+            const int cellBefore = currentCellIndex();
             frameTime_ += ms;
+            if (currentCellIndex() != cellBefore)
+                markChanged();
+        }
         if (playing_) {
             playTime_ += ms;
             double step = frameMs();

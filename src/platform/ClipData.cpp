@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -57,6 +58,17 @@ bool readText(const nlohmann::json& obj, const char* key, std::string& out) {
 
 constexpr int kMaxSide = 1 << 15;
 
+// The size given by a PNG's header (its IHDR chunk must come first); false when the bytes are no PNG.
+bool pngSize(const std::uint8_t* png, std::uint64_t len, std::uint32_t& w, std::uint32_t& h) {
+    static const std::uint8_t kSig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (len < 24 || !std::equal(kSig, kSig + 8, png) || png[12] != 'I' || png[13] != 'H' || png[14] != 'D' ||
+        png[15] != 'R')
+        return false;
+    w = readU32BigEndian(png + 16);
+    h = readU32BigEndian(png + 20);
+    return true;
+}
+
 } // namespace
 
 const ClipFrame* ClipData::frame(int number) const {
@@ -66,6 +78,10 @@ const ClipFrame* ClipData::frame(int number) const {
 }
 
 std::shared_ptr<const ClipData> ClipData::parse(const std::uint8_t* bytes, std::size_t size) {
+    return parseBytes(bytes, size, true);
+}
+
+std::shared_ptr<ClipData> ClipData::parseBytes(const std::uint8_t* bytes, std::size_t size, bool keepPages) {
     if (!bytes || size < 16)
         return nullptr;
     if (bytes[0] != 'V' || bytes[1] != 'C' || bytes[2] != 'L' || bytes[3] != 'P')
@@ -96,17 +112,16 @@ std::shared_ptr<const ClipData> ClipData::parse(const std::uint8_t* bytes, std::
             return nullptr;
         // Each page must be a PNG; its size comes from the IHDR chunk, which must come first.
         const std::uint8_t* png = bytes + at;
-        static const std::uint8_t kSig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-        if (len < 24 || !std::equal(kSig, kSig + 8, png) || png[12] != 'I' || png[13] != 'H' ||
-            png[14] != 'D' || png[15] != 'R')
-            return nullptr;
-        std::uint32_t pw = readU32BigEndian(png + 16), ph = readU32BigEndian(png + 20);
-        if (pw == 0 || ph == 0 || pw > kMaxSide || ph > kMaxSide)
+        std::uint32_t pw = 0, ph = 0;
+        if (!pngSize(png, len, pw, ph) || pw == 0 || ph == 0 || pw > kMaxSide || ph > kMaxSide)
             return nullptr;
         ClipAtlasPage page;
         page.width = static_cast<int>(pw);
         page.height = static_cast<int>(ph);
-        page.png.assign(png, png + len);
+        if (keepPages)
+            page.png.assign(png, png + len);
+        page.offset = at;
+        page.size = static_cast<std::uint32_t>(len);
         pages.push_back(std::move(page));
         at += len;
     }
@@ -178,7 +193,29 @@ std::shared_ptr<const ClipData> ClipData::loadFile(const std::string& path) {
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(len));
     if (len > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), len))
         return nullptr;
-    return parse(bytes);
+    std::shared_ptr<ClipData> d = parseBytes(bytes.data(), bytes.size(), false);
+    if (d)
+        d->path_ = path;
+    return d;
+}
+
+std::vector<std::uint8_t> ClipData::pagePng(int page) const {
+    if (page < 0 || page >= pageCount())
+        return {};
+    const ClipAtlasPage& p = pages_[static_cast<std::size_t>(page)];
+    if (path_.empty())
+        return p.png;
+    std::vector<std::uint8_t> out(p.size);
+    std::ifstream in(path_, std::ios::binary);
+    if (!in || !in.seekg(static_cast<std::streamoff>(p.offset)) ||
+        !in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(out.size())))
+        return {};
+    // The same picture as when the file was parsed: a PNG whose header gives the page's size.
+    std::uint32_t w = 0, h = 0;
+    if (!pngSize(out.data(), out.size(), w, h) || w != static_cast<std::uint32_t>(p.width) ||
+        h != static_cast<std::uint32_t>(p.height))
+        return {};
+    return out;
 }
 
 } // namespace platform

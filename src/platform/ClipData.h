@@ -11,8 +11,9 @@
 
 namespace platform {
 
-// The parsed contents of a packed clip file: header fields, frames and the atlas pages kept as PNG
-// bytes (the renderer decodes a page when a cell on it is first drawn; the core never touches pixels).
+// The parsed contents of a packed clip file: header fields, frames and the atlas pages as PNG bytes
+// (the renderer decodes a page when a cell on it is first drawn; the core never touches pixels). A clip
+// parsed from memory keeps the bytes; one loaded from a file reads a page's bytes from it when asked.
 // Immutable once parsed and shared by every Clip that shows it.
 class ClipData {
   public:
@@ -22,7 +23,7 @@ class ClipData {
     static std::shared_ptr<const ClipData> parse(const std::vector<std::uint8_t>& bytes) {
         return parse(bytes.data(), bytes.size());
     }
-    // Reads and parses a file; nullptr when it is missing or faulty.
+    // Reads and parses a file; nullptr when it is missing or faulty. The page bytes stay in the file.
     static std::shared_ptr<const ClipData> loadFile(const std::string& path);
 
     const std::string& name() const { return name_; }
@@ -35,8 +36,10 @@ class ClipData {
     const std::vector<ClipFrame>& frames() const { return frames_; }
     const std::vector<ClipAtlasPage>& pages() const { return pages_; }
     int pageCount() const { return static_cast<int>(pages_.size()); }
-    // The first page (the whole atlas of a one-page clip).
-    const std::vector<std::uint8_t>& atlasPng() const { return pages_.front().png; }
+    // A page's PNG bytes (any thread); empty for a page out of range or when the file can no longer
+    // be read as it was (a changed file then shows nothing rather than other art).
+    std::vector<std::uint8_t> pagePng(int page) const;
+    // The first page's size (the whole atlas of a one-page clip).
     int atlasWidth() const { return pages_.front().width; }
     int atlasHeight() const { return pages_.front().height; }
 
@@ -48,12 +51,15 @@ class ClipData {
 
   private:
     ClipData() = default;
+    // keepPages: the page bytes are copied in (else only where they lie is noted).
+    static std::shared_ptr<ClipData> parseBytes(const std::uint8_t* bytes, std::size_t size, bool keepPages);
 
     std::string name_;
     int width_ = 0, height_ = 0;
     double fps_ = 24.0;
     std::vector<ClipFrame> frames_;
     std::vector<ClipAtlasPage> pages_;
+    std::string path_; // the file the page bytes are read from; empty when they are held
 };
 
 } // namespace platform

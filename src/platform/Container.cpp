@@ -43,6 +43,7 @@ void Container::insert(std::unique_ptr<DisplayObject> child, int index) {
     if (child->liveCount_ != 0)
         addLive(child->liveCount_);
     children_.insert(children_.begin() + index, std::move(child));
+    markChanged();
 }
 
 bool Container::addChild(DisplayObject& existing) {
@@ -79,6 +80,7 @@ std::unique_ptr<DisplayObject> Container::removeChildAt(int index) {
     out->parent_ = nullptr;
     if (out->liveCount_ != 0)
         addLive(-out->liveCount_);
+    markChanged();
     return out;
 }
 
@@ -111,6 +113,7 @@ bool Container::setChildIndex(DisplayObject& child, int index) {
     std::unique_ptr<DisplayObject> owned = std::move(children_[static_cast<std::size_t>(from)]);
     children_.erase(children_.begin() + from);
     children_.insert(children_.begin() + to, std::move(owned));
+    markChanged();
     return true;
 }
 

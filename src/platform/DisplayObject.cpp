@@ -120,6 +120,13 @@ void DisplayObject::setStaysOnTop(bool v) {
 
 void DisplayObject::advance(double) {}
 
+void DisplayObject::markChanged() {
+    DisplayObject* o = this;
+    while (o->parent_)
+        o = o->parent_;
+    ++o->treeChanges_;
+}
+
 void DisplayObject::addLive(int delta, bool self) {
     if (self)
         selfLive_ += delta;

@@ -38,23 +38,26 @@ class DisplayObject {
 
     double x() const { return x_; }
     double y() const { return y_; }
-    void setX(double v) { x_ = v; }
-    void setY(double v) { y_ = v; }
+    void setX(double v) { set(x_, v); }
+    void setY(double v) { set(y_, v); }
     void setPosition(double px, double py) {
-        x_ = px;
-        y_ = py;
+        set(x_, px);
+        set(y_, py);
     }
     double scaleX() const { return scaleX_; }
     double scaleY() const { return scaleY_; }
-    void setScaleX(double v) { scaleX_ = v; }
-    void setScaleY(double v) { scaleY_ = v; }
-    void setScale(double s) { scaleX_ = scaleY_ = s; }
+    void setScaleX(double v) { set(scaleX_, v); }
+    void setScaleY(double v) { set(scaleY_, v); }
+    void setScale(double s) {
+        set(scaleX_, s);
+        set(scaleY_, s);
+    }
     double rotation() const { return rotation_; }
-    void setRotation(double degrees) { rotation_ = degrees; }
+    void setRotation(double degrees) { set(rotation_, degrees); }
     double alpha() const { return alpha_; }
-    void setAlpha(double a) { alpha_ = a < 0.0 ? 0.0 : (a > 1.0 ? 1.0 : a); }
+    void setAlpha(double a) { set(alpha_, a < 0.0 ? 0.0 : (a > 1.0 ? 1.0 : a)); }
     bool visible() const { return visible_; }
-    void setVisible(bool v) { visible_ = v; }
+    void setVisible(bool v) { set(visible_, v); }
 
     // Whether this object itself can be the target of a click (its children are not affected).
     bool mouseEnabled() const { return mouseEnabled_; }
@@ -64,6 +67,7 @@ class DisplayObject {
     void setFilters(std::vector<Filter> f) {
         filters_ = std::move(f);
         ++filtersVersion_;
+        markChanged();
     }
 
     Container* parent() const { return parent_; }
@@ -127,6 +131,10 @@ class DisplayObject {
     // while the content hash stays the same.
     std::size_t appearanceHash() const;
     virtual std::size_t contentHash() const { return 0; }
+    // Grows with every change that may alter how this tree looks, wherever in the tree it happened
+    // (meaningful on a root, such as the stage). A picture drawn at one count needs no new look at the
+    // tree while the count stays the same; a change of a count may still leave the picture as it was.
+    std::uint64_t treeChanges() const { return treeChanges_; }
 
   protected:
     // Adds delta to the live count of this object and of every ancestor; self: the change is this
@@ -134,6 +142,15 @@ class DisplayObject {
     void addLive(int delta, bool self = false);
     // 1 when this object itself (not a child) counts in liveCount.
     int selfLive() const { return selfLive_; }
+    // Counts a change of how this object looks in its root's treeChanges.
+    void markChanged();
+    // Assigns and counts the change only when the value differs.
+    template <class T> void set(T& field, const T& value) {
+        if (field != value) {
+            field = value;
+            markChanged();
+        }
+    }
 
   private:
     friend class Container;
@@ -152,6 +169,7 @@ class DisplayObject {
     Container* parent_ = nullptr;
     int liveCount_ = 0;
     int selfLive_ = 0;
+    std::uint64_t treeChanges_ = 0;
     KeyedHandlers<void()> clicks_;
     std::shared_ptr<int> life_;
 };

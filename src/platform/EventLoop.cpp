@@ -57,7 +57,7 @@ bool EventLoop::isPending(TimerId id) const {
     return keys_.count(id) != 0;
 }
 
-TimerId EventLoop::onFrame(std::function<void()> fn) {
+TimerId EventLoop::onFrame(std::function<void()> fn, std::function<bool()> idle) {
     const TimerId id = nextId_++;
     if (frames_.empty() && framesAdded_.empty()) {
         // Ticks start one frame after the first callback joins.
@@ -66,9 +66,9 @@ TimerId EventLoop::onFrame(std::function<void()> fn) {
         nextFrame_ = now_ + kFrameMs;
     }
     if (frameTickDepth_ > 0)
-        framesAdded_.push_back(Frame{id, std::move(fn)});
+        framesAdded_.push_back(Frame{id, std::move(fn), std::move(idle)});
     else
-        frames_.push_back(Frame{id, std::move(fn)});
+        frames_.push_back(Frame{id, std::move(fn), std::move(idle)});
     return id;
 }
 
@@ -94,8 +94,15 @@ void EventLoop::post(std::function<void()> fn) {
         std::lock_guard<std::mutex> lock(postMutex_);
         posted_.push_back(std::move(fn));
         hasPosted_.store(true, std::memory_order_release);
+        if (wakeUp_)
+            wakeUp_();
     }
     postCv_.notify_one();
+}
+
+void EventLoop::setWakeUp(std::function<void()> fn) {
+    std::lock_guard<std::mutex> lock(postMutex_);
+    wakeUp_ = std::move(fn);
 }
 
 void EventLoop::runPosted() {
@@ -235,6 +242,16 @@ double EventLoop::nextDeadline() const {
     const double timerAt = timers_.empty() ? kNever : timers_.begin()->first.deadline;
     const double frameAt = frames_.empty() ? kNever : nextFrame_;
     return std::min(timerAt, frameAt);
+}
+
+double EventLoop::nextBusyDeadline() const {
+    if (hasPosted_.load(std::memory_order_acquire))
+        return now_;
+    const double timerAt = timers_.empty() ? kNever : timers_.begin()->first.deadline;
+    const auto busy = [](const Frame& f) { return f.id != 0 && !(f.idle && f.idle()); };
+    const bool framesBusy = std::any_of(frames_.begin(), frames_.end(), busy) ||
+                            std::any_of(framesAdded_.begin(), framesAdded_.end(), busy);
+    return std::min(timerAt, framesBusy ? nextFrame_ : kNever);
 }
 
 } // namespace platform

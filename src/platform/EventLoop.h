@@ -38,12 +38,17 @@ class EventLoop {
     void cancel(TimerId id);
     bool isPending(TimerId id) const;
 
-    // Per-frame callbacks run once per frame tick (kFrameMs apart), in the order they were added.
-    TimerId onFrame(std::function<void()> fn);
+    // Per-frame callbacks run once per frame tick (kFrameMs apart), in the order they were added. idle,
+    // when given, tells whether the callback would do nothing at the next tick, so a main loop with only
+    // idle callbacks may sleep through the ticks (see nextBusyDeadline); the ticks still run as before.
+    TimerId onFrame(std::function<void()> fn, std::function<bool()> idle = {});
     void removeFrame(TimerId id);
 
     // Thread-safe: queues fn to run on the loop's thread at the next step.
     void post(std::function<void()> fn);
+    // Called from the posting thread after each post, so a main loop that sleeps waiting for something
+    // else (window events) wakes up for posted work. Set it before other threads post.
+    void setWakeUp(std::function<void()> fn);
 
     // Runs everything due up to and including time t (posted work first, then timers by deadline,
     // frame ticks among them), moving now() to each deadline as it runs, and finally to t.
@@ -58,6 +63,9 @@ class EventLoop {
 
     // Deadline of the earliest armed timer or frame tick.
     double nextDeadline() const;
+    // The earliest time anything has work: now() with posted work waiting, else the earliest armed timer
+    // or, when a frame callback is not idle, the next frame tick; infinity when nothing is armed.
+    double nextBusyDeadline() const;
     std::size_t pendingCount() const { return timers_.size(); }
 
   private:
@@ -76,6 +84,7 @@ class EventLoop {
     struct Frame {
         TimerId id;
         std::function<void()> fn;
+        std::function<bool()> idle;
     };
 
     void runPosted();
@@ -103,6 +112,7 @@ class EventLoop {
     std::condition_variable postCv_;
     std::vector<std::function<void()>> posted_;
     std::atomic<bool> hasPosted_{false};
+    std::function<void()> wakeUp_;
 };
 
 } // namespace platform

@@ -18,9 +18,14 @@ class Shape : public DisplayObject {
     };
 
     Shape() : DisplayObject(Kind::Shape) {}
-    void clear() { boxes_.clear(); }
+    void clear() {
+        if (!boxes_.empty())
+            markChanged();
+        boxes_.clear();
+    }
     void fillRect(const Rect& r, std::uint32_t argb, double radius = 0.0) {
         boxes_.push_back({r, argb, radius});
+        markChanged();
     }
     const std::vector<Box>& boxes() const { return boxes_; }
 

@@ -9,7 +9,8 @@ namespace platform {
 
 Stage::Stage(EventLoop& loop) : Container(Kind::Stage), loop_(loop), lastTick_(loop.now()) {
     setName("stage");
-    frameId_ = loop_.onFrame([this] { tick(); });
+    // A tree where no clip's time matters has nothing to tick, so the loop may sleep meanwhile.
+    frameId_ = loop_.onFrame([this] { tick(); }, [this] { return liveCount() == 0; });
 }
 
 Stage::~Stage() {
@@ -139,6 +140,8 @@ TextField* Stage::focus() const {
 }
 
 void Stage::setFocus(TextField* field) {
+    if (field != focus_.get())
+        markChanged();
     focus_ = field;
 }
 

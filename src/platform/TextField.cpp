@@ -16,6 +16,7 @@ TextField::TextField() : DisplayObject(Kind::TextField) {
 void TextField::changed() {
     ++version_;
     ++content_;
+    markChanged();
 }
 
 void TextField::rebuild() {
@@ -211,6 +212,7 @@ void TextField::setScrollV(int line) {
     if (line != scrollV_) {
         scrollV_ = line;
         ++version_;
+        markChanged();
     }
 }
 

@@ -44,16 +44,16 @@ class TextField : public DisplayObject {
     bool wordWrap() const { return wordWrap_; }
     void setWordWrap(bool v);
     bool multiline() const { return multiline_; }
-    void setMultiline(bool v) { multiline_ = v; }
+    void setMultiline(bool v) { set(multiline_, v); }
 
     bool background() const { return background_; }
-    void setBackground(bool on) { background_ = on; }
+    void setBackground(bool on) { set(background_, on); }
     std::uint32_t backgroundColor() const { return backgroundColor_; }
-    void setBackgroundColor(std::uint32_t rgb) { backgroundColor_ = rgb; }
+    void setBackgroundColor(std::uint32_t rgb) { set(backgroundColor_, rgb); }
     bool border() const { return border_; }
-    void setBorder(bool on) { border_ = on; }
+    void setBorder(bool on) { set(border_, on); }
     std::uint32_t borderColor() const { return borderColor_; }
-    void setBorderColor(std::uint32_t rgb) { borderColor_ = rgb; }
+    void setBorderColor(std::uint32_t rgb) { set(borderColor_, rgb); }
 
     // Input settings.
     bool editable() const { return editable_; }

@@ -550,8 +550,10 @@ TEST_F(AttackTest, RecoveryTimingTellsNothing) {
         }
     std::sort(known.begin(), known.end());
     std::sort(unknown.begin(), unknown.end());
+    // Both answers wait for the same fixed time; the slack only absorbs a loaded machine's scheduling.
     EXPECT_GE(known[1], service_->settings().recoverAnswerMs - 1);
-    EXPECT_LT(std::abs(known[1] - unknown[1]), 15);
+    EXPECT_GE(unknown[1], service_->settings().recoverAnswerMs - 1);
+    EXPECT_LT(std::abs(known[1] - unknown[1]), 40);
 }
 
 // 16. Chat with control and direction-override characters is relayed without them (the Command

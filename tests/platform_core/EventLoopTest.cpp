@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <gtest/gtest.h>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -144,6 +145,37 @@ TEST_F(EventLoopTest, FrameTicksInterleaveWithTimersByTime) {
     loop.delay(20, note("timer"));
     loop.advance(34);
     EXPECT_EQ(log, (std::vector<std::string>{"frame@16", "timer@20", "frame@33"}));
+}
+
+TEST_F(EventLoopTest, OnlyBusyWorkSetsTheNextBusyDeadline) {
+    bool idle = true;
+    int ticks = 0;
+    loop.onFrame([&] { ++ticks; }, [&] { return idle; });
+    EXPECT_EQ(loop.nextBusyDeadline(), std::numeric_limits<double>::infinity()) << "only idle frames";
+    loop.advance(100);
+    EXPECT_EQ(ticks, 6) << "idle callbacks still tick";
+    loop.delay(400, [] {});
+    EXPECT_DOUBLE_EQ(loop.nextBusyDeadline(), 500.0);
+    idle = false;
+    EXPECT_DOUBLE_EQ(loop.nextBusyDeadline(), loop.nextDeadline());
+    EXPECT_LT(loop.nextBusyDeadline(), 100.0 + EventLoop::kFrameMs + 0.001);
+    idle = true;
+    const TimerId busy = loop.onFrame([] {});
+    EXPECT_LT(loop.nextBusyDeadline(), 100.0 + EventLoop::kFrameMs + 0.001) << "a frame without idle";
+    loop.removeFrame(busy);
+    EXPECT_DOUBLE_EQ(loop.nextBusyDeadline(), 500.0);
+    loop.post([] {});
+    EXPECT_DOUBLE_EQ(loop.nextBusyDeadline(), loop.now()) << "posted work is due at once";
+}
+
+TEST_F(EventLoopTest, PostingWakesASleepingMainLoop) {
+    std::atomic<int> wakes{0};
+    loop.setWakeUp([&] { ++wakes; });
+    std::thread([&] { loop.post([] {}); }).join();
+    EXPECT_EQ(wakes.load(), 1);
+    loop.setWakeUp({});
+    loop.post([] {});
+    EXPECT_EQ(wakes.load(), 1);
 }
 
 TEST_F(EventLoopTest, FramesAddedOrRemovedDuringATickAreSafe) {

@@ -168,3 +168,29 @@ TEST(AssetLibrary, SharesDataAndGivesEmptyClipsForMissingAssets) {
     missing->gotoAndStop(55);
     EXPECT_EQ(missing->currentFrame(), 1);
 }
+
+// A clip loaded from a file holds no page bytes: they are read from the file when a page is decoded,
+// and a file that changed since shows nothing rather than other art.
+TEST(ClipData, AFileClipReadsItsPagesWhenAsked) {
+    TempDir dir;
+    const std::string path = dir.str() + "/clips/Two.vclip";
+    TestClipBuilder b = twoFrames();
+    ASSERT_TRUE(b.write(path));
+    auto fromFile = ClipData::loadFile(path);
+    ASSERT_NE(fromFile, nullptr);
+    EXPECT_TRUE(fromFile->pages()[0].png.empty());
+    auto inMemory = ClipData::parse(b.bytes());
+    ASSERT_NE(inMemory, nullptr);
+    ASSERT_FALSE(inMemory->pages()[0].png.empty());
+    EXPECT_EQ(inMemory->pagePng(0), inMemory->pages()[0].png);
+    EXPECT_EQ(fromFile->pagePng(0), inMemory->pages()[0].png);
+    EXPECT_TRUE(fromFile->pagePng(-1).empty());
+    EXPECT_TRUE(fromFile->pagePng(fromFile->pageCount()).empty());
+
+    TestClipBuilder other("Two", 40, 30);
+    other.still(0x00FF00FF);
+    ASSERT_TRUE(other.write(path));
+    EXPECT_TRUE(fromFile->pagePng(0).empty()) << "the page is no longer the one parsed";
+    std::filesystem::remove(path);
+    EXPECT_TRUE(fromFile->pagePng(0).empty());
+}

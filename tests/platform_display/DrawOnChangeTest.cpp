@@ -3,6 +3,7 @@
 
 #include "harness/AppHarness.h"
 #include "harness/TestClipBuilder.h"
+#include "platform/Bitmap.h"
 #include "platform/Clip.h"
 #include "platform/Shape.h"
 #include "platform/TextField.h"
@@ -79,14 +80,92 @@ TEST_F(DrawOnChange, AStillScreenDrawsNothingUntilTheNextChange) {
         {"a shown object", [](DrawOnChange& t) { t.still->setVisible(false); }},
     };
     EXPECT_GE(drawnOver(100), 1); // the first frame
+    const auto hashes = [&] { return h.renderer()->counters().treeHashes; };
     for (const Case& c : cases) {
+        const std::uint64_t before = hashes();
         EXPECT_EQ(drawnOver(1000), 0) << "before " << c.what;
+        EXPECT_EQ(hashes(), before) << "a still tree is not even looked at, before " << c.what;
         c.change(*this);
         EXPECT_EQ(drawnOver(EventLoop::kFrameMs), 1) << c.what;
     }
     // A change to something hidden shows nothing, so it draws nothing.
     still->gotoAndStop(1);
     EXPECT_EQ(drawnOver(1000), 0);
+}
+
+TEST_F(DrawOnChange, SettingWhatIsAlreadySetCostsNoLookAtTheTree) {
+    drawnOver(100);
+    const std::uint64_t hashes = h.renderer()->counters().treeHashes;
+    const std::uint64_t changes = h.stage().treeChanges();
+    still->setPosition(still->x(), still->y());
+    still->setAlpha(1.0);
+    still->setVisible(true);
+    still->gotoAndStop(still->currentFrame());
+    label->setBackground(label->background());
+    h.stage().setChildIndex(*still, h.stage().getChildIndex(*still));
+    EXPECT_EQ(h.stage().treeChanges(), changes);
+    EXPECT_EQ(drawnOver(500), 0);
+    EXPECT_EQ(h.renderer()->counters().treeHashes, hashes);
+    // A change that comes back to the same picture is looked at once but not drawn.
+    still->setX(still->x() + 1);
+    still->setX(still->x() - 1);
+    EXPECT_EQ(drawnOver(500), 0);
+    EXPECT_EQ(h.renderer()->counters().treeHashes, hashes + 1);
+}
+
+// Every kind of change that alters the picture counts in the stage's tree changes, wherever in the
+// tree it happens; without that the renderer would keep a stale picture.
+TEST(TreeChanges, EveryChangeThatShowsIsCounted) {
+    AppHarness h;
+    auto& holder = h.stage().emplace<Container>();
+    auto& clip = holder.emplace<Clip>(framesClip("Deep", 20, 20, {0xFF0000FF, 0x00FF00FF}));
+    auto& text = holder.emplace<TextField>();
+    auto& shape = holder.emplace<Shape>();
+    auto& bitmap = holder.emplace<Bitmap>();
+    TestClipBuilder cells("Cells", 10, 10, 10);
+    TestClipBuilder::Frame anim;
+    anim.cells = {{10, 10, 0xFF0000FF}, {10, 10, 0x00FF00FF}};
+    cells.frame(anim);
+    auto& animated = holder.emplace<Clip>(ClipData::parse(cells.bytes()));
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"x", [&] { clip.setX(3); }},
+        {"y", [&] { clip.setY(4); }},
+        {"scale", [&] { clip.setScale(2); }},
+        {"rotation", [&] { clip.setRotation(10); }},
+        {"alpha", [&] { clip.setAlpha(0.5); }},
+        {"visible", [&] { clip.setVisible(false); }},
+        {"filters", [&] { clip.setFilters({}); }},
+        {"frame", [&] { clip.gotoAndStop(2); }},
+        {"data", [&] { clip.setData(nullptr); }},
+        {"a cell of the frame's animation", [&] { h.advance(110); }},
+        {"text", [&] { text.setText("new"); }},
+        {"text background", [&] { text.setBackgroundColor(0x123456); }},
+        {"text scroll", [&] { text.setScrollV(2); }},
+        {"a box",
+         [&] {
+             shape.fillRect({0, 0, 4, 4}, 0xFFFFFFFF);
+         }},
+        {"boxes cleared", [&] { shape.clear(); }},
+        {"bitmap", [&] { bitmap.setBitmapData(std::make_shared<BitmapData>(4, 4)); }},
+        {"order", [&] { clip.bringToFront(); }},
+        {"a child added", [&] { holder.emplace<Shape>(); }},
+        {"focus", [&] { h.stage().setFocus(&text); }},
+        {"focus dropped", [&] { h.stage().setFocus(nullptr); }},
+        {"a child removed", [&] { holder.removeChild(text); }},
+    };
+    for (const Case& c : cases) {
+        const std::uint64_t before = h.stage().treeChanges();
+        c.change();
+        EXPECT_GT(h.stage().treeChanges(), before) << c.what;
+    }
+    EXPECT_EQ(animated.currentCellIndex(), 1);
+    const std::uint64_t still = h.stage().treeChanges();
+    h.advance(1000);
+    EXPECT_EQ(h.stage().treeChanges(), still) << "a finished animation changes nothing more";
 }
 
 TEST_F(DrawOnChange, APlayingClipRedrawsEveryFrameItChanges) {

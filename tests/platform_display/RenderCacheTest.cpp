@@ -95,6 +95,29 @@ TEST_F(RenderCacheTest, ACellTurningOnEveryFrameIsDrawnWithoutMakingTextures) {
     EXPECT_EQ(counters().targetSwitches, before.targetSwitches);
 }
 
+TEST_F(RenderCacheTest, CardsThatLandTogetherAreTurnedOnceOverAFewFrames) {
+    std::vector<Clip*> cards;
+    for (int i = 0; i < 12; ++i) {
+        auto& card = h.stage().emplace<Clip>(solidClip("Card", 60, 90, 0xF0F0F0FF));
+        card.setPosition(60.0 * i + 40, 200);
+        card.setRotation(10.0 + i);
+        cards.push_back(&card);
+    }
+    frames(1); // in flight: drawn directly
+    Counters last = counters();
+    std::uint64_t most = 0;
+    for (int i = 0; i < 6; ++i) {
+        frames(1);
+        most = std::max(most, counters().texturesMade - last.texturesMade);
+        last = counters();
+    }
+    EXPECT_LE(most, 4u) << "no frame turns them all";
+    EXPECT_GT(most, 0u);
+    Counters before = counters();
+    frames(3);
+    expectNoWork(before, counters());
+}
+
 TEST_F(RenderCacheTest, ACaptureAfterLiveFramesShowsABigPictureWhole) {
     // Big enough that a live frame uploads it over several frames; the capture must not show a part.
     frames(1);

@@ -1,9 +1,15 @@
 #include "platform/sdl/SdlApp.h"
+#include "harness/TestClipBuilder.h"
+#include "platform/Clip.h"
 #include "platform/Shape.h"
 #include "platform/TextField.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
 
 using namespace platform;
 
@@ -33,7 +39,58 @@ void key(SDL_Scancode code) {
     push(e);
 }
 
+// Holds a clip and notes the longest time step a tick gave it.
+class StepRecorder : public Container {
+  public:
+    void advance(double ms) override {
+        longest = std::max(longest, ms);
+        Container::advance(ms);
+    }
+    double longest = 0;
+};
+
 } // namespace
+
+// A still app sleeps between the times something is due instead of waking every frame; its timers
+// still fire on time, work posted from another thread wakes it at once, and a clip a timer starts
+// plays from its start as if the app had been awake all along.
+TEST(SdlApp, AStillAppSleepsYetKeepsItsTimes) {
+    sdl::SdlApp app("test", 800, 480);
+    ASSERT_TRUE(app.ok());
+    app.stage().emplace<Shape>().fillRect({0, 0, 800, 480}, 0xFF204060);
+    auto& holder = app.stage().emplace<StepRecorder>();
+    harness::TestClipBuilder b("Player", 40, 40, 10);
+    for (std::uint32_t c : {0xFF0000FFu, 0x00FF00FFu, 0x0000FFFFu})
+        b.still(c);
+    auto& clip = holder.emplace<Clip>(ClipData::parse(b.bytes()));
+    double firedAt = -1;
+    app.loop().delay(1000, [&] {
+        firedAt = app.loop().now();
+        clip.gotoAndPlay(1);
+    });
+    double postedAt = -1, ranAt = -1;
+    std::thread poster([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        postedAt = app.loop().wallClockMs();
+        app.loop().post([&] { ranAt = app.loop().now(); });
+    });
+    int steps = 0;
+    app.runWhile([&] {
+        ++steps;
+        return app.loop().now() < 990;
+    });
+    poster.join();
+    EXPECT_LT(steps, 20) << "awake, a second takes 60 steps";
+    EXPECT_LE(app.frameStats().frames(), 2u) << "a still picture is drawn once";
+    ASSERT_GE(ranAt, 0);
+    EXPECT_LT(ranAt - postedAt, 50.0);
+    app.runWhile([&] { return app.loop().now() < 1150; });
+    EXPECT_GE(firedAt, 1000.0);
+    EXPECT_LT(firedAt, 1050.0);
+    EXPECT_GT(holder.longest, 0.0) << "the clip ticks once it plays";
+    EXPECT_LT(holder.longest, 100.0) << "its first tick counts from the last frame, not the last wake";
+    EXPECT_LE(clip.currentFrame(), 2);
+}
 
 TEST(SdlApp, StretchedWindowClicksLandInLayoutCoordinatesAndBackExits) {
     sdl::SdlApp app("test", 800, 480);

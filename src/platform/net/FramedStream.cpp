@@ -67,6 +67,8 @@ void FramedStream::start(Handlers handlers, bool clientSide) {
     lastFrame_ = std::chrono::steady_clock::now();
     watch();
     if (!tls_) {
+        // Writes are tried at once and wait only when the kernel's buffer is full (see writePlain).
+        plain_->non_blocking(true, ignored);
         read();
         writeNext();
         return;
@@ -245,16 +247,76 @@ void FramedStream::writeNext() {
             linger();
         return;
     }
+    if (tls_)
+        writeTls();
+    else
+        writePlain();
+}
+
+// Plain TCP: hands the kernel what it takes now, up to kMaxFramesPerWrite frames in one system call, and
+// waits for room only when its buffer is full. For a reader that keeps up a frame leaves in the turn it
+// was queued, with no asynchronous operation, no completion handler and no allocation.
+void FramedStream::writePlain() {
+    while (!queue_.empty()) {
+        buffers_.clear();
+        std::size_t offered = 0;
+        for (auto it = queue_.begin(); it != queue_.end() && buffers_.size() < kMaxFramesPerWrite; ++it) {
+            const std::size_t skip = it == queue_.begin() ? frontSent_ : 0;
+            buffers_.emplace_back((*it)->data() + skip, (*it)->size() - skip);
+            offered += (*it)->size() - skip;
+        }
+        std::error_code ec;
+        // One frame, the common case, goes with send() rather than sendmsg(): no vector to copy in.
+        std::size_t n = buffers_.size() == 1 ? plain_->write_some(buffers_.front(), ec)
+                                             : plain_->write_some(buffers_, ec);
+        if (ec == asio::error::would_block || ec == asio::error::try_again)
+            n = 0;
+        else if (ec) {
+            finish("connection error");
+            return;
+        }
+        for (std::size_t left = n; left > 0;) {
+            const std::size_t rest = queue_.front()->size() - frontSent_;
+            if (left < rest) {
+                frontSent_ += left;
+                break;
+            }
+            left -= rest;
+            frontSent_ = 0;
+            const std::size_t size = queue_.front()->size();
+            queue_.pop_front();
+            release(size);
+        }
+        if (n < offered) {
+            // The kernel's buffer is full: wait until the peer has read some of it.
+            writing_ = true;
+            auto self = shared_from_this();
+            plain_->async_wait(Tcp::socket::wait_write, [self](std::error_code waitEc) {
+                self->writing_ = false;
+                if (waitEc) {
+                    self->finish(self->closing_ ? self->closingReason_ : "connection error");
+                    return;
+                }
+                self->writeNext();
+            });
+            return;
+        }
+    }
+    if (closing_)
+        linger();
+}
+
+void FramedStream::writeTls() {
     inflight_.clear();
-    std::vector<asio::const_buffer> buffers;
+    buffers_.clear();
     while (!queue_.empty() && inflight_.size() < kMaxFramesPerWrite) {
         inflight_.push_back(std::move(queue_.front()));
         queue_.pop_front();
-        buffers.emplace_back(asio::buffer(*inflight_.back()));
+        buffers_.emplace_back(asio::buffer(*inflight_.back()));
     }
     writing_ = true;
     auto self = shared_from_this();
-    auto handler = [self](std::error_code ec, std::size_t) {
+    asio::async_write(*tls_, buffers_, [self](std::error_code ec, std::size_t) {
         self->writing_ = false;
         for (const auto& f : self->inflight_)
             self->release(f->size());
@@ -264,11 +326,7 @@ void FramedStream::writeNext() {
             return;
         }
         self->writeNext();
-    };
-    if (tls_)
-        asio::async_write(*tls_, buffers, handler);
-    else
-        asio::async_write(*plain_, buffers, handler);
+    });
 }
 
 void FramedStream::closeAfterFlush(const std::string& reason) {
@@ -317,6 +375,7 @@ void FramedStream::finish(const std::string& reason) {
     socket().shutdown(Tcp::socket::shutdown_both, ec);
     socket().close(ec);
     queue_.clear();
+    frontSent_ = 0;
     queuedBytes_ = 0; // frames in flight are given back by their write handler
     for (const auto& f : inflight_)
         queuedBytes_ += f->size();

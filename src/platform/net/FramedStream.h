@@ -73,6 +73,8 @@ class FramedStream : public std::enable_shared_from_this<FramedStream> {
     void read();
     void handleBytes(std::size_t n);
     void writeNext();
+    void writePlain();
+    void writeTls();
     void finish(const std::string& reason);
     void linger();
     void watch();
@@ -93,7 +95,9 @@ class FramedStream : public std::enable_shared_from_this<FramedStream> {
     Handlers handlers_;
     std::vector<char> readBuffer_;
     std::deque<std::shared_ptr<const std::string>> queue_;
-    std::vector<std::shared_ptr<const std::string>> inflight_;
+    std::vector<std::shared_ptr<const std::string>> inflight_; // TLS: the frames of the write under way
+    std::vector<asio::const_buffer> buffers_;                  // kept to spare an allocation per write
+    std::size_t frontSent_ = 0;                                // plain: bytes of the first frame sent
     std::size_t queuedBytes_ = 0;
     bool writing_ = false;
     bool open_ = false;

@@ -2,12 +2,17 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 
 namespace platform::sdl {
 
 namespace {
+
+// The longest a still app sleeps at once, so a caller's runWhile condition is looked at now and then.
+constexpr double kMaxSleepMs = 250.0;
 
 double msBetween(std::chrono::steady_clock::time_point a, std::chrono::steady_clock::time_point b) {
     return std::chrono::duration<double, std::milli>(b - a).count();
@@ -44,9 +49,19 @@ SdlApp::SdlApp(const std::string& title, int width, int height, EventLoop::TimeM
     drawer_ = std::make_unique<SdlRenderer>(renderer_, assets_);
     stage_.setRenderer(drawer_.get());
     SDL_StopTextInput(); // typing is on only while an input field has the focus
+    waited_ = std::make_unique<SDL_Event>();
+    // Work posted from another thread (network answers) ends a sleep through an event of our own.
+    wakeEvent_ = SDL_RegisterEvents(1);
+    if (wakeEvent_ != static_cast<std::uint32_t>(-1))
+        loop_.setWakeUp([type = wakeEvent_] {
+            SDL_Event e{};
+            e.type = type;
+            SDL_PushEvent(&e);
+        });
 }
 
 SdlApp::~SdlApp() {
+    loop_.setWakeUp({});
     if (drawer_)
         drawer_->cancelPending(); // leaving waits for no decode nobody will see
     stage_.setRenderer(nullptr);
@@ -156,6 +171,10 @@ void SdlApp::handle(const SDL_Event& e) {
 
 bool SdlApp::step() {
     const auto t0 = std::chrono::steady_clock::now();
+    if (hasWaited_) {
+        hasWaited_ = false;
+        handle(*waited_);
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e))
         handle(e);
@@ -206,6 +225,10 @@ bool SdlApp::runWhile(const std::function<bool()>& more) {
     while (more()) {
         if (!step())
             return false;
+        if (sleepWhileIdle()) {
+            frameStart = std::chrono::steady_clock::now();
+            continue;
+        }
         // Present waits for the refresh where vsync works; otherwise (or where the driver only claims
         // it) sleep out the rest of the frame's slot, so the pace holds near 60 Hz and no frames pile
         // up in a driver that draws asynchronously.
@@ -217,6 +240,25 @@ bool SdlApp::runWhile(const std::function<bool()>& more) {
         }
         frameStart = now;
     }
+    return true;
+}
+
+bool SdlApp::sleepWhileIdle() {
+    if (loop_.mode() != EventLoop::TimeMode::Real || hasWaited_ || !waited_)
+        return false;
+    double wake = loop_.nextBusyDeadline();
+    if (drawer_)
+        wake = std::min(wake, drawer_->nextOwnChangeAt(stage_));
+    const double now = loop_.wallClockMs();
+    // Anything due within a frame is left to the frame pacing.
+    if (!(wake - now >= EventLoop::kFrameMs))
+        return false;
+    const double ms = std::min(wake - now, kMaxSleepMs);
+    hasWaited_ = SDL_WaitEventTimeout(waited_.get(), static_cast<int>(std::ceil(ms))) == 1;
+    // The loop catches up to the moment it woke, but not past the due time it slept for: the ticks
+    // and timers it missed run in the order they would have run awake (the event that ended the sleep
+    // is handled by the next step, after them).
+    loop_.runUntil(std::min(loop_.wallClockMs(), wake));
     return true;
 }
 

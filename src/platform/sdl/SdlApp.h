@@ -13,6 +13,7 @@
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlUrlOpener.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,6 +27,9 @@ namespace platform::sdl {
 // The app's window and main loop. It owns every runtime service and hands them out as a Runtime. Each
 // iteration polls input (mouse and touch become stage clicks in layout coordinates, Back/Escape, Enter,
 // Backspace and typed text), runs the event loop up to the wall clock and draws at the display's rate.
+// While nothing has work (no clip's time matters, no busy frame callback, no timer due, no frame owed)
+// the real-time loop sleeps until the next due time, a window event or posted work, instead of waking
+// every frame; the timers, ticks and frames it runs stay the same.
 // The 800 x 480 layout is stretched over the whole window in both directions.
 class SdlApp final : public AppControl {
   public:
@@ -67,6 +71,8 @@ class SdlApp final : public AppControl {
     void handle(const SDL_Event& e);
     Point toLayout(int x, int y) const;
     void createRenderer();
+    // Sleeps while nothing has work (real time only); true when it slept.
+    bool sleepWhileIdle();
 
     SdlContext context_;
     EventLoop loop_;
@@ -84,6 +90,9 @@ class SdlApp final : public AppControl {
     bool vsync_ = false; // presenting waits for the display's refresh
     bool syncFrames_ = false;
     bool exit_ = false;
+    std::uint32_t wakeEvent_ = 0; // pushed when work is posted from another thread
+    bool hasWaited_ = false;      // waited_ holds an event that ended a sleep, not handled yet
+    std::unique_ptr<SDL_Event> waited_;
 };
 
 } // namespace platform::sdl

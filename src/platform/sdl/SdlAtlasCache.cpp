@@ -83,9 +83,10 @@ std::vector<SDL_Texture*> SdlAtlasCache::sweep() {
 SdlAtlasDecoder& SdlAtlasCache::decoder() {
     if (!decoder_)
         // The software renderer blits ARGB without converting; GL-like renderers take RGBA bytes as
-        // they are.
+        // they are. Every renderer draws opaque cores unblended, which a software GL rasteriser also
+        // does much faster than blending.
         decoder_ = std::make_unique<SdlAtlasDecoder>(
-            software_ ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_ABGR8888, software_);
+            software_ ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_ABGR8888, true);
     return *decoder_;
 }
 

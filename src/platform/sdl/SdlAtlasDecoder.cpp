@@ -67,11 +67,36 @@ void SdlAtlasDecoder::release(Decoded& d) {
     d = Decoded{};
 }
 
+namespace {
+std::size_t bytesOf(const SdlAtlasDecoder::Decoded& d) {
+    return d.surface ? static_cast<std::size_t>(d.surface->pitch) * static_cast<std::size_t>(d.surface->h)
+                     : 0;
+}
+} // namespace
+
+std::deque<SdlAtlasDecoder::Key>::iterator SdlAtlasDecoder::nextJob() {
+    if (held_ < kMaxHeldBytes)
+        return queue_.begin();
+    // Keys of jobs gone, running or done are taken too, so they leave the queue.
+    return std::find_if(queue_.begin(), queue_.end(), [&](const Key& k) {
+        auto it = jobs_.find(k);
+        return it == jobs_.end() || it->second.urgent || it->second.running || it->second.done;
+    });
+}
+
+SdlAtlasDecoder::Decoded SdlAtlasDecoder::takeResult(Job& job) {
+    held_ -= std::min(held_, bytesOf(job.result));
+    Decoded out = std::move(job.result);
+    job.result = Decoded{};
+    wake_.notify_all(); // prefetches held back by the cap may go on
+    return out;
+}
+
 SdlAtlasDecoder::Decoded SdlAtlasDecoder::decode(const ClipData& data, int page) const {
     Decoded out;
     if (page < 0 || page >= data.pageCount())
         return out;
-    const auto& png = data.pages()[static_cast<std::size_t>(page)].png;
+    const std::vector<std::uint8_t> png = data.pagePng(page);
     if (png.empty())
         return out;
     SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1);
@@ -97,11 +122,12 @@ SdlAtlasDecoder::Decoded SdlAtlasDecoder::decode(const ClipData& data, int page)
 void SdlAtlasDecoder::work() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+        wake_.wait(lock, [this] { return stop_ || nextJob() != queue_.end(); });
         if (stop_)
             return;
-        const Key key = queue_.front();
-        queue_.pop_front();
+        const auto next = nextJob();
+        const Key key = *next;
+        queue_.erase(next);
         auto it = jobs_.find(key);
         if (it == jobs_.end() || it->second.running || it->second.done)
             continue;
@@ -117,6 +143,7 @@ void SdlAtlasDecoder::work() {
         // The job may have been dropped meanwhile (its data gone); map nodes stay put otherwise.
         auto again = jobs_.find(key);
         if (again != jobs_.end() && again->second.running) {
+            held_ += bytesOf(result);
             again->second.result = std::move(result);
             again->second.running = false;
             again->second.done = true;
@@ -143,6 +170,8 @@ void SdlAtlasDecoder::request(const std::shared_ptr<const ClipData>& data, int p
                 if (q != queue_.end())
                     queue_.erase(q);
                 queue_.push_front(key);
+                it->second.urgent = true;
+                wake_.notify_one();
             }
             return;
         }
@@ -150,11 +179,13 @@ void SdlAtlasDecoder::request(const std::shared_ptr<const ClipData>& data, int p
             // A stale job for an address now reused by other data.
             if (it->second.running)
                 return; // its worker drops the result; a later request queues the new data
-            release(it->second.result);
+            Decoded stale = takeResult(it->second);
+            release(stale);
             jobs_.erase(it);
         }
         Job job;
         job.data = data;
+        job.urgent = urgent;
         jobs_.emplace(key, std::move(job));
         if (urgent)
             queue_.push_front(key);
@@ -183,14 +214,15 @@ SdlAtlasDecoder::Decoded SdlAtlasDecoder::take(const std::shared_ptr<const ClipD
             });
         it = jobs_.find(key);
         if (it != jobs_.end() && it->second.done) {
-            Decoded out = std::move(it->second.result);
+            Decoded out = takeResult(it->second);
             jobs_.erase(it);
             return out;
         }
     }
     // Never asked for, still queued, or stale: decode here (a queued job is left to be skipped).
     if (it != jobs_.end() && !it->second.running) {
-        release(it->second.result);
+        Decoded stale = takeResult(it->second);
+        release(stale);
         jobs_.erase(it);
     }
     lock.unlock();
@@ -208,7 +240,7 @@ bool SdlAtlasDecoder::tryTake(const std::shared_ptr<const ClipData>& data, int p
         std::lock_guard<std::mutex> lock(mutex_);
         auto it = jobs_.find(Key{data.get(), page});
         if (it != jobs_.end() && it->second.data.lock() == data && it->second.done) {
-            out = std::move(it->second.result);
+            out = takeResult(it->second);
             jobs_.erase(it);
             return true;
         }
@@ -231,7 +263,8 @@ void SdlAtlasDecoder::dropExpired() {
     std::lock_guard<std::mutex> lock(mutex_);
     for (auto it = jobs_.begin(); it != jobs_.end();) {
         if (!it->second.running && it->second.data.expired()) {
-            release(it->second.result);
+            Decoded gone = takeResult(it->second);
+            release(gone);
             it = jobs_.erase(it);
         } else {
             ++it;
@@ -241,12 +274,7 @@ void SdlAtlasDecoder::dropExpired() {
 
 std::size_t SdlAtlasDecoder::heldBytes() const {
     std::lock_guard<std::mutex> lock(mutex_);
-    std::size_t n = 0;
-    for (const auto& [k, job] : jobs_)
-        if (job.result.surface)
-            n += static_cast<std::size_t>(job.result.surface->pitch) *
-                 static_cast<std::size_t>(job.result.surface->h);
-    return n;
+    return held_;
 }
 
 } // namespace platform::sdl

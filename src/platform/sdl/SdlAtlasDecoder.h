@@ -21,7 +21,9 @@ namespace platform::sdl {
 // cell need not stop for its picture: the renderer asks for the pages the next frame draws (urgent) and
 // for explicitly prefetched ones (queued behind them), and takes the pixels when they are done. Asking
 // for one nobody asked for decodes it at once. Only pixels are made here; textures stay with the
-// renderer's thread. Destroying the decoder drops every queued job without decoding it.
+// renderer's thread. Prefetched pixels nobody took yet are held only up to a cap: past it, the queue
+// waits until some are taken, while urgent work goes on. Destroying the decoder drops every queued job
+// without decoding it.
 class SdlAtlasDecoder {
   public:
     using CellBox = std::tuple<int, int, int, int>; // x, y, w, h on the page
@@ -55,18 +57,26 @@ class SdlAtlasDecoder {
     void dropExpired();
     // Bytes of finished pixels not taken yet.
     std::size_t heldBytes() const;
+    // Finished pixels held before prefetches wait.
+    static constexpr std::size_t kMaxHeldBytes = 8u << 20;
 
   private:
     using Key = std::pair<const ClipData*, int>;
     struct Job {
         std::weak_ptr<const ClipData> data;
         bool running = false, done = false;
+        bool urgent = false;
         Decoded result;
     };
 
     Decoded decode(const ClipData& data, int page) const;
     void work();
     static void release(Decoded& d);
+    // The queued job a worker may start now (end() when none may): the first one while the finished
+    // pixels are under the cap, else the first urgent one. Call with the lock held.
+    std::deque<Key>::iterator nextJob();
+    // A job's finished pixels leave (taken, or dropped); call with the lock held.
+    Decoded takeResult(Job& job);
 
     std::uint32_t format_;
     bool withCores_;
@@ -75,6 +85,7 @@ class SdlAtlasDecoder {
     std::deque<Key> queue_;
     std::map<Key, Job> jobs_;
     bool stop_ = false;
+    std::size_t held_ = 0; // bytes of finished pixels in jobs_
     std::vector<std::thread> workers_;
 };
 

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace platform::sdl {
 
@@ -104,6 +105,30 @@ void SdlRenderer::clearCaches() {
     filters_.clear();
     boxes_.clear();
     bubbles_.clear();
+}
+
+SdlRenderer::Held SdlRenderer::held() const {
+    Held h;
+    auto bytes = [](SDL_Texture* t) -> std::size_t {
+        int w = 0, hh = 0;
+        if (!t || SDL_QueryTexture(t, nullptr, nullptr, &w, &hh) != 0)
+            return 0;
+        return static_cast<std::size_t>(w) * static_cast<std::size_t>(hh) * 4;
+    };
+    auto add = [&](const auto& map, std::size_t& count, std::size_t& total) {
+        for (const auto& [key, e] : map)
+            if (e.tex) {
+                ++count;
+                total += bytes(e.tex);
+            }
+    };
+    add(texts_, h.texts, h.textBytes);
+    add(filters_, h.filters, h.filterBytes);
+    add(bitmaps_, h.others, h.otherBytes);
+    add(boxes_, h.others, h.otherBytes);
+    add(bubbles_, h.others, h.otherBytes);
+    add(turned_, h.others, h.otherBytes);
+    return h;
 }
 
 void SdlRenderer::sweep() {
@@ -198,8 +223,39 @@ void SdlRenderer::cancelPending() {
 
 // ---- frame drawing ----
 
-std::size_t SdlRenderer::signature(Stage& stage) const {
-    std::size_t h = stage.appearanceHash();
+std::uint64_t SdlRenderer::bitmapVersions() const {
+    std::uint64_t sum = 0;
+    for (const auto& [key, e] : bitmaps_)
+        if (auto data = e.data.lock())
+            sum += data->version();
+    return sum;
+}
+
+std::size_t SdlRenderer::treeHash(Stage& stage) {
+    const std::uint64_t bitmaps = bitmapVersions();
+    if (hashedStage_ != &stage || hashedChanges_ != stage.treeChanges() || hashedBitmaps_ != bitmaps) {
+        hashedTree_ = stage.appearanceHash();
+        hashedStage_ = &stage;
+        hashedChanges_ = stage.treeChanges();
+        hashedBitmaps_ = bitmaps;
+        ++counters_.treeHashes;
+    }
+    return hashedTree_;
+}
+
+double SdlRenderer::nextOwnChangeAt(Stage& stage) const {
+    const double now = stage.loop().now();
+    if (dirty_ || !complete_ || waitedFrames_ > 0 || counters_.frames == 0)
+        return now;
+    if (stage.focus()) {
+        const double second = std::floor(now / 1000.0) * 1000.0;
+        return std::fmod(now, 1000.0) < 600.0 ? second + 600.0 : second + 1000.0;
+    }
+    return std::numeric_limits<double>::infinity();
+}
+
+std::size_t SdlRenderer::signature(Stage& stage) {
+    std::size_t h = treeHash(stage);
     const TextField* focus = stage.focus();
     hashMix(h, reinterpret_cast<std::size_t>(focus));
     if (focus)
@@ -258,6 +314,7 @@ void SdlRenderer::render(Stage& stage) {
     }
     turnedBefore_.swap(turnedNow_);
     turnedNow_.clear();
+    turnedMade_ = 0;
 }
 
 void SdlRenderer::waitFor(const DisplayObject& o, bool root) {
@@ -384,7 +441,11 @@ void SdlRenderer::drawContent(const DisplayObject& o, const Matrix& world, doubl
 void SdlRenderer::drawClip(const Clip& clip, const Matrix& world, double alpha, Pass& pass) {
     if (const ClipCell* cell = clip.currentCell()) {
         SdlAtlasCache::Entry* a = atlases_->atlas(clip.data(), cell->page);
-        if (a && software_ && alpha >= 0.999 && atlases_->drawCellSplit(*a, *cell, world)) {
+        // The software renderer puts cells on whole pixels anyway; a filtering renderer draws a cell in
+        // pieces only where it already lies on whole pixels, so the picture stays the same.
+        const auto whole = [](double v) { return std::abs(v - std::round(v)) < 1e-6; };
+        const bool onPixels = software_ || (whole(world.tx + cell->dx) && whole(world.ty + cell->dy));
+        if (a && onPixels && alpha >= 0.999 && atlases_->drawCellSplit(*a, *cell, world)) {
             // drawn in pieces
         } else if (SDL_Texture* tex = a ? a->tex : nullptr) {
             SDL_Rect src{cell->x, cell->y, cell->w, cell->h};
@@ -611,6 +672,11 @@ bool SdlRenderer::drawTurned(SDL_Texture* tex, const SDL_Rect* src, const SDL_FR
         turnedNow_.insert(key);
         if (!turnedBefore_.count(key))
             return false;
+        // Cards that land together would all be turned in one frame; a few a frame keeps it in budget,
+        // the others are drawn directly meanwhile (as they were while in flight).
+        if (turnedMade_ >= kTurnedPerFrame)
+            return false;
+        ++turnedMade_;
         // Bounded: a table shows 52 cards at most, each at a few angles.
         if (turned_.size() >= 160) {
             for (auto& [k, e] : turned_)

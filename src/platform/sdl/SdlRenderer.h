@@ -53,6 +53,10 @@ class SdlRenderer final : public Renderer {
     bool renderIfChanged(Stage& stage);
     // The output lost or changed its picture (exposed, resized): the next renderIfChanged draws.
     void invalidate() { dirty_ = true; }
+    // The loop time at which renderIfChanged may next draw although the stage's tree stays as it is: now
+    // while a frame is owed (invalidated, art still decoding), the next turn of the caret's blink while
+    // a field has the focus, else infinity. A main loop may sleep until then (or until the tree changes).
+    double nextOwnChangeAt(Stage& stage) const;
     void prefetch(const DisplayObject& obj) override;
     // Drops the decodes not started yet, so leaving the app waits for none of them.
     void cancelPending();
@@ -76,8 +80,17 @@ class SdlRenderer final : public Renderer {
         std::uint64_t readbacks = 0;      // pixels read back from the renderer
         std::uint64_t textsPainted = 0;   // text fields and bubbles rasterised
         std::uint64_t blurs = 0;          // filter silhouettes blurred
+        std::uint64_t treeHashes = 0;     // looks at the whole tree to tell whether it changed
     };
     const Counters& counters() const { return counters_; }
+    // What the renderer holds besides atlas pages, for reading memory figures: textures and their
+    // pixel bytes by kind.
+    struct Held {
+        std::size_t texts = 0, textBytes = 0;
+        std::size_t filters = 0, filterBytes = 0;
+        std::size_t others = 0, otherBytes = 0; // bitmaps, boxes, bubbles, turned cells
+    };
+    Held held() const;
     SdlAtlasCache& atlases() { return *atlases_; }
 
   private:
@@ -153,7 +166,12 @@ class SdlRenderer final : public Renderer {
     // Readies everything o draws (root: o shows whatever its own visibility).
     void waitFor(const DisplayObject& o, bool root);
     // A hash of everything the next frame would show.
-    std::size_t signature(Stage& stage) const;
+    std::size_t signature(Stage& stage);
+    // The stage tree's appearance hash, worked out again only when the tree counted a change (or a
+    // shown bitmap's pixels changed) since the last time.
+    std::size_t treeHash(Stage& stage);
+    // Grows whenever the pixels of a bitmap with a texture change.
+    std::uint64_t bitmapVersions() const;
 
     SdlContext context_;
     SDL_Renderer* renderer_;
@@ -168,6 +186,8 @@ class SdlRenderer final : public Renderer {
     std::map<std::pair<std::string, bool>, TextEntry> bubbles_;
     std::map<TurnedKey, TurnedEntry> turned_;
     std::set<TurnedKey> turnedNow_, turnedBefore_; // uncached turned cells drawn this and the last frame
+    static constexpr int kTurnedPerFrame = 4;
+    int turnedMade_ = 0; // turned cells cached by the frame being drawn
     bool software_ = false;
     bool cellDraw_ = false; // the texture being drawn is an atlas (never changes in place)
     Counters counters_;
@@ -176,6 +196,10 @@ class SdlRenderer final : public Renderer {
     bool dirty_ = true;    // the output needs a frame whatever the stage shows
     bool complete_ = true; // the last frame drew all its art
     std::size_t drawnSignature_ = 0;
+    const Stage* hashedStage_ = nullptr;
+    std::uint64_t hashedChanges_ = 0;
+    std::uint64_t hashedBitmaps_ = 0;
+    std::size_t hashedTree_ = 0;
     int waitedFrames_ = 0; // frames kept on screen while the next one's art arrives
     std::vector<ObjectRef<const DisplayObject>> deferred_; // prefetched before the first frame
 };

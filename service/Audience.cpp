@@ -1,0 +1,51 @@
+#include "service/Audience.h"
+
+#include <algorithm>
+
+#include "platform/net/FramedStream.h"
+#include "service/Session.h"
+
+namespace service {
+
+Audience::Group& Audience::groupOf(const Session& session) {
+    asio::io_context* io = &session.netIo();
+    const auto it = std::find_if(groups_.begin(), groups_.end(), [io](const Group& g) { return g.io == io; });
+    if (it != groups_.end())
+        return *it;
+    groups_.push_back(Group{io, std::make_shared<const Streams>()});
+    return groups_.back();
+}
+
+void Audience::add(const Session& session) {
+    Group& g = groupOf(session);
+    auto streams = std::make_shared<Streams>(*g.streams);
+    streams->push_back(session.stream());
+    g.streams = std::move(streams);
+    ++size_;
+}
+
+void Audience::remove(const Session& session) {
+    Group& g = groupOf(session);
+    const auto it = std::find(g.streams->begin(), g.streams->end(), session.stream());
+    if (it == g.streams->end())
+        return;
+    auto streams = std::make_shared<Streams>();
+    streams->reserve(g.streams->size() - 1);
+    streams->insert(streams->end(), g.streams->begin(), it);
+    streams->insert(streams->end(), it + 1, g.streams->end());
+    g.streams = std::move(streams);
+    --size_;
+}
+
+void Audience::send(const std::shared_ptr<const std::string>& frame) const {
+    for (const Group& g : groups_) {
+        if (g.streams->empty())
+            continue;
+        asio::post(*g.io, [streams = g.streams, frame] {
+            for (const auto& stream : *streams)
+                stream->send(frame);
+        });
+    }
+}
+
+} // namespace service

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <asio.hpp>
+
+namespace platform::net {
+class FramedStream;
+}
+
+namespace service {
+
+class Session;
+
+// The connections a room sends to, grouped by the network thread that owns them, so a message to a room
+// of hundreds costs one hand-over per network thread rather than one per receiver. Each group is an
+// immutable list that its network thread reads while the logic thread may already have replaced it: a
+// join or a leave copies only its own thread's group, a message copies nothing. Logic thread only.
+class Audience {
+  public:
+    void add(const Session& session);
+    void remove(const Session& session);
+    // Queues the frame on every connection, in the order messages are sent.
+    void send(const std::shared_ptr<const std::string>& frame) const;
+    std::size_t size() const { return size_; }
+
+  private:
+    using Streams = std::vector<std::shared_ptr<platform::net::FramedStream>>;
+    struct Group {
+        asio::io_context* io;
+        std::shared_ptr<const Streams> streams;
+    };
+
+    Group& groupOf(const Session& session);
+
+    std::vector<Group> groups_;
+    std::size_t size_ = 0;
+};
+
+} // namespace service
