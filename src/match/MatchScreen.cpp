@@ -393,7 +393,9 @@ void MatchScreen::showStartOverlay(int frame) {
     if (!o)
         return;
     place(*o);
-    o->gotoAndPlay(frame);
+    // The frame runs its own closing animation and ends on nothing; playing on would loop the clip back
+    // to its waiting picture over the match.
+    o->gotoAndStop(frame);
     o->setVisible(true);
 }
 

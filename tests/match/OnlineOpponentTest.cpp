@@ -152,6 +152,9 @@ TEST_F(OnlineOpponent, CountDownShowsThreeTwoOneAndStartsAfterFourSeconds) {
     EXPECT_GE(overlay->currentFrame(), 3);
     app().advance(5000);
     EXPECT_EQ(screen().starts(), 1);
+    // Its closing animation ends on nothing instead of looping back to the waiting picture.
+    EXPECT_EQ(overlay->currentFrame(), 3);
+    EXPECT_FALSE(overlay->isPlaying());
 }
 
 TEST_F(OnlineOpponent, CountDownStopsWhenTheOnlinePartIsLeftOrTheHandOverReset) {
