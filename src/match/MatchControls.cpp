@@ -29,7 +29,7 @@ platform::TextField& field(platform::Container& screen, const char* name, double
 MatchControls::MatchControls(base::ScreenHost& host, platform::Container& s)
     : ScreenMultiBack(make(host, s, "Screen6", "ScreenMultiBack", 0, 0)),
       CardDeckOnly(make(host, s, "Card", "CardDeckOnly", 788, 189)),
-      WhoIsDealer(make(host, s, "WhoIsDealer", "WhoIsDealer", 0, 0)),
+      WhoIsDealer(make(host, s, "WhoIsDealerMulti", "WhoIsDealer", 0, 0)),
       CardsInSpil(make(host, s, "NumberWhite", "CardsInSpil", 748, 246)),
       ClickToTheCard(make(host, s, "ClickToTheCard", "ClickToTheCard", 0, 0)),
       PlayerPlus3(make(host, s, "PlayerPlus3", "PlayerPlus3", 0, 0)),

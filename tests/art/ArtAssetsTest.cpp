@@ -136,6 +136,7 @@ TEST_F(ArtAssets, ClipsHaveTheFramesTheScreensUse) {
         {"WhoIsFirstx4", 113, {2, 34, 54, 74, 94}, {1}},
         {"WhoIsDealer", 3, {2, 3}, {1}},
         {"WhoIsDealerx4", 5, {2, 3, 4, 5}, {1}},
+        {"WhoIsDealerMulti", 3, {2, 3}, {1}},
         {"Ok6Button", 31, {1, 2, 31}, {}},
         {"Exit6Button", 2, {1, 2}, {}},
         {"Music6Button", 2, {1, 2}, {}},

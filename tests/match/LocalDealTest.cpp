@@ -8,6 +8,7 @@
 #include "match/MultiDealCycle.h"
 #include "online/OnlineState.h"
 #include "platform/Clip.h"
+#include "platform/Rect.h"
 #include "platform/TextField.h"
 #include "shell/GameRoot.h"
 #include "shell/ScreenSwitcher.h"
@@ -126,6 +127,33 @@ TEST_F(LocalDeal, TheFirstDealRunsThroughItsPassesToItsLastCard) {
     EXPECT_EQ(t().GamePoints[0], points[0] + bonus(0));
     EXPECT_EQ(t().GamePoints[1], points[1] + bonus(1));
     EXPECT_EQ(t().MatchPoints[0], t().GamePoints[0] + t().TablePoints[0]);
+}
+
+// The dealer marker of either side leaves the match's buttons, names and pictures readable and tappable.
+TEST_F(LocalDeal, TheDealerMarkerLeavesTheButtonsClear) {
+    screen().GoToMultiPageNow();
+    advanceUntil([&] { return multi().MatchStatus == match::MatchStatus::Yes; }, 5000);
+    auto& c = screen().controls();
+    const auto* stage = &app_->stage();
+    const auto overlap = [](const platform::Rect& a, const platform::Rect& b) {
+        return !a.empty() && !b.empty() && a.x < b.right() && b.x < a.right() && a.y < b.bottom() &&
+               b.y < a.bottom();
+    };
+    const platform::DisplayObject* clear[] = {&c.OkMultiButton,    &c.CancelMultiButton, &c.ExitMultiButton,
+                                              &c.MusicMultiButton, &c.ChatInMatch,       &c.MainClock,
+                                              &c.MultiPlayer0,     &c.MultiPlayer1};
+    // Where the two players' pictures stand during the match.
+    const platform::Rect pictures[] = {{732, 250, 57, 72}, {732, 58, 57, 72}};
+    c.WhoIsDealer.setVisible(true);
+    for (const int frame : {2, 3}) {
+        c.WhoIsDealer.gotoAndStop(frame);
+        const auto marker = c.WhoIsDealer.boundsIn(stage);
+        ASSERT_FALSE(marker.empty()) << "frame " << frame;
+        for (const auto* b : clear)
+            EXPECT_FALSE(overlap(marker, b->boundsIn(stage))) << "frame " << frame << " over " << b->name();
+        for (const auto& p : pictures)
+            EXPECT_FALSE(overlap(marker, p)) << "frame " << frame << " over a picture at y " << p.y;
+    }
 }
 
 TEST_F(LocalDeal, AHandOverOutsideTheOnlinePartChangesNothing) {

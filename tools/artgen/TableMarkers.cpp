@@ -1,7 +1,8 @@
 // Table markers and overlays. These clips stand at the screen's origin (0, 0) and draw their art at the
 // place each frame points to, so one control can mark different seats:
 //  WhoIsFirst / WhoIsFirstx4: the turn marker, a glowing strip along the side of the seat whose turn it is;
-//  WhoIsDealer / WhoIsDealerx4: the dealer's deck token beside that seat;
+//  WhoIsDealer / WhoIsDealerx4 / WhoIsDealerMulti: the dealer's deck token beside that seat (the online
+//  match keeps its buttons lower on the right, so its own seat's token stands higher);
 //  ClickToTheCard: the choose-a-card hint, a pointing hand over the player's cards;
 //  StartAnimation: the start overlay and its closing animation;
 //  TotalMaskPicture: the dimming tap mask behind the results;
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace artgen {
 namespace {
@@ -163,19 +165,24 @@ void drawDealerMarkers(const std::string& dir) {
     struct P {
         double x, y;
     };
+    struct Variant {
+        const char* name;
+        std::vector<P> seats;
+    };
     // Each beside its seat and clear of the buttons in the right-hand column.
-    const P two[] = {{730, 420}, {560, 90}};
-    const P four[] = {{690, 430}, {712, 268}, {640, 52}, {65, 60}};
-    for (const bool isFour : {false, true}) {
-        ClipBuilder clip(isFour ? "WhoIsDealerx4" : "WhoIsDealer", kScreenW, kScreenH);
+    const Variant variants[] = {
+        {"WhoIsDealer", {{730, 420}, {560, 90}}},
+        {"WhoIsDealerx4", {{690, 430}, {712, 268}, {640, 52}, {65, 60}}},
+        {"WhoIsDealerMulti", {{650, 305}, {560, 90}}},
+    };
+    for (const auto& v : variants) {
+        ClipBuilder clip(v.name, kScreenW, kScreenH);
         clip.emptyFrame();
-        const int seats = isFour ? 4 : 2;
-        for (int seat = 0; seat < seats; ++seat) {
-            const P p = isFour ? four[seat] : two[seat];
+        for (const P& p : v.seats) {
             cairo_t* cr = clip.newFrame(48, 48, p.x - 24, p.y - 24);
             dealerToken(cr, 24, 24);
         }
-        clip.write(dir + "/clips/" + (isFour ? "WhoIsDealerx4" : "WhoIsDealer") + ".vclip");
+        clip.write(dir + "/clips/" + v.name + ".vclip");
     }
 }
 
