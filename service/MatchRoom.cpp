@@ -4,12 +4,12 @@
 
 #include "platform/net/Protocol.h"
 #include "service/ChallengeBook.h"
-#include "service/RatingRules.h"
 #include "service/Secrets.h"
 #include "service/ServiceContext.h"
 #include "service/Session.h"
 #include "service/Storage.h"
 #include "service/TextRules.h"
+#include "table/rules/RatingRules.h"
 
 namespace service {
 
@@ -204,8 +204,8 @@ void MatchRoom::decide(int winner) {
             const int r0 = context_.storage.standing(seats_[0].user).rating;
             const int r1 = context_.storage.standing(seats_[1].user).rating;
             const int outcome0 = winner == 0 ? 1 : winner == 1 ? -1 : 0;
-            changes_[0] = RatingRules::change(r0, r1, outcome0);
-            changes_[1] = RatingRules::change(r1, r0, -outcome0);
+            changes_[0] = rules::RatingRules::change(r0, r1, outcome0);
+            changes_[1] = rules::RatingRules::change(r1, r0, -outcome0);
             context_.storage.applyMatchResult(seats_[0].user, seats_[1].user, changes_[0], changes_[1],
                                               winner);
         } catch (const std::exception& e) {

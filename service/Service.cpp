@@ -16,6 +16,7 @@
 #include "platform/net/Protocol.h"
 #include "service/AccountDesk.h"
 #include "service/CommandSocialVerifier.h"
+#include "service/ComputerMatchDesk.h"
 #include "service/ObjectDesk.h"
 #include "service/OutboxMailer.h"
 #include "service/ResetPage.h"
@@ -107,6 +108,7 @@ void Service::start() {
         social = std::make_unique<CommandSocialVerifier>(settings_.socialVerifier, settings_.socialTimeoutMs);
     accounts_ = std::make_unique<AccountDesk>(*context_, std::move(mailer), std::move(social));
     objects_ = std::make_unique<ObjectDesk>(*context_);
+    computerMatches_ = std::make_unique<ComputerMatchDesk>(*context_);
     objects_->provision();
     rooms_ = std::make_unique<RoomDesk>(*context_, *accounts_);
     startResetPage();
@@ -206,6 +208,7 @@ void Service::stop() {
     resetPage_.reset();
     accounts_.reset();
     objects_.reset();
+    computerMatches_.reset();
     acceptor_.reset();
     acceptTimer_.reset();
     houseTimer_.reset();
@@ -343,12 +346,14 @@ void Service::dispatch(const std::shared_ptr<Session>& s, platform::net::Packet&
         } else if (k == proto::kCreateJoinRoom || k == proto::kJoinRoom) {
             rooms_->join(s, p);
         } else if (k == proto::kLoad || k == proto::kLoadMyPlayer || k == proto::kSave ||
-                   k == proto::kListRooms) {
+                   k == proto::kListRooms || k == proto::kReportComputerMatch) {
             if (!s->sessionLive())
                 s->refuse(p.id, s->user().empty() ? err::kNotSignedIn : err::kSessionExpired,
                           s->user().empty() ? "sign in first" : "the session has expired; sign in again");
             else if (k == proto::kListRooms)
                 rooms_->list(s, p);
+            else if (k == proto::kReportComputerMatch)
+                computerMatches_->handle(s, p);
             else
                 objects_->handle(s, p);
         } else {

@@ -21,6 +21,7 @@ struct Packet;
 namespace service {
 
 class AccountDesk;
+class ComputerMatchDesk;
 class ObjectDesk;
 class ResetPage;
 class RoomDesk;
@@ -82,6 +83,7 @@ class Service {
     std::unique_ptr<ServiceContext> context_;
     std::unique_ptr<AccountDesk> accounts_;
     std::unique_ptr<ObjectDesk> objects_;
+    std::unique_ptr<ComputerMatchDesk> computerMatches_;
     std::unique_ptr<RoomDesk> rooms_;
     std::unique_ptr<ResetPage> resetPage_;
     std::uint64_t nextSerial_ = 1;

@@ -75,6 +75,9 @@ struct ServiceSettings {
     int countdownStepMs = 1000;
     int matchJoinTimeoutMs = 30000; // the invited player must join and say "Start" within this
     int winnerWaitMs = 10000;       // how long the referee waits for the second report
+    // A computer match won sooner than this after the player's last booked one is not booked: a whole
+    // match takes minutes, so faster wins are a client farming rating.
+    int computerReportGapSeconds = 60;
     int challengeTtlSeconds = 120;
     std::size_t maxChallengesPerUser = 8; // open challenges of one challenger; the oldest goes first
     std::size_t maxRoomsPerUser = 2;      // match rooms one user has made and that still exist

@@ -82,6 +82,9 @@ void SqliteStorage::createSchema() {
          "won "
          "INTEGER NOT NULL DEFAULT 0, lost INTEGER NOT NULL DEFAULT 0, register_id INTEGER NOT NULL DEFAULT "
          "0)");
+    // Files made before computer matches were booked lack the time of the last one.
+    if (!hasColumn("standings", "computer_report_at"))
+        exec("ALTER TABLE standings ADD COLUMN computer_report_at INTEGER NOT NULL DEFAULT 0");
     // A file that cannot be written (read-only folder, full disk) fails here rather than at the first
     // sign-in.
     exec("BEGIN IMMEDIATE; COMMIT");
@@ -89,6 +92,12 @@ void SqliteStorage::createSchema() {
 
 SqliteStorage::~SqliteStorage() {
     sqlite3_close(db_);
+}
+
+bool SqliteStorage::hasColumn(const std::string& table, const std::string& column) {
+    SqlStatement st(db_, "SELECT 1 FROM pragma_table_info(?1) WHERE name = ?2");
+    st.bind(1, table).bind(2, column);
+    return st.step();
 }
 
 void SqliteStorage::exec(const char* sql) {
@@ -230,7 +239,8 @@ void SqliteStorage::saveObject(const std::string& table, const std::string& key,
 }
 
 Standing SqliteStorage::standing(const std::string& name) {
-    SqlStatement st(db_, "SELECT rating, won, lost, register_id FROM standings WHERE name = ?1");
+    SqlStatement st(
+        db_, "SELECT rating, won, lost, register_id, computer_report_at FROM standings WHERE name = ?1");
     st.bind(1, name);
     Standing s;
     if (st.step()) {
@@ -238,6 +248,7 @@ Standing SqliteStorage::standing(const std::string& name) {
         s.won = static_cast<int>(st.integer(1));
         s.lost = static_cast<int>(st.integer(2));
         s.registerId = st.integer(3);
+        s.computerReportAt = st.integer(4);
     }
     return s;
 }
@@ -287,6 +298,22 @@ void SqliteStorage::applyMatchResult(const std::string& player0, const std::stri
             .bind(4, std::int64_t{decided && winnerPlace != p ? 1 : 0});
         up.step();
     }
+    tx.commit();
+}
+
+void SqliteStorage::applyComputerResult(const std::string& player, int change, int outcome, std::int64_t at) {
+    Transaction tx(db_);
+    SqlStatement ins(db_, "INSERT OR IGNORE INTO standings (name) VALUES (?1)");
+    ins.bind(1, player);
+    ins.step();
+    SqlStatement up(db_, "UPDATE standings SET rating = rating + ?2, won = won + ?3, lost = lost + ?4, "
+                         "computer_report_at = ?5 WHERE name = ?1");
+    up.bind(1, player)
+        .bind(2, std::int64_t{change})
+        .bind(3, std::int64_t{outcome > 0 ? 1 : 0})
+        .bind(4, std::int64_t{outcome < 0 ? 1 : 0})
+        .bind(5, at);
+    up.step();
     tx.commit();
 }
 

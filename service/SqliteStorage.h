@@ -39,10 +39,12 @@ class SqliteStorage final : public Storage {
                                   const std::string& counterKey) override;
     void applyMatchResult(const std::string& player0, const std::string& player1, int change0, int change1,
                           int winnerPlace) override;
+    void applyComputerResult(const std::string& player, int change, int outcome, std::int64_t at) override;
     void purgeExpired(std::int64_t now) override;
 
   private:
     void exec(const char* sql);
+    bool hasColumn(const std::string& table, const std::string& column);
     void createSchema();
     std::optional<Account> accountWhere(const char* sql, const std::string& value);
 

@@ -20,7 +20,8 @@ struct Standing {
     int rating = 1000;
     int won = 0;
     int lost = 0;
-    std::int64_t registerId = 0; // 0: none yet
+    std::int64_t registerId = 0;       // 0: none yet
+    std::int64_t computerReportAt = 0; // service clock seconds of the last booked computer match; 0: none
 };
 
 // A live session as stored: whose it is and when it ends.
@@ -69,6 +70,9 @@ class Storage {
     // Adds the rating changes and counts the result for both players at once.
     virtual void applyMatchResult(const std::string& player0, const std::string& player1, int change0,
                                   int change1, int winnerPlace) = 0;
+    // Adds the rating change of a match against a computer opponent, counts it as won (outcome 1), lost
+    // (-1) or neither (0), and remembers when (service clock seconds), in one transaction.
+    virtual void applyComputerResult(const std::string& player, int change, int outcome, std::int64_t at) = 0;
     virtual void purgeExpired(std::int64_t now) = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "table/MainMode.h"
 
 #include <functional>
+#include <string>
 
 namespace base {
 struct AppContext;
@@ -46,6 +47,23 @@ struct MatchContext {
 
     // The card objects, the table's lists and layout, and the chosen match (strength, deck style).
     table::TableContext& table;
+
+    // The player's record as the match result reads and changes it, and the service's booking of a match
+    // against a computer opponent. Unset hooks are skipped.
+    struct Record {
+        std::function<std::string()> UserId;
+        std::function<int()> Rating;
+        std::function<void(int)> setRating;
+        std::function<void()> addWon;
+        std::function<void()> addLost;
+        // The lobby message "Rating" with the record's rating, while the lobby connection is connected.
+        std::function<void()> SendRating;
+        // Books a computer match (opponent 0-9, outcome 1 won, -1 lost, 0 draw) on the service; booked
+        // gets the new rating and the change, refused runs when the service books nothing.
+        std::function<void(int opponent, int outcome, std::function<void(int rating, int change)> booked,
+                           std::function<void()> refused)>
+            ReportComputerMatch;
+    } record;
 
     // What the match borrows of the lobby-room screen: its wait sign and its count-down picture, and the
     // screen itself (its controls hidden under the match, the panel's pictures, the way back to it).

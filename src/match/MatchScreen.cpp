@@ -6,11 +6,15 @@
 #include "base/SettingsState.h"
 #include "mascot/QW_Zumbel.h"
 #include "match/MatchChat.h"
+#include "match/MatchCommentary.h"
 #include "match/MatchContext.h"
 #include "match/MatchControls.h"
+#include "match/MatchPlay.h"
 #include "match/MatchProtocol.h"
 #include "match/MatchState.h"
+#include "match/MoveInput.h"
 #include "match/MultiDealCycle.h"
+#include "match/MultiMatchEnd.h"
 #include "match/OnlineOpponent.h"
 #include "online/AccountState.h"
 #include "online/OnlineState.h"
@@ -57,7 +61,8 @@ MatchScreen::MatchScreen(MatchContext& ctx, const std::string& name)
       steps_(std::make_unique<MatchSteps>(ctx.app, ctx.state.MainModeMulti)),
       commentary_(std::make_unique<table::TableCommentary>(ctx.table)),
       chat_(std::make_unique<MatchChat>(*this)), protocol_(std::make_unique<MatchProtocol>(*this)),
-      deal_(std::make_unique<MultiDealCycle>(*this)), opponent_(std::make_unique<OnlineOpponent>(*this)) {
+      deal_(std::make_unique<MultiDealCycle>(*this)), opponent_(std::make_unique<OnlineOpponent>(*this)),
+      play_(std::make_unique<MatchPlay>(*this)) {
     if (ctx.table.mascotToggle.add)
         ctx.table.mascotToggle.add(controls_->ShowZumbelMultiButton);
 }
@@ -402,9 +407,9 @@ void MatchScreen::MusicMultiFunction() {
 // Cancel and the card taps stay; then the match connection is closed.
 void MatchScreen::onDetach() {
     controls_->InputTextInMatch.onEnter = nullptr;
-    controls_->MultiResult.removeClick("ClickOnWinnerMultiResult");
-    controls_->YesRequestMulti.removeClick("MatchMultiRequestResign");
-    controls_->NoRequestMulti.removeClick("MatchMultiRequestResignCancel");
+    controls_->MultiResult.removeClick(MultiMatchEnd::kResultKey);
+    controls_->YesRequestMulti.removeClick(MultiMatchEnd::kYesKey);
+    controls_->NoRequestMulti.removeClick(MultiMatchEnd::kNoKey);
     CloseMatchConnectionNow();
 }
 
@@ -412,41 +417,52 @@ void MatchScreen::CloseMatchConnectionNow() {
     protocol_->CloseMatchConnectionNow();
 }
 
-// ---- Filled in by the move input, the end of a deal and match, and the match commentary. ----
+// ---- The player's side of the match: the move input, the end of deal and match, the remarks. ----
 
-void MatchScreen::ClickOnCardMulti(int) {}
+void MatchScreen::ClickOnCardMulti(int position) {
+    if (position >= 0 && position < 52)
+        if (auto* card = ctx_.table.table.CardsImage[static_cast<std::size_t>(position)])
+            play_->input().ClickOnCardMulti(*card);
+}
 
-void MatchScreen::OkMultiFunction() {}
+void MatchScreen::OkMultiFunction() {
+    play_->input().OkMultiFunction();
+}
 
-void MatchScreen::CancelSelectMultiFunction() {}
+void MatchScreen::CancelSelectMultiFunction() {
+    play_->input().CancelSelectMultiFunction();
+}
 
-void MatchScreen::ExitFromMultiPage() {}
+void MatchScreen::ExitFromMultiPage() {
+    play_->end().ExitFromMultiPage();
+}
 
-void MatchScreen::WinnerInThisMatchMulti(int) {
-    auto& m = ctx_.state;
-    if (!online() || m.IsWinnerShowed)
-        return;
-    m.IsWinnerShowed = true;
-    m.MatchStatus = MatchStatus::No;
-    ctx_.online.ChallengeInfo = "Finished";
-    ctx_.table.table.MoveId = 0;
-    m.MainModeMulti = MatchMode::Menu;
+void MatchScreen::WinnerInThisMatchMulti(int winner) {
+    play_->end().WinnerInThisMatchMulti(winner);
 }
 
 void MatchScreen::WinnerWithZumbel(int winner) {
-    if (!online() || ctx_.state.IsRatingChanged)
-        return;
-    ctx_.state.IsRatingChanged = true;
-    ctx_.state.UpdateForRating = {0, 0};
-    WinnerInThisMatchMulti(winner);
+    play_->end().WinnerWithZumbel(winner);
 }
 
-void MatchScreen::WaitServerAndShowMultiMask() {}
+void MatchScreen::DeclareWinner(int winner) {
+    play_->end().DeclareWinner(winner);
+}
 
-void MatchScreen::AllCardsAreDropedMulti() {}
+void MatchScreen::WaitServerAndShowMultiMask() {
+    play_->end().WaitServerAndShowMultiMask();
+}
 
-void MatchScreen::CommentPlayerMoveMulti(int, int) {}
+void MatchScreen::AllCardsAreDropedMulti() {
+    play_->end().AllCardsAreDropedMulti();
+}
 
-void MatchScreen::PlayerSayTablaMulti() {}
+void MatchScreen::CommentPlayerMoveMulti(int place, int score) {
+    play_->commentary().CommentPlayerMoveMulti(place, ctx_.state.OwnMatchPlace, score);
+}
+
+void MatchScreen::PlayerSayTablaMulti() {
+    play_->commentary().PlayerSayTablaMulti();
+}
 
 } // namespace match

@@ -21,6 +21,7 @@ class MatchControls;
 class MatchChat;
 class MatchProtocol;
 class MultiDealCycle;
+class MatchPlay;
 class OnlineOpponent;
 
 // The match's delayed steps, stopped once MainModeMulti has moved on or a new deal has begun.
@@ -74,6 +75,8 @@ class MatchScreen : public base::ScreenPage {
     void ExitFromMultiPage();
     void WinnerInThisMatchMulti(int winner);
     void WinnerWithZumbel(int winner);
+    // A winner declaration: the service books a computer match, the room decides one between people.
+    void DeclareWinner(int winner);
     void WaitServerAndShowMultiMask();
     void AllCardsAreDropedMulti();
     void CommentPlayerMoveMulti(int place, int score);
@@ -96,6 +99,7 @@ class MatchScreen : public base::ScreenPage {
     MatchProtocol& protocol() { return *protocol_; }
     MultiDealCycle& deal() { return *deal_; }
     OnlineOpponent& opponent() { return *opponent_; }
+    MatchPlay& play() { return *play_; }
     MatchSteps& steps() { return *steps_; }
     // How often the match was handed over, started and given a move.
     int handOvers() const { return handOvers_; }
@@ -119,6 +123,7 @@ class MatchScreen : public base::ScreenPage {
     std::unique_ptr<MatchProtocol> protocol_;
     std::unique_ptr<MultiDealCycle> deal_;
     std::unique_ptr<OnlineOpponent> opponent_;
+    std::unique_ptr<MatchPlay> play_;
     int handOvers_ = 0;
     int starts_ = 0;
     int movesApplied_ = 0;

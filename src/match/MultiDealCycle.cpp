@@ -458,12 +458,7 @@ void MultiDealCycle::endMove() {
     carrying_ = false;
     const int mover = m.CurrentMatchPlace;
     if (t.MatchPoints[static_cast<std::size_t>(mover)] >= kTarget) {
-        if (screen_.computerMatch()) {
-            screen_.WinnerWithZumbel(mover);
-        } else {
-            screen_.WaitServerAndShowMultiMask();
-            screen_.protocol().sendWinner(mover);
-        }
+        screen_.DeclareWinner(mover);
         return;
     }
     t.NextPlayer = (t.NextPlayer + 1) % kPlayers;

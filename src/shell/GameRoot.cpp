@@ -5,6 +5,7 @@
 #include "match/MoveClock.h"
 #include "online/LobbyChoice.h"
 #include "online/LobbyPoll.h"
+#include "online/LobbyRoomClient.h"
 #include "online/ProfileScreen.h"
 #include "online/RoomsScreen.h"
 #include "online/ServiceAccess.h"
@@ -15,6 +16,7 @@
 #include "platform/ProtectedStorageFactory.h"
 #include "platform/Stage.h"
 #include "platform/StoreFolder.h"
+#include "platform/net/ServiceClient.h"
 #include "shell/AdPacing.h"
 #include "shell/FigureLoader.h"
 #include "shell/ForwardingAdProvider.h"
@@ -179,6 +181,7 @@ void GameRoot::buildContexts() {
                         .StartAnimation;
         },
         .table = *tableContext_,
+        .record = matchRecord(),
         .lobbyRoom =
             {.WaitRequest =
                  [this] { return &screens_->pageAs<online::RoomsScreen>(ScreenId::ScreenRooms).WaitRequest; },
@@ -195,6 +198,57 @@ void GameRoot::buildContexts() {
             return &screens_->pageAs<match::MatchScreen>(ScreenId::ScreenMulti);
         },
     });
+}
+
+// The player record's keys the match result changes, the lobby's "Rating" and the service's booking of a
+// computer match.
+match::MatchContext::Record GameRoot::matchRecord() {
+    auto profileInt = [this](const char* key, int fallback) {
+        const auto& data = account.PlayerObject.data;
+        const auto p = data.find("Profile");
+        if (p == data.end() || !p->is_object())
+            return fallback;
+        const auto v = p->find(key);
+        return v != p->end() && v->is_number() ? static_cast<int>(v->get<double>()) : fallback;
+    };
+    auto setProfile = [this](const char* key, int value) {
+        auto& data = account.PlayerObject.data;
+        if (!data.is_object())
+            data = nlohmann::json::object();
+        if (!data["Profile"].is_object())
+            data["Profile"] = nlohmann::json::object();
+        data["Profile"][key] = value;
+    };
+    auto rooms = [this]() -> online::LobbyRoomClient& {
+        return screens_->pageAs<online::RoomsScreen>(ScreenId::ScreenRooms).lobby();
+    };
+    return {
+        .UserId =
+            [this] {
+                const auto& data = account.PlayerObject.data;
+                const auto p = data.find("Profile");
+                if (p != data.end() && p->is_object())
+                    if (const auto id = p->find("UserId"); id != p->end() && id->is_string())
+                        return id->get<std::string>();
+                return std::string();
+            },
+        .Rating = [profileInt] { return profileInt("Rating", 1000); },
+        .setRating = [setProfile](int rating) { setProfile("Rating", rating); },
+        .addWon = [profileInt, setProfile] { setProfile("Won", profileInt("Won", 0) + 1); },
+        .addLost = [profileInt, setProfile] { setProfile("Lost", profileInt("Lost", 0) + 1); },
+        .SendRating = [rooms,
+                       profileInt] { rooms().send("Rating", std::to_string(profileInt("Rating", 1000))); },
+        .ReportComputerMatch =
+            [this](int opponent, int outcome, std::function<void(int, int)> booked,
+                   std::function<void()> refused) {
+                serviceAccess_->PlayerClient().reportComputerMatch(
+                    opponent, outcome, std::move(booked),
+                    [refused = std::move(refused)](const platform::net::ServiceError&) {
+                        if (refused)
+                            refused();
+                    });
+            },
+    };
 }
 
 void GameRoot::buildSharedControls() {

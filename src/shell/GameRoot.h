@@ -153,6 +153,7 @@ class GameRoot : public base::ScreenHost {
 
   private:
     void buildContexts();
+    match::MatchContext::Record matchRecord();
     void buildSharedControls();
     void installScreens();
     // A shell screen, which knows its own id and sees the whole GameRoot.

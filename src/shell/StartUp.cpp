@@ -17,6 +17,7 @@
 #include "shell/HelpTexts.h"
 #include "shell/QuitFlow.h"
 #include "table/Card.h"
+#include "table/rules/RatingRules.h"
 
 namespace shell {
 
@@ -299,7 +300,8 @@ void StartUp::setOnlineOpponents() {
     o.ZumbelOnlineNames = {"Zumbel Clown",  "Zumbel Indian",   "Zumbel Cowboy", "Zumbel Singer",
                            "Zumbel Pirate", "Zumbel Handyman", "Zumbel Sailor", "Zumbel Fireman",
                            "Zumbel King",   "Zumbel Genius"};
-    o.ZumbelRating = {900, 950, 1000, 1050, 1100, 1150, 1200, 1250, 1300, 1400};
+    for (std::size_t i = 0; i < o.ZumbelRating.size(); ++i)
+        o.ZumbelRating[i] = rules::RatingRules::computerRating(static_cast<int>(i));
     o.ZumbelPartsOnline = {{{2, 10, 33, 6, 85, 2, 3, 5, 2, 2, 25, 50},
                             {3, 2, 2, 3, 12, 2, 2, 2, 2, 2, 12, 66},
                             {2, 2, 2, 2, 24, 2, 2, 6, 6, 8, 26, 55},

@@ -110,8 +110,11 @@ TEST_F(LocalDeal, TheFirstDealRunsThroughItsPassesToItsLastCard) {
     EXPECT_EQ(moves, 24);
     EXPECT_FALSE(c.CardDeckOnly.visible());
     EXPECT_EQ(c.CardsInSpil.currentFrame(), 1);
-    // Every card has been played: none in a hand or the stock, and the points of the taken cards are
-    // each side's deal points.
+    // The end of the deal: the leftovers go to the last capturer and the most-cards bonus follows; with
+    // the deal result shown, every card is taken and each side's deal points are those of its cards,
+    // with the bonus.
+    advanceUntil([&] { return c.MultiResult.currentFrame() == 38; }, 5000);
+    EXPECT_EQ(c.MultiResult.currentFrame(), 38);
     std::array<int, 2> points{};
     for (int p = 0; p < 52; ++p) {
         const auto mode = card(p).Mode;
@@ -119,9 +122,10 @@ TEST_F(LocalDeal, TheFirstDealRunsThroughItsPassesToItsLastCard) {
         if (rules::isTakenMode(mode))
             points[static_cast<std::size_t>(rules::seatOf(mode))] += rules::Card::points(card(p).Id);
     }
-    EXPECT_EQ(t().GamePoints[0], points[0]);
-    EXPECT_EQ(t().GamePoints[1], points[1]);
-    EXPECT_EQ(t().MatchPoints[0], points[0] + t().TablePoints[0]);
+    const auto bonus = [&](int place) { return t().WhoTakesMaxCards == place ? 3 : 0; };
+    EXPECT_EQ(t().GamePoints[0], points[0] + bonus(0));
+    EXPECT_EQ(t().GamePoints[1], points[1] + bonus(1));
+    EXPECT_EQ(t().MatchPoints[0], t().GamePoints[0] + t().TablePoints[0]);
 }
 
 TEST_F(LocalDeal, AHandOverOutsideTheOnlinePartChangesNothing) {

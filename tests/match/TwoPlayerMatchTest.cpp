@@ -213,7 +213,9 @@ TEST_F(TwoPlayerMatch, BothStartTheMatchChatAndLeaveByTheirOwnGuard) {
     EXPECT_GT(screen(b()).controls().ChatInMatchUnreaded.currentFrame(), 1);
     apps().shot(a(), "match-start");
 
-    // Anna never moves: Boris's own guard takes him back to the room a minute later, and the room tells Anna.
+    // Anna never moves, not even by her clock (held, as if her app had stopped ticking): Boris's own guard
+    // takes him back to the room a minute later, and the room tells Anna.
+    multi(a()).ClockMode = match::ClockMode::Pause;
     advanceLive(armed + 59000 - b().loop().now());
     EXPECT_TRUE(running(b()));
     advanceLive(2000);

@@ -19,6 +19,8 @@ inline constexpr const char* kLoad = "load";
 inline constexpr const char* kLoadMyPlayer = "loadMyPlayer";
 inline constexpr const char* kSave = "save";
 inline constexpr const char* kListRooms = "listRooms";
+// The result of a match against one of the computer opponents, booked on the player's own standing.
+inline constexpr const char* kReportComputerMatch = "reportComputerMatch";
 // The first request on a room connection (carries the session token).
 inline constexpr const char* kCreateJoinRoom = "createJoinRoom";
 inline constexpr const char* kJoinRoom = "joinRoom";

@@ -198,6 +198,24 @@ void ServiceClient::save(const DatabaseObject& object, std::function<void()> onS
         std::move(onError));
 }
 
+void ServiceClient::reportComputerMatch(int opponent, int outcome, RatingFn onSuccess, ErrorFn onError) {
+    call(
+        proto::kReportComputerMatch, {{"opponent", opponent}, {"outcome", outcome}},
+        [onSuccess = std::move(onSuccess), onError](nlohmann::json b) {
+            const auto rating = b.find("rating");
+            const auto change = b.find("change");
+            if (rating == b.end() || change == b.end() || !rating->is_number_integer() ||
+                !change->is_number_integer()) {
+                if (onError)
+                    onError(ServiceError{proto::error::kProtocol, "the answer holds no rating"});
+                return;
+            }
+            if (onSuccess)
+                onSuccess(rating->get<int>(), change->get<int>());
+        },
+        std::move(onError));
+}
+
 void ServiceClient::listRooms(const std::string& type, const TextMap& criteria, int limit, int offset,
                               RoomsFn onSuccess, ErrorFn onError) {
     call(

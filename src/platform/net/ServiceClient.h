@@ -71,6 +71,12 @@ class ServiceClient {
     // Not awaited by the game; the callbacks are optional.
     void save(const DatabaseObject& object, std::function<void()> onSuccess = {}, ErrorFn onError = {});
 
+    // The result of a match against computer opponent `opponent` (0-9): outcome 1 won, -1 lost, 0 a draw.
+    // The service books the change by its own rule and answers the new rating and the change; a win too
+    // soon after the last booked match is refused (RateLimited) and books nothing.
+    using RatingFn = std::function<void(int rating, int change)>;
+    void reportComputerMatch(int opponent, int outcome, RatingFn onSuccess, ErrorFn onError);
+
     // Rooms.
     void listRooms(const std::string& type, const TextMap& criteria, int limit, int offset, RoomsFn onSuccess,
                    ErrorFn onError);
