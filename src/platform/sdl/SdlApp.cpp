@@ -1,4 +1,5 @@
 #include "platform/sdl/SdlApp.h"
+#include "platform/sdl/SoftwareRasteriser.h"
 
 #include <SDL.h>
 
@@ -26,6 +27,20 @@ int driverIndex(const char* name) {
             return i;
     }
     return -1;
+}
+
+// Whether this renderer draws through OpenGL (or GLES) on a rasteriser that runs on the CPU. It asks the
+// renderer's own context, which SDL leaves current after making the renderer.
+bool drawsThroughSoftwareGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
+        std::strncmp(info.name, "opengl", 6) != 0 || !SDL_GL_GetCurrentContext())
+        return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name && isSoftwareRasteriser(reinterpret_cast<const char*>(name));
 }
 
 } // namespace
@@ -92,6 +107,15 @@ void SdlApp::createRenderer() {
     if (!renderer_)
         renderer_ = SDL_CreateRenderer(
             window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    // An "accelerated" renderer on a desktop without a GPU driver is a GL rasteriser on the CPU: it
+    // costs several times the CPU and memory of SDL's software renderer for the same picture, so that
+    // one takes over, with its window surface a plain one for the same reason. The loop paces itself,
+    // so losing the renderer's vsync costs nothing.
+    if (!(wanted && *wanted) && drawsThroughSoftwareGl(renderer_)) {
+        SDL_DestroyRenderer(renderer_);
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = SDL_CreateRenderer(window_, driverIndex("software"), SDL_RENDERER_SOFTWARE);
+    }
     if (!renderer_)
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     // Without a display there is no refresh to wait for, whatever the renderer claims.
