@@ -93,8 +93,9 @@ void SdlApp::createRenderer() {
     // The app never calls the graphics API itself, so SDL may batch its draw calls even when a driver is
     // named (naming one turns batching off by default).
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    // The offscreen video driver has no GPU behind it: an accelerated renderer there is a software GL
-    // rasteriser, many times slower than SDL's own software renderer. A driver named by the user wins.
+    // The offscreen video driver, and a machine with no GPU device at all, have no GPU behind them: an
+    // accelerated renderer there is a software GL rasteriser, many times slower than SDL's own software
+    // renderer, and loading it alone keeps tens of megabytes resident. A driver named by the user wins.
     // For the same reason the software renderer's window surface there must be a plain one, not a
     // texture that SDL would draw through that rasteriser on every present.
     const char* video = SDL_GetCurrentVideoDriver();
@@ -102,7 +103,10 @@ void SdlApp::createRenderer() {
     if (offscreen)
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    if (offscreen && !(wanted && *wanted))
+    const bool named = wanted && *wanted;
+    if (!named && !offscreen && !hasGpuDevice())
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!named && (offscreen || !hasGpuDevice()))
         renderer_ = SDL_CreateRenderer(window_, driverIndex("software"), SDL_RENDERER_SOFTWARE);
     if (!renderer_)
         renderer_ = SDL_CreateRenderer(
@@ -111,7 +115,7 @@ void SdlApp::createRenderer() {
     // costs several times the CPU and memory of SDL's software renderer for the same picture, so that
     // one takes over, with its window surface a plain one for the same reason. The loop paces itself,
     // so losing the renderer's vsync costs nothing.
-    if (!(wanted && *wanted) && drawsThroughSoftwareGl(renderer_)) {
+    if (!named && drawsThroughSoftwareGl(renderer_)) {
         SDL_DestroyRenderer(renderer_);
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer_ = SDL_CreateRenderer(window_, driverIndex("software"), SDL_RENDERER_SOFTWARE);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <filesystem>
+#include <system_error>
 
 namespace platform::sdl {
 
@@ -22,6 +24,22 @@ bool isSoftwareRasteriser(std::string_view glRenderer) {
                                                             "swiftshader", "swrast"};
     return std::any_of(kNames.begin(), kNames.end(),
                        [&](std::string_view name) { return containsIgnoringCase(glRenderer, name); });
+}
+
+bool hasGpuDevice(const std::string& deviceDir) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const auto startsWith = [](const fs::path& p, std::string_view prefix) {
+        return p.filename().string().rfind(prefix, 0) == 0;
+    };
+    for (fs::directory_iterator it(fs::path(deviceDir) / "dri", ec), end; !ec && it != end; it.increment(ec))
+        if (startsWith(it->path(), "card") || startsWith(it->path(), "renderD"))
+            return true;
+    ec.clear();
+    for (fs::directory_iterator it(deviceDir, ec), end; !ec && it != end; it.increment(ec))
+        if (startsWith(it->path(), "nvidia"))
+            return true;
+    return false;
 }
 
 } // namespace platform::sdl
