@@ -5,6 +5,7 @@
 #include "platform/Clip.h"
 #include "platform/Container.h"
 #include "platform/TextField.h"
+#include "table/PanelTexts.h"
 
 namespace match {
 
@@ -74,6 +75,24 @@ MatchControls::MatchControls(base::ScreenHost& host, platform::Container& s)
     okWord.setPosition(13, 5.5);
     okWord.setMouseEnabled(false);
     host.addCaption(okWord);
+    // The words lie on the panel's dark band, below the top centre where the mascot stands.
+    MultiResultTexts = std::make_unique<table::PanelTexts>(
+        host, MultiResult,
+        std::vector<table::PanelTexts::Placed>{
+            {"ResultTitleDraw", 220, 172}, {"ResultTitleWon", 220, 172}, {"ResultTitleLost", 220, 172}},
+        std::vector<table::PanelTexts::Placed>{{"ResultTapToContinue", 250, 320}},
+        &MatchControls::ResultKind);
+    MultiResultTexts->Follow();
+}
+
+MatchControls::~MatchControls() = default;
+
+int MatchControls::ResultKind(int frame) {
+    return frame >= 1 && frame <= 18 ? (frame - 1) % 3 : -1;
+}
+
+void MatchControls::FollowResult() {
+    MultiResultTexts->Follow();
 }
 
 std::vector<platform::DisplayObject*> MatchControls::all() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 namespace base {
@@ -11,6 +12,9 @@ class Container;
 class DisplayObject;
 class TextField;
 } // namespace platform
+namespace table {
+class PanelTexts;
+}
 
 namespace match {
 
@@ -20,6 +24,7 @@ namespace match {
 class MatchControls {
   public:
     MatchControls(base::ScreenHost& host, platform::Container& screen);
+    ~MatchControls();
 
     platform::Clip& ScreenMultiBack; // frame BackgroundId - 1
     platform::Clip& CardDeckOnly;    // the stock's picture: a card back
@@ -38,6 +43,8 @@ class MatchControls {
     platform::Clip& ShowZumbelMultiButton;
     platform::Clip& CancelMultiButton;
     platform::Clip& MultiResult; // 39 at the match start, 37 + deal at a deal's set-up
+    // The result panel's words in the current language; they follow its frame (FollowResult).
+    std::unique_ptr<table::PanelTexts> MultiResultTexts;
     platform::Clip& ExitMultiButton;
     platform::Clip& RoomMask;
     platform::Clip& TotalMaskPicture;
@@ -57,6 +64,11 @@ class MatchControls {
     std::vector<platform::DisplayObject*> all();
     // The five controls of the chat panel.
     std::vector<platform::DisplayObject*> chatPanel();
+    // Shows the result panel's words for the frame it shows now.
+    void FollowResult();
+    // The result panel's frames 1-18, three per table background: 0 a draw, 1 won, 2 lost; the deal and
+    // start badges carry no words.
+    static int ResultKind(int frame);
 
     static constexpr int kClockIdle = 10;
     static constexpr int kOkIdle = 31;

@@ -86,6 +86,7 @@ MatchPlay::MatchPlay(MatchScreen& s) {
             .BackMultiFunction = [&s] { s.BackMultiFunction(); },
             .RemoveListenersScreenMulti = [&s] { s.Detach(); },
             .Say = [&s](const std::string& label) { s.say(label); },
+            .ResultShown = [&s] { s.controls().FollowResult(); },
         });
     clock_ = std::make_unique<TurnClock>(ctx, *input_,
                                          TurnClock::Calls{

@@ -301,6 +301,7 @@ void MatchScreen::StartMultiMatch() {
                 counter->setVisible(true);
             }
     c.MultiResult.gotoAndStop(MatchControls::kResultStart);
+    c.FollowResult();
     c.MultiResult.setVisible(true);
     place(c.MultiResult);
     c.PlayerPlus3.gotoAndStop(1);

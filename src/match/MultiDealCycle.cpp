@@ -91,6 +91,7 @@ void MultiDealCycle::SetDataForNewGameMulti() {
     screen_.steps().NewGeneration();
     carrying_ = false;
     c.MultiResult.gotoAndStop(kResultDealFrame + m.NumberOfDeals);
+    c.FollowResult();
     t.GamePoints = {};
     t.TablePoints = {};
     for (std::size_t side = 0; side < 2; ++side) {

@@ -226,6 +226,8 @@ void MultiMatchEnd::ShowGameResultsMulti() {
     auto* result = control("MultiResult");
     frame(result, kDealResultFrame + ctx_.state.NumberOfDeals);
     show(result, true);
+    if (screen_.ResultShown)
+        screen_.ResultShown();
     if (auto* plus = control("PlayerPlus3"))
         plus->bringToFront();
     const int who = t.WhoTakesMaxCards;
@@ -378,6 +380,8 @@ void MultiMatchEnd::WinnerInThisMatchMulti(int place) {
     else if (place >= 0)
         frame(result, 3 + 3 * (b - 2));
     show(result, true);
+    if (screen_.ResultShown)
+        screen_.ResultShown();
     if (result)
         result->addClick(kResultKey, [this] { ClickOnWinnerMultiResult(); });
     show(control("RoomMask"), false);

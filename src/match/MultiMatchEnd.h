@@ -49,6 +49,8 @@ class MultiMatchEnd {
         std::function<void()> RemoveListenersScreenMulti;
         // One labelled remark of the computer figure.
         std::function<void(const std::string&)> Say;
+        // The result panel's frame changed: its words follow it.
+        std::function<void()> ResultShown;
     };
 
     MultiMatchEnd(MatchContext& ctx, MatchCommentary& commentary, Screen screen);

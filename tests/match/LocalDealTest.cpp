@@ -13,6 +13,7 @@
 #include "shell/GameRoot.h"
 #include "shell/ScreenSwitcher.h"
 #include "table/Card.h"
+#include "table/PanelTexts.h"
 #include "table/rules/Card.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +154,26 @@ TEST_F(LocalDeal, TheDealerMarkerLeavesTheButtonsClear) {
             EXPECT_FALSE(overlap(marker, b->boundsIn(stage))) << "frame " << frame << " over " << b->name();
         for (const auto& p : pictures)
             EXPECT_FALSE(overlap(marker, p)) << "frame " << frame << " over a picture at y " << p.y;
+    }
+}
+
+// The result panel says in words what its colour shows: a win, a loss or a draw, with the tap hint.
+TEST_F(LocalDeal, TheResultPanelCarriesItsWords) {
+    const std::pair<int, int> cases[] = {{0, 1}, {1, 2}, {-1, 0}}; // winner place, title kind
+    for (const auto& [winner, kind] : cases) {
+        if (winner != 0) {
+            app_.reset();
+            SetUp();
+        }
+        screen().GoToMultiPageNow();
+        advanceUntil([&] { return multi().MatchStatus == match::MatchStatus::Yes; }, 5000);
+        auto& texts = *screen().controls().MultiResultTexts;
+        EXPECT_EQ(texts.shownTitle(), nullptr) << "the start badge has no title";
+        screen().WinnerInThisMatchMulti(winner);
+        ASSERT_TRUE(screen().controls().MultiResult.visible());
+        EXPECT_EQ(texts.shownTitle(), texts.titles()[static_cast<std::size_t>(kind)]) << "winner " << winner;
+        for (const auto* label : texts.labels())
+            EXPECT_TRUE(label->visible());
     }
 }
 

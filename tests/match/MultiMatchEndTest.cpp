@@ -37,6 +37,7 @@ class MultiMatchEndTest : public matchtest::MatchPieces {
                     },
                 .RemoveListenersScreenMulti = [this] { ++detaches; },
                 .Say = [this](const std::string& l) { said.push_back(l); },
+                .ResultShown = {},
             });
         auto& r = ctx().record;
         r.UserId = [] { return std::string("Anna"); };

@@ -206,7 +206,8 @@ TEST_F(OnlineMatch, AResignGivesTheMatchToTheOtherOnBoth) {
 TEST_F(OnlineMatch, TheFifthTimeUpForfeitsTheMatch) {
     startMatch();
     // Anna never taps: her first four time-ups play her first card, the fifth loses the match.
-    for (double t = 0; t < 400000 && !multi(b()).IsWinnerShowed; t += 20) {
+    // The room tells both; Anna's copy of the news may come a step after Boris's.
+    for (double t = 0; t < 400000 && !(multi(a()).IsWinnerShowed && multi(b()).IsWinnerShowed); t += 20) {
         playIfDue(b());
         step();
     }

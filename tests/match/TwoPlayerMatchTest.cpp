@@ -246,6 +246,11 @@ TEST_F(TwoPlayerMatch, MovesKeepBothTablesEqualThroughATablaAndTheNextPass) {
     }
     ASSERT_TRUE(apps().waitFor([&] { return table(a()).MoveId == 16 && table(b()).MoveId == 16; }));
     ASSERT_TRUE(waitTurn(a()));
+    // Boris's copy of the deal may still be landing on a loaded machine: wait until he waits for Anna.
+    ASSERT_TRUE(apps().waitFor([&] {
+        return table(b()).OwnCards == table(a()).OwnCards &&
+               multi(b()).MainModeMulti == match::MatchMode::Robot;
+    }));
     EXPECT_EQ(table(a()).OwnCards[0], (std::vector<int>{16, 17, 18, 19, 20, 21}));
     expectSameTables();
     apps().shot(a(), "match-second-pass");
