@@ -384,7 +384,7 @@ void MultiMatchEnd::WinnerInThisMatchMulti(int place) {
         screen_.ResultShown();
     if (result)
         result->addClick(kResultKey, [this] { ClickOnWinnerMultiResult(); });
-    show(control("RoomMask"), false);
+    hideWaitMask();
 }
 
 void MultiMatchEnd::clearTable() {
@@ -461,12 +461,21 @@ void MultiMatchEnd::WaitServerAndShowMultiMask() {
     if (!multi() || !shown())
         return;
     show(control("RoomMask"), true);
-    if (auto* sign = ctx_.lobbyRoom.WaitRequest ? ctx_.lobbyRoom.WaitRequest() : nullptr)
-        sign->setVisible(true);
+    show(waitSign(), true);
     ctx_.app.Delay(kWaitMaskMs, [this] {
         if (multi() && shown())
-            show(control("RoomMask"), false);
+            hideWaitMask();
     });
+}
+
+platform::Clip* MultiMatchEnd::waitSign() const {
+    return ctx_.lobbyRoom.WaitRequest ? ctx_.lobbyRoom.WaitRequest() : nullptr;
+}
+
+void MultiMatchEnd::hideWaitMask() {
+    // The sign is the lobby room's; left shown, it would still turn there after the return.
+    show(control("RoomMask"), false);
+    show(waitSign(), false);
 }
 
 void MultiMatchEnd::ExitFromMultiPage() {

@@ -78,6 +78,8 @@ class MultiMatchEnd {
 
   private:
     platform::Clip* control(const std::string& name) const;
+    platform::Clip* waitSign() const;
+    void hideWaitMask();
     bool running() const;
     bool shown() const;
     bool multi() const;

@@ -194,7 +194,13 @@ TEST_F(OnlineMatch, AResignGivesTheMatchToTheOtherOnBoth) {
     EXPECT_TRUE(screen(a()).controls().YesRequestMulti.visible());
     screen(a()).controls().YesRequestMulti.runClickHandlers();
     EXPECT_TRUE(screen(a()).controls().RoomMask.visible());
+    auto* sign = a().root().matchContext().lobbyRoom.WaitRequest();
+    ASSERT_NE(sign, nullptr);
+    EXPECT_TRUE(sign->visible());
     ASSERT_TRUE(playOut());
+    // The result takes the wait mask and its sign away, so the sign is not left turning in the lobby room.
+    EXPECT_FALSE(screen(a()).controls().RoomMask.visible());
+    EXPECT_FALSE(sign->visible());
     for (auto* x : {&a(), &b()})
         EXPECT_TRUE(chatSays(*x, "The winner is: Boris!"));
     EXPECT_TRUE(chatSays(a(), "Your rating has been decreased by 1 points."));
