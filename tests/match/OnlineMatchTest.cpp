@@ -1,4 +1,4 @@
-#include "../online/LobbyRoomApp.h"
+#include "MatchApps.h"
 
 #include "match/MatchControls.h"
 #include "match/MatchScreen.h"
@@ -30,35 +30,11 @@ std::array<std::string, 2> fixedDecks() {
 
 // Anna and Boris in lobby room 2 play a match through the service on fixed decks, each tapping as a
 // player would: a hand card, a table card of the same value when there is one, then OK.
-class OnlineMatch : public LobbyRoomApps {
+class OnlineMatch : public MatchApps {
   protected:
+    OnlineMatch() : MatchApps(2, false) {}
     void adjust(service::ServiceSettings& s) override { s.deckSource = fixedDecks; }
-    void SetUp() override {
-        LobbyRoomApps::SetUp();
-        a_ = &player("Anna", 2);
-        b_ = &player("Boris", 2);
-        ASSERT_TRUE(waitIcon(a(), "Boris", "Status1"));
-        ASSERT_TRUE(waitIcon(b(), "Anna", "Status1"));
-        for (auto* x : {a_, b_})
-            x->root().settings.ShowHandId = 2; // fast play: animation steps of 1 ms
-    }
-    harness::GameApp& a() { return *a_; }
-    harness::GameApp& b() { return *b_; }
-    match::MatchScreen& screen(harness::GameApp& x) {
-        return x.root().screens().pageAs<match::MatchScreen>(shell::ScreenId::ScreenMulti);
-    }
-    match::MatchState& multi(harness::GameApp& x) { return x.root().multi; }
-    bool running(harness::GameApp& x) { return multi(x).MatchStatus == match::MatchStatus::Yes; }
-
-    // Anna challenges, Boris accepts, and both wait for the end of the count-down.
-    void startMatch() {
-        tapUser(a(), "Boris");
-        ASSERT_TRUE(apps().waitFor([&] {
-            return !state(a()).ChallengeInfo.empty() && state(b()).ChallengeInfo == state(a()).ChallengeInfo;
-        }));
-        ASSERT_TRUE(b().harness().tap("YesRequest"));
-        ASSERT_TRUE(apps().waitFor([&] { return running(a()) && running(b()); }, 20000));
-    }
+    void startMatch() { challengeAndStart(20000); }
     // One own move when it is the app's turn: the first card in hand, with a table card of its value.
     bool playIfDue(harness::GameApp& x) {
         auto& m = multi(x);
@@ -123,10 +99,6 @@ class OnlineMatch : public LobbyRoomApps {
     }
 
     std::vector<std::string> moves_;
-
-  private:
-    harness::GameApp* a_ = nullptr;
-    harness::GameApp* b_ = nullptr;
 };
 
 TEST_F(OnlineMatch, AWholeMatchThroughBothDealsEndsAlikeOnBoth) {

@@ -1,4 +1,4 @@
-#include "../online/LobbyRoomApp.h"
+#include "MatchApps.h"
 
 #include "match/MatchControls.h"
 #include "match/MatchScreen.h"
@@ -51,43 +51,23 @@ std::array<std::string, 2> fixedDecks() {
 
 // Anna challenges Boris in lobby room 3 and he accepts: both apps play the match through the real match
 // room, with fast play so every animation step takes a millisecond.
-class TwoPlayerMatch : public LobbyRoomApps {
+class TwoPlayerMatch : public MatchApps {
   protected:
+    TwoPlayerMatch() : MatchApps(3, true) {}
     void adjust(service::ServiceSettings& s) override {
         s.deckSource = [] { return fixedDecks(); };
     }
-    void SetUp() override {
-        LobbyRoomApps::SetUp();
-        a_ = &player("Anna", 3, true);
-        b_ = &player("Boris", 3);
-        for (auto* x : {a_, b_})
-            x->root().settings.ShowHandId = 2;
-        ASSERT_TRUE(waitIcon(a(), "Boris", "Status1"));
-        ASSERT_TRUE(waitIcon(b(), "Anna", "Status1"));
-    }
-    harness::GameApp& a() { return *a_; }
-    harness::GameApp& b() { return *b_; }
-    match::MatchScreen& screen(harness::GameApp& x) {
-        return x.root().screens().pageAs<match::MatchScreen>(shell::ScreenId::ScreenMulti);
-    }
-    match::MatchState& multi(harness::GameApp& x) { return x.root().multi; }
-    table::TableState& table(harness::GameApp& x) { return x.root().table; }
     bool matchChatHas(harness::GameApp& x, const std::string& part) {
         for (const auto& line : multi(x).MatchHtmlTextArray)
             if (line.find(part) != std::string::npos)
                 return true;
         return false;
     }
-    bool running(harness::GameApp& x) { return multi(x).MatchStatus == match::MatchStatus::Yes; }
-
     // A challenge accepted, up to the first turn: Anna (place 0) to move, Boris waiting.
     void startMatch() {
-        tapUser(a(), "Boris");
-        ASSERT_TRUE(apps().waitFor([&] {
-            return !state(a()).ChallengeInfo.empty() && state(b()).ChallengeInfo == state(a()).ChallengeInfo;
-        }));
-        ASSERT_TRUE(b().harness().tap("YesRequest"));
-        ASSERT_TRUE(apps().waitFor([&] { return running(a()) && running(b()); }, 15000));
+        challengeAndStart(15000);
+        if (HasFatalFailure())
+            return;
         // Boris's "Play" echo makes his turn the opponent's and arms his own guard; its time on his clock.
         borisPlayEchoAt_ = -1;
         ASSERT_TRUE(apps().waitFor(
@@ -171,10 +151,6 @@ class TwoPlayerMatch : public LobbyRoomApps {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
-
-  private:
-    harness::GameApp* a_ = nullptr;
-    harness::GameApp* b_ = nullptr;
 };
 
 TEST_F(TwoPlayerMatch, BothStartTheMatchChatAndLeaveByTheirOwnGuard) {

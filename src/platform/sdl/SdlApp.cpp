@@ -100,13 +100,12 @@ void SdlApp::createRenderer() {
     // texture that SDL would draw through that rasteriser on every present.
     const char* video = SDL_GetCurrentVideoDriver();
     const bool offscreen = video && std::strcmp(video, "offscreen") == 0;
-    if (offscreen)
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     const bool named = wanted && *wanted;
-    if (!named && !offscreen && !hasGpuDevice())
+    const bool noGpu = !named && !offscreen && !hasGpuDevice();
+    if (offscreen || noGpu)
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (!named && (offscreen || !hasGpuDevice()))
+    if (!named && (offscreen || noGpu))
         renderer_ = SDL_CreateRenderer(window_, driverIndex("software"), SDL_RENDERER_SOFTWARE);
     if (!renderer_)
         renderer_ = SDL_CreateRenderer(
