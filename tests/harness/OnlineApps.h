@@ -27,11 +27,18 @@ class OnlineApps {
     TestService& service() { return service_; }
     bool inProcess() const { return service_.inProcess(); }
 
+    // How long a wait for the service may take in real time before it counts as failed: generous, since a
+    // loaded machine running the sanitizer build answers in seconds what an idle one answers at once, and
+    // a wait that succeeds returns as soon as its condition holds.
+    static constexpr int kPatienceMs = 30000;
+
     // Moves every app's clock on by 1 ms at a time, taking answers in as they arrive, until pred holds
     // (true) or realTimeoutMs of real time passed (false).
-    bool waitFor(const std::function<bool()>& pred, int realTimeoutMs = 8000);
+    bool waitFor(const std::function<bool()>& pred, int realTimeoutMs = kPatienceMs);
     // Moves every app's clock on by ms, in steps of stepMs, taking answers in between.
     void advance(double ms, double stepMs = 10);
+    // Takes in what has arrived for every app, without moving the clocks.
+    void pump() { pumpAll(0); }
     // With VORLIK_SHOT_DIR set and a renderer, saves the app's frame there as <name>.png.
     void shot(GameApp& app, const std::string& name);
 

@@ -8,9 +8,7 @@
 #include "table/rules/Card.h"
 
 #include <algorithm>
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -34,7 +32,7 @@ class OnlineMatch : public MatchApps {
   protected:
     OnlineMatch() : MatchApps(2, false) {}
     void adjust(service::ServiceSettings& s) override { s.deckSource = fixedDecks; }
-    void startMatch() { challengeAndStart(20000); }
+    void startMatch() { challengeAndStart(); }
     // One own move when it is the app's turn: the first card in hand, with a table card of its value.
     bool playIfDue(harness::GameApp& x) {
         auto& m = multi(x);
@@ -92,11 +90,8 @@ class OnlineMatch : public MatchApps {
         return x.root().account.PlayerObject.data["Profile"].value("Rating", -1);
     }
 
-    // 20 ms of the apps' clocks, with a pause of real time so the room's echoes keep up with them.
-    void step() {
-        apps().advance(20, 5);
-        std::this_thread::sleep_for(std::chrono::microseconds(400));
-    }
+    // 20 ms of the apps' clocks, or less while a message is on its way.
+    void step() { live(20); }
 
     std::vector<std::string> moves_;
 };
@@ -199,7 +194,7 @@ TEST_F(OnlineMatch, WhenTheOpponentsAppClosesTheOneWhoStaysWinsByTheService) {
     startMatch();
     apps().advance(3000, 5);
     b().restart();
-    ASSERT_TRUE(apps().waitFor([&] { return multi(a()).IsWinnerShowed; }, 15000));
+    ASSERT_TRUE(apps().waitFor([&] { return multi(a()).IsWinnerShowed; }));
     EXPECT_TRUE(chatSays(a(), "The winner is: Anna!"));
     EXPECT_TRUE(chatSays(a(), "Your rating has been increased by 1 points."));
     EXPECT_EQ(rating(a()), 1001);

@@ -14,10 +14,8 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <numeric>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -65,25 +63,33 @@ class TwoPlayerMatch : public MatchApps {
     }
     // A challenge accepted, up to the first turn: Anna (place 0) to move, Boris waiting.
     void startMatch() {
-        challengeAndStart(15000);
+        challengeAndStart();
         if (HasFatalFailure())
             return;
         // Boris's "Play" echo makes his turn the opponent's and arms his own guard; its time on his clock.
         borisPlayEchoAt_ = -1;
-        ASSERT_TRUE(apps().waitFor(
-            [&] {
-                if (borisPlayEchoAt_ < 0 && multi(b()).MainModeMulti == match::MatchMode::Robot)
-                    borisPlayEchoAt_ = b().loop().now();
-                return borisPlayEchoAt_ >= 0 && multi(a()).MainModeMulti == match::MatchMode::WaitForClick;
-            },
-            15000));
+        ASSERT_TRUE(apps().waitFor([&] {
+            if (borisPlayEchoAt_ < 0 && multi(b()).MainModeMulti == match::MatchMode::Robot)
+                borisPlayEchoAt_ = b().loop().now();
+            return borisPlayEchoAt_ >= 0 && multi(a()).MainModeMulti == match::MatchMode::WaitForClick;
+        }));
     }
     double borisPlayEchoAt_ = -1;
     bool waitTurn(harness::GameApp& x) {
-        return apps().waitFor(
-                   [&] { return multi(x).MainModeMulti == match::MatchMode::WaitForClick || !running(x); },
-                   15000) &&
-               running(x);
+        return apps().waitFor([&] {
+            return multi(x).MainModeMulti == match::MatchMode::WaitForClick || !running(x);
+        }) && running(x);
+    }
+    // The copy has carried out every move it heard of and stands at the next turn, its own (waiting for a
+    // click) or the opponent's, or its match is over. The two copies deal and land each pass on their own
+    // clocks, so only here do both hold the same table.
+    bool atTurn(harness::GameApp& x) {
+        if (!running(x))
+            return true;
+        if (screen(x).deal().carrying())
+            return false;
+        const bool own = table(x).NextPlayer == multi(x).OwnMatchPlace;
+        return multi(x).MainModeMulti == (own ? match::MatchMode::WaitForClick : match::MatchMode::Robot);
     }
     // Both apps hold the same table, hands and scores.
     void expectSameTables() {
@@ -127,29 +133,19 @@ class TwoPlayerMatch : public MatchApps {
         state(x).MatchConnection->send("Command", std::string("Move"), m.OwnMatchPlace, t.MoveId, slot,
                                        capture, std::string("MOveOk"));
     }
-    // The next mover plays and both apps carry the move out.
+    // The next mover plays and both apps carry the move out, up to the turn after it (after a pass's last
+    // move: the next pass dealt).
     void oneMove(const std::string& forced = "-") {
         auto& mover = table(a()).NextPlayer == multi(a()).OwnMatchPlace ? a() : b();
         ASSERT_TRUE(waitTurn(mover));
         const int before = table(a()).MoveId;
         playFirstCard(mover, forced);
-        ASSERT_TRUE(apps().waitFor(
-            [&] {
-                for (auto* x : {&a(), &b()})
-                    if (table(*x).MoveId == before || screen(*x).deal().carrying())
-                        return false;
-                return true;
-            },
-            15000));
-    }
-
-    // Moves both clocks on while the room keeps relaying: 1 ms of real time for every 100 ms, so the
-    // keep-alive's echo comes back well within the watchdog's reach even on a busy machine.
-    void advanceLive(double ms) {
-        for (double done = 0; done < ms; done += 100) {
-            apps().advance(std::min(100.0, ms - done), 50);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        ASSERT_TRUE(apps().waitFor([&] {
+            for (auto* x : {&a(), &b()})
+                if (table(*x).MoveId == before || !atTurn(*x))
+                    return false;
+            return true;
+        }));
     }
 };
 
@@ -192,9 +188,9 @@ TEST_F(TwoPlayerMatch, BothStartTheMatchChatAndLeaveByTheirOwnGuard) {
     // Anna never moves, not even by her clock (held, as if her app had stopped ticking): Boris's own guard
     // takes him back to the room a minute later, and the room tells Anna.
     multi(a()).ClockMode = match::ClockMode::Pause;
-    advanceLive(armed + 59000 - b().loop().now());
+    live(armed + 59000 - b().loop().now(), 100);
     EXPECT_TRUE(running(b()));
-    advanceLive(2000);
+    live(2000, 100);
     ASSERT_TRUE(apps().waitFor([&] { return !running(b()); }));
     EXPECT_FALSE(screen(b()).isVisible());
     EXPECT_EQ(state(b()).MatchConnection, nullptr);
@@ -338,8 +334,7 @@ TEST_F(SilentOpponent, ThePeerGuardLeavesSilentlyWhenTheOpponentNeverPrepares) {
     ASSERT_TRUE(b().harness().tap("YesRequest"));
     ASSERT_TRUE(apps().waitFor([&] { return state(b()).MatchConnection != nullptr; }));
     b().root().table.MainMode = table::MainMode::Ready;
-    ASSERT_TRUE(
-        apps().waitFor([&] { return multi(a()).OwnMode == match::LockStepMode::WaitPreparing; }, 15000));
+    ASSERT_TRUE(apps().waitFor([&] { return multi(a()).OwnMode == match::LockStepMode::WaitPreparing; }));
     const auto sorry = played(a(), "Sorry");
     apps().advance(14000, 50);
     EXPECT_TRUE(running(a()));

@@ -25,9 +25,10 @@ class Challenges : public LobbyRoomApps {
         ASSERT_TRUE(apps().waitFor([&] { return state(b()).ChallengeInfo == state(a()).ChallengeInfo; }));
     }
     bool shown(harness::GameApp& x, const char* name) { return x.harness().isShown(name); }
-    // Both sides back in the room: status 1 on both, no panel, the lists and Back shown.
+    // Both sides back in the room: status 1 on both, no panel, the lists and Back shown. Waits for the end
+    // of the exchange on x (its own status may still be an echo from before it).
     void expectBackInRoom(harness::GameApp& x) {
-        EXPECT_TRUE(apps().waitFor([&] { return ownStatus(x) == 1; }));
+        EXPECT_TRUE(apps().waitFor([&] { return state(x).ChallengeInfo.empty() && ownStatus(x) == 1; }));
         EXPECT_EQ(state(x).ChallengeInfo, "");
         EXPECT_EQ(state(x).OkChallengeInfo, "FindAgain");
         EXPECT_FALSE(shown(x, "RequestBack"));
@@ -111,6 +112,9 @@ TEST_F(Challenges, RefusedCancelledAndTimedOutExchangesReturnBothToTheRoom) {
              ASSERT_TRUE(b().harness().tap("YesRequest"));
              for (int ms = 0; ms < 15100; ms += 10)
                  b().advance(10);
+             // Still without Anna: the room has taken in Boris's No before her app wakes up and asks for
+             // the match room, so she hears the No before the service's refusal of that room.
+             ASSERT_TRUE(roomSettled({&b()}));
          },
          "Boris called the game off.", "Sorry, the confirmation time has expired!"},
     };
@@ -124,8 +128,10 @@ TEST_F(Challenges, RefusedCancelledAndTimedOutExchangesReturnBothToTheRoom) {
         ASSERT_TRUE(waitChat(b(), c.askedLine));
         expectBackInRoom(a());
         expectBackInRoom(b());
-        ASSERT_TRUE(waitIcon(a(), "Boris", "Status1"));
-        ASSERT_TRUE(waitIcon(b(), "Anna", "Status1"));
+        // Every status of this case has come back, so the next case starts from free players.
+        ASSERT_TRUE(roomSettled({&a(), &b()}));
+        EXPECT_EQ(iconOf(a(), "Boris"), "Status1");
+        EXPECT_EQ(iconOf(b(), "Anna"), "Status1");
     }
 }
 

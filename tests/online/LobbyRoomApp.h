@@ -70,6 +70,22 @@ class LobbyRoomApps : public SignInApps {
     bool waitIcon(harness::GameApp& a, const std::string& user, const std::string& icon) {
         return apps().waitFor([&] { return iconOf(a, user) == icon; });
     }
+    // Waits until what the copies sent to their room before this call has reached all of them. Each says
+    // a marker line, and the room relays what one connection sends in order, so once every copy shows
+    // every marker, the statuses, answers and echoes sent before the markers have arrived everywhere.
+    // (A status read before that may still be an echo of an earlier one.)
+    bool roomSettled(const std::vector<harness::GameApp*>& copies) {
+        const std::string mark = "settled-" + std::to_string(++settles_) + "-";
+        for (auto* x : copies)
+            rooms(*x).lobby().send("ChatLobby", mark + rooms(*x).lobby().ownId());
+        return apps().waitFor([&] {
+            for (auto* x : copies)
+                for (auto* from : copies)
+                    if (!chatHas(*x, mark + rooms(*from).lobby().ownId()))
+                        return false;
+            return true;
+        });
+    }
     // A tap on the names row of a user, as the player makes it.
     void tapUser(harness::GameApp& a, const std::string& user) {
         auto& list = rooms(a).LobyUsersList;
@@ -80,4 +96,7 @@ class LobbyRoomApps : public SignInApps {
         ASSERT_TRUE(a.harness().tap(*cell));
     }
     int ownStatus(harness::GameApp& a) { return rooms(a).lobby().ownStatus(); }
+
+  private:
+    int settles_ = 0;
 };

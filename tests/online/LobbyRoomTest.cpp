@@ -117,15 +117,25 @@ TEST_F(LobbyRoom, LeavingAndRejoiningWriteTheirLinesAndKeepOneRowPair) {
     auto& a = player("Anna", 7);
     auto& b = player("Boris", 7);
     ASSERT_TRUE(waitIcon(a, "Boris", "Status1"));
-    // Boris enters the room again: his old connection says -1 first, then he is announced anew.
+    // Boris enters the room again: his old connection says -1 and closes, his new one joins. The two
+    // connections reach the service in either order, so Anna sees his old row go once, by the -1 ("left
+    // this room!") or by the new announcement ("left the room..."), and one row pair stays.
+    clearChat(a);
     rooms(b).Enter();
-    ASSERT_TRUE(waitChat(a, "User: Boris left this room!")) << ::testing::PrintToString(chat(a));
+    ASSERT_TRUE(waitChat(a, "User: Boris joined to room.")) << ::testing::PrintToString(chat(a));
     ASSERT_TRUE(apps().waitFor([&] { return iconOf(a, "Boris") == "Status1" && labels(a).size() == 2; }));
     EXPECT_EQ(labels(a).front(), "Boris (1000)");
-    // Back leaves for the lobby choice; the others see him go.
+    const auto oldRowGone = std::count_if(chat(a).begin(), chat(a).end(), [](const std::string& l) {
+        return l.find("User: Boris left this room!") != std::string::npos ||
+               l.find("User: Boris (1000) left the room...") != std::string::npos;
+    });
+    EXPECT_EQ(oldRowGone, 1) << ::testing::PrintToString(chat(a));
+    // Back leaves for the lobby choice: the -1 goes out on the one connection before it closes, so the
+    // others see him go by it.
     ASSERT_TRUE(b.harness().tap("BackFromRooms"));
     EXPECT_TRUE(b.root().screens().isVisible(ScreenId::ScreenLobby));
     EXPECT_FALSE(state(b).LobbyMode);
+    ASSERT_TRUE(waitChat(a, "User: Boris left this room!")) << ::testing::PrintToString(chat(a));
     ASSERT_TRUE(apps().waitFor([&] { return labels(a).size() == 1; }));
     EXPECT_EQ(labels(a), std::vector<std::string>{"Anna (1000)"});
 }

@@ -63,8 +63,9 @@ class MatchHandOver : public LobbyRoomApps {
     std::size_t count(const Record& r, const std::string& line) {
         return static_cast<std::size_t>(std::count(r.begin(), r.end(), line));
     }
+    // Waits for the end of the exchange on x (its own status may still be an echo from before it).
     void expectBackInRoom(harness::GameApp& x) {
-        EXPECT_TRUE(apps().waitFor([&] { return ownStatus(x) == 1; }));
+        EXPECT_TRUE(apps().waitFor([&] { return state(x).ChallengeInfo.empty() && ownStatus(x) == 1; }));
         EXPECT_EQ(state(x).ChallengeInfo, "");
         EXPECT_FALSE(x.harness().isShown("RequestBack"));
         EXPECT_TRUE(x.harness().isShown("LobyUsersList"));
@@ -73,7 +74,8 @@ class MatchHandOver : public LobbyRoomApps {
 
     // Moves only x's clock on, so the other copies hear nothing meanwhile, until pred holds or ms of
     // real time passed.
-    bool pumpOnly(harness::GameApp& x, const std::function<bool()>& pred, int ms = 8000) {
+    bool pumpOnly(harness::GameApp& x, const std::function<bool()>& pred,
+                  int ms = harness::OnlineApps::kPatienceMs) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
         while (!pred() && std::chrono::steady_clock::now() < until) {
             x.advance(1);
@@ -108,8 +110,8 @@ TEST_F(MatchHandOver, TheChallengerCreatesTheRoomAndTheOtherJoinsAndStartsIt) {
     }
     EXPECT_EQ(a().root().account.PlayerObject.data["Profile"]["CreatedRoom"], 1);
     // The room counts down once Boris has said Start.
-    ASSERT_TRUE(apps().waitFor(
-        [&] { return count(recordA_, "Prepare") >= 5 && count(recordB_, "Prepare") >= 5; }, 15000));
+    ASSERT_TRUE(
+        apps().waitFor([&] { return count(recordA_, "Prepare") >= 5 && count(recordB_, "Prepare") >= 5; }));
     EXPECT_EQ(count(recordA_, "PlayerJoinedMatch Anna 0"), 1u);
     for (auto* r : {&recordA_, &recordB_}) {
         EXPECT_EQ(count(*r, "PlayerJoinedMatch Boris 1"), 1u);
@@ -159,7 +161,12 @@ TEST_F(MatchHandOver, AJoinThatFailsOrAStartThatDoesNotFitEndsTheExchange) {
         expectBackInRoom(b());
         expectBackInRoom(a());
         EXPECT_EQ(matchScreen(b()).handOvers(), 0);
-        apps().advance(1000);
+        // Every status of this case has come back: each is free, and sees the other free, for the next.
+        ASSERT_TRUE(roomSettled({&a(), &b()}));
+        for (auto* x : {&a(), &b()})
+            EXPECT_EQ(ownStatus(*x), 1);
+        EXPECT_EQ(iconOf(a(), "Boris"), "Status1");
+        EXPECT_EQ(iconOf(b(), "Anna"), "Status1");
     }
 }
 

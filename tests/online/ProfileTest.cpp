@@ -58,7 +58,7 @@ class Profile : public LobbyRoomApps {
         return a;
     }
     void waitFigures(harness::GameApp& a) {
-        ASSERT_TRUE(apps().waitFor([&] { return a.root().shell.IsZumbelReady; }, 20000));
+        ASSERT_TRUE(apps().waitFor([&] { return a.root().shell.IsZumbelReady; }));
     }
     online::ProfileScreen& profile(harness::GameApp& a) {
         return a.root().screens().pageAs<online::ProfileScreen>(shell::ScreenId::ScreenProfile);

@@ -45,8 +45,8 @@ class SignInApps : public ::testing::Test {
                 f->backspace();
         a.harness().typeText(text);
     }
-    bool waitMessage(harness::GameApp& a, const std::string& text, int ms = 8000) {
-        return apps_->waitFor([&] { return message(a) == text; }, ms);
+    bool waitMessage(harness::GameApp& a, const std::string& text) {
+        return apps_->waitFor([&] { return message(a) == text; });
     }
     // Register from the account choices with the given fields; does not wait for the answer.
     void sendRegistration(harness::GameApp& a, const std::string& name, const std::string& password,
