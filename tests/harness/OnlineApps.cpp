@@ -50,11 +50,20 @@ void OnlineApps::pumpAll(double ms) {
 }
 
 bool OnlineApps::waitFor(const std::function<bool()>& pred, int realTimeoutMs) {
+    std::vector<GameApp*> all;
+    for (auto& a : apps_)
+        all.push_back(a.get());
+    return waitFor(pred, all, realTimeoutMs);
+}
+
+bool OnlineApps::waitFor(const std::function<bool()>& pred, const std::vector<GameApp*>& only,
+                         int realTimeoutMs) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(realTimeoutMs);
     while (!pred()) {
         if (std::chrono::steady_clock::now() > deadline)
             return false;
-        pumpAll(1);
+        for (auto* a : only)
+            a->advance(1);
         std::this_thread::sleep_for(std::chrono::microseconds(300));
     }
     return true;

@@ -35,6 +35,9 @@ class OnlineApps {
     // Moves every app's clock on by 1 ms at a time, taking answers in as they arrive, until pred holds
     // (true) or realTimeoutMs of real time passed (false).
     bool waitFor(const std::function<bool()>& pred, int realTimeoutMs = kPatienceMs);
+    // The same with only these apps' clocks moving: the others stand still and take nothing in.
+    bool waitFor(const std::function<bool()>& pred, const std::vector<GameApp*>& only,
+                 int realTimeoutMs = kPatienceMs);
     // Moves every app's clock on by ms, in steps of stepMs, taking answers in between.
     void advance(double ms, double stepMs = 10);
     // Takes in what has arrived for every app, without moving the clocks.

@@ -112,8 +112,9 @@ TEST_F(Challenges, RefusedCancelledAndTimedOutExchangesReturnBothToTheRoom) {
              ASSERT_TRUE(b().harness().tap("YesRequest"));
              for (int ms = 0; ms < 15100; ms += 10)
                  b().advance(10);
-             // Still without Anna: the room has taken in Boris's No before her app wakes up and asks for
-             // the match room, so she hears the No before the service's refusal of that room.
+             // Still without Anna: the room takes in Boris's No (his marker after it comes back) before her
+             // app wakes up and asks for the match room, so the No is on its way to her before the
+             // service's refusal of that room can be.
              ASSERT_TRUE(roomSettled({&b()}));
          },
          "Boris called the game off.", "Sorry, the confirmation time has expired!"},

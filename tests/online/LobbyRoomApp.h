@@ -70,21 +70,23 @@ class LobbyRoomApps : public SignInApps {
     bool waitIcon(harness::GameApp& a, const std::string& user, const std::string& icon) {
         return apps().waitFor([&] { return iconOf(a, user) == icon; });
     }
-    // Waits until what the copies sent to their room before this call has reached all of them. Each says
-    // a marker line, and the room relays what one connection sends in order, so once every copy shows
-    // every marker, the statuses, answers and echoes sent before the markers have arrived everywhere.
-    // (A status read before that may still be an echo of an earlier one.)
+    // Waits until what the copies sent to their room before this call has reached all of them; only their
+    // clocks move meanwhile. Each says a marker line, and the room relays what one connection sends in
+    // order, so once every copy shows every marker, the statuses, answers and echoes sent before the
+    // markers have arrived everywhere. (A status read before that may still be an echo of an earlier one.)
     bool roomSettled(const std::vector<harness::GameApp*>& copies) {
         const std::string mark = "settled-" + std::to_string(++settles_) + "-";
         for (auto* x : copies)
             rooms(*x).lobby().send("ChatLobby", mark + rooms(*x).lobby().ownId());
-        return apps().waitFor([&] {
-            for (auto* x : copies)
-                for (auto* from : copies)
-                    if (!chatHas(*x, mark + rooms(*from).lobby().ownId()))
-                        return false;
-            return true;
-        });
+        return apps().waitFor(
+            [&] {
+                for (auto* x : copies)
+                    for (auto* from : copies)
+                        if (!chatHas(*x, mark + rooms(*from).lobby().ownId()))
+                            return false;
+                return true;
+            },
+            copies);
     }
     // A tap on the names row of a user, as the player makes it.
     void tapUser(harness::GameApp& a, const std::string& user) {

@@ -5,12 +5,10 @@
 #include "online/OnlineContext.h"
 #include "platform/net/RoomMessage.h"
 
-#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 using Message = platform::net::RoomMessage;
@@ -72,16 +70,10 @@ class MatchHandOver : public LobbyRoomApps {
         EXPECT_EQ(state(x).MatchConnection, nullptr);
     }
 
-    // Moves only x's clock on, so the other copies hear nothing meanwhile, until pred holds or ms of
-    // real time passed.
-    bool pumpOnly(harness::GameApp& x, const std::function<bool()>& pred,
-                  int ms = harness::OnlineApps::kPatienceMs) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (!pred() && std::chrono::steady_clock::now() < until) {
-            x.advance(1);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return pred();
+    // Moves only x's clock on, so the other copies hear nothing meanwhile, until pred holds or the real
+    // time runs out.
+    bool pumpOnly(harness::GameApp& x, const std::function<bool()>& pred) {
+        return apps().waitFor(pred, {&x});
     }
 
     Record recordA_, recordB_;
