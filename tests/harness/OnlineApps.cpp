@@ -58,13 +58,19 @@ bool OnlineApps::waitFor(const std::function<bool()>& pred, int realTimeoutMs) {
 
 bool OnlineApps::waitFor(const std::function<bool()>& pred, const std::vector<GameApp*>& only,
                          int realTimeoutMs) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(realTimeoutMs);
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(realTimeoutMs);
+    auto last = Clock::now();
     while (!pred()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        for (auto* a : only)
-            a->advance(1);
         std::this_thread::sleep_for(std::chrono::microseconds(300));
+        const auto now = Clock::now();
+        if (now > deadline)
+            return false;
+        const double ms =
+            pacedWaits_ ? std::min(1.0, std::chrono::duration<double, std::milli>(now - last).count()) : 1.0;
+        last = now;
+        for (auto* a : only)
+            a->advance(ms);
     }
     return true;
 }

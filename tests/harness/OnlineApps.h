@@ -32,12 +32,17 @@ class OnlineApps {
     // a wait that succeeds returns as soon as its condition holds.
     static constexpr int kPatienceMs = 30000;
 
-    // Moves every app's clock on by 1 ms at a time, taking answers in as they arrive, until pred holds
-    // (true) or realTimeoutMs of real time passed (false).
+    // Moves every app's clock on by 1 ms at a time (paced: with real time, at most 1 ms at a time), taking
+    // answers in as they arrive, until pred holds (true) or realTimeoutMs of real time passed (false).
     bool waitFor(const std::function<bool()>& pred, int realTimeoutMs = kPatienceMs);
     // The same with only these apps' clocks moving: the others stand still and take nothing in.
     bool waitFor(const std::function<bool()>& pred, const std::vector<GameApp*>& only,
                  int realTimeoutMs = kPatienceMs);
+    // Paced waits: during a wait the clocks follow real time instead of running ahead of it, so a time-out
+    // of the apps that races the service's answer (a challenge's answer and confirmation times) runs out
+    // no sooner than beside a real service, however slowly a loaded machine answers. Waits for the apps'
+    // own timers take their full time then.
+    void setPacedWaits(bool paced) { pacedWaits_ = paced; }
     // Moves every app's clock on by ms, in steps of stepMs, taking answers in between.
     void advance(double ms, double stepMs = 10);
     // Takes in what has arrived for every app, without moving the clocks.
@@ -49,6 +54,7 @@ class OnlineApps {
     void pumpAll(double ms);
 
     TestService service_;
+    bool pacedWaits_ = false;
     std::vector<std::unique_ptr<GameApp>> apps_;
 };
 

@@ -14,6 +14,10 @@ class Challenges : public LobbyRoomApps {
         b_ = &player("Boris", 2);
         ASSERT_TRUE(waitIcon(*a_, "Boris", "Status1"));
         ASSERT_TRUE(waitIcon(*b_, "Anna", "Status1"));
+        // Each starts free, its own status echoed too; from here the answer and confirmation times race
+        // the room.
+        ASSERT_TRUE(roomSettled({a_, b_}));
+        apps().setPacedWaits(true);
     }
     harness::GameApp& a() { return *a_; }
     harness::GameApp& b() { return *b_; }

@@ -23,6 +23,9 @@ class MatchHandOver : public LobbyRoomApps {
         b_ = &player("Boris", 2);
         ASSERT_TRUE(waitIcon(a(), "Boris", "Status1"));
         ASSERT_TRUE(waitIcon(b(), "Anna", "Status1"));
+        // Each starts free, its own status echoed too; from here the exchange's times race the room.
+        ASSERT_TRUE(roomSettled({a_, b_}));
+        apps().setPacedWaits(true);
         record(a(), recordA_);
         record(b(), recordB_);
     }
