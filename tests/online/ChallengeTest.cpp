@@ -238,7 +238,7 @@ TEST_F(Challenges, AnEarlierConfirmationCheckLeavesALaterAcceptedExchangeAlone) 
     ASSERT_TRUE(apps().waitFor([&] { return rooms(a()).challenge().handOvers() == 1; }));
     // The match room cannot be made: both sides return, and a second challenge is accepted soon after.
     rooms(a()).challenge().ChallengeReset(online::ChallengeExchange::Reset::MatchNotCreated);
-    ASSERT_TRUE(waitChat(b(), "Anna called the game off."));
+    ASSERT_TRUE(waitChat(b(), "Anna called the game off.")) << ::testing::PrintToString(chat(b()));
     ASSERT_TRUE(waitIcon(b(), "Anna", "Status1"));
     // Anna must see Boris free again too, or her second tap is refused as a challenge to a busy player.
     ASSERT_TRUE(apps().waitFor([&] { return ownStatus(a()) == 1 && ownStatus(b()) == 1; }));

@@ -191,7 +191,9 @@ TEST_F(LobbyRoom, AJoinAnswerAfterLeavingIsDisconnectedAtOnce) {
     apps().advance(1000);
     EXPECT_FALSE(rooms(a).lobby().LobbyConnection);
     auto& b = player("Boris", 11);
-    apps().advance(500);
+    // Boris's own row comes after the rows of those present; his marker line after everything before it.
+    ASSERT_TRUE(waitIcon(b, "Boris", "Status1"));
+    ASSERT_TRUE(roomSettled({&b}));
     EXPECT_EQ(labels(b), std::vector<std::string>{"Boris (1000)"});
 }
 
