@@ -66,7 +66,8 @@ TableScreen::PlayControls FourPlayerTableScreen::play() {
             c.TotalMaskPicture,
             c.Player7x4Plus3,
             FourPlayerMatchEnd::kMaskHandler,
-            &c.StartAnimationTexts};
+            &c.StartAnimationTexts,
+            &c.Music7Button};
 }
 
 bool FourPlayerTableScreen::reached(int seat) const {
