@@ -119,6 +119,8 @@ void FourPlayerTableScreen::placeControls() {
     auto& t = ctx_.table;
     c.Screen7Picture.gotoAndStop(pictureFrame());
     container().setChildIndex(c.Screen7Picture, 0);
+    for (auto* name : {&c.PairNameOurs, &c.PairNameTheirs})
+        name->setVisible(pairsMode());
     c.WhoIsDealerx4.gotoAndStop(1);
     c.WhoIsFirstx4.gotoAndStop(1);
     c.CardsInSpilx4.gotoAndStop(TableControls::kStockIdleFrame);
