@@ -106,6 +106,9 @@ void FourPlayerTableScreen::placeMatchCounters() {
 }
 
 void FourPlayerTableScreen::openingLanded() {
+    // The deal brought every card to the front; the right seat's hand, dealt next, lies partly under
+    // the mascot switch, which must stay visible and take its taps.
+    controls_->ShowZumbel7Button.bringToFront();
     AttachPlayHandlers();
 }
 
