@@ -2,10 +2,10 @@
 // rooms chat for a fixed time; reports connections held, messages relayed, messages lost, the relay
 // latency and the CPU and memory the service used. It stops by itself. Size and length:
 // VORLIK_LOAD_CLIENTS (2000), VORLIK_LOAD_SECONDS (30), VORLIK_LOAD_INTERVAL_MS (2000, per client between
-// two chat lines), VORLIK_LOAD_THREADS (8, client network threads), VORLIK_LOAD_SERVICE_THREADS (the
-// service's network threads; default one per core). The lobby cap is raised to fit.
-// Where the service runs: VORLIK_LOAD_PROCESS=separate (the default) starts it in a child process, so the
-// figures measure the service and not the load clients beside it; "same" keeps it in this process.
+// two chat lines), VORLIK_LOAD_THREADS (client network threads: one per core the clients may use, at most 8),
+// VORLIK_LOAD_SERVICE_THREADS (the service's network threads; default one per core). The lobby cap is raised
+// to fit. Where the service runs: VORLIK_LOAD_PROCESS=separate (the default) starts it in a child process, so
+// the figures measure the service and not the load clients beside it; "same" keeps it in this process.
 // VORLIK_LOAD_SERVICE_CPUS and VORLIK_LOAD_CLIENT_CPUS ("0-6", "7,9-14") pin the service process and the
 // clients to cores of their own, as taskset would.
 #include <algorithm>
@@ -510,7 +510,11 @@ void BM_LobbyLoad(benchmark::State& state) {
         LoadControl control;
         control.port = svc.port();
         control.intervalMs = intervalMs;
-        const auto threads = static_cast<std::size_t>(envInt("VORLIK_LOAD_THREADS", 8));
+        // One load thread per core the clients may use: more only trade places with each other.
+        cpu_set_t usable;
+        CPU_ZERO(&usable);
+        const int cores = sched_getaffinity(0, sizeof usable, &usable) == 0 ? CPU_COUNT(&usable) : 8;
+        const auto threads = static_cast<std::size_t>(envInt("VORLIK_LOAD_THREADS", std::clamp(cores, 1, 8)));
         std::vector<std::unique_ptr<LoadThread>> loads;
         for (std::size_t t = 0; t < threads; ++t) {
             std::vector<std::unique_ptr<LoadClient>> mine;

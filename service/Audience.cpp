@@ -3,16 +3,18 @@
 #include <algorithm>
 
 #include "platform/net/FramedStream.h"
+#include "service/Outbox.h"
 #include "service/Session.h"
 
 namespace service {
 
 Audience::Group& Audience::groupOf(const Session& session) {
-    asio::io_context* io = &session.netIo();
-    const auto it = std::find_if(groups_.begin(), groups_.end(), [io](const Group& g) { return g.io == io; });
+    Outbox* outbox = &session.outbox();
+    const auto it =
+        std::find_if(groups_.begin(), groups_.end(), [outbox](const Group& g) { return g.outbox == outbox; });
     if (it != groups_.end())
         return *it;
-    groups_.push_back(Group{io, std::make_shared<const Streams>()});
+    groups_.push_back(Group{outbox, std::make_shared<const Streams>()});
     return groups_.back();
 }
 
@@ -41,10 +43,7 @@ void Audience::send(const std::shared_ptr<const std::string>& frame) const {
     for (const Group& g : groups_) {
         if (g.streams->empty())
             continue;
-        asio::post(*g.io, [streams = g.streams, frame] {
-            for (const auto& stream : *streams)
-                stream->send(frame);
-        });
+        g.outbox->send(g.streams, frame);
     }
 }
 

@@ -5,14 +5,13 @@
 #include <string>
 #include <vector>
 
-#include <asio.hpp>
-
 namespace platform::net {
 class FramedStream;
 }
 
 namespace service {
 
+class Outbox;
 class Session;
 
 // The connections a room sends to, grouped by the network thread that owns them, so a message to a room
@@ -30,7 +29,7 @@ class Audience {
   private:
     using Streams = std::vector<std::shared_ptr<platform::net::FramedStream>>;
     struct Group {
-        asio::io_context* io;
+        Outbox* outbox;
         std::shared_ptr<const Streams> streams;
     };
 

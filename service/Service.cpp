@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <malloc.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -18,6 +19,7 @@
 #include "service/CommandSocialVerifier.h"
 #include "service/ComputerMatchDesk.h"
 #include "service/ObjectDesk.h"
+#include "service/Outbox.h"
 #include "service/OutboxMailer.h"
 #include "service/ResetPage.h"
 #include "service/RoomDesk.h"
@@ -44,10 +46,17 @@ void raiseOpenFileLimit() {
     }
 }
 
+// One network thread per core this process may run on (a taskset or a container's CPU set counts, not
+// the machine's cores: more threads than cores only trade places), at most 16.
 int networkThreadCount(int setting) {
     if (setting > 0)
         return setting;
-    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 16u));
+    int cores = static_cast<int>(std::thread::hardware_concurrency());
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0)
+        cores = CPU_COUNT(&set);
+    return std::clamp(cores, 1, 16);
 }
 
 } // namespace
@@ -144,6 +153,7 @@ void Service::start() {
     for (int t = 0; t < networkThreadCount(settings_.networkThreads); ++t) {
         netIos_.push_back(std::make_unique<asio::io_context>(1));
         netWork_.push_back(asio::make_work_guard(*netIos_.back()));
+        outboxes_.push_back(std::make_unique<Outbox>(*netIos_.back()));
     }
     for (auto& net : netIos_)
         netThreads_.emplace_back([&net] { net->run(); });
@@ -204,6 +214,7 @@ void Service::stop() {
     netThreads_.clear();
     rooms_.reset();
     registry_->closeAll("service stopping");
+    outboxes_.clear();
     netIos_.clear();
     resetPage_.reset();
     accounts_.reset();
@@ -280,7 +291,8 @@ void Service::acceptLater() {
 }
 
 void Service::accept() {
-    asio::io_context& net = *netIos_[nextSerial_ % netIos_.size()];
+    Outbox& outbox = *outboxes_[nextSerial_ % outboxes_.size()];
+    asio::io_context& net = outbox.io();
     auto stream = std::make_shared<platform::net::FramedStream>(net, tls_.get(), settings_.maxFramePayload,
                                                                 settings_.maxQueuedBytes);
     platform::net::FramedStream::Guard guard;
@@ -289,7 +301,7 @@ void Service::accept() {
     guard.sharedQueued = &queuedOutput_;
     guard.sharedBudget = settings_.outputBudgetBytes;
     stream->setGuard(guard);
-    acceptor_->async_accept(stream->socket(), [this, stream, &net](std::error_code ec) {
+    acceptor_->async_accept(stream->socket(), [this, stream, &outbox](std::error_code ec) {
         if (ec) {
             if (ec == asio::error::operation_aborted || !running_)
                 return;
@@ -309,9 +321,9 @@ void Service::accept() {
         const auto peer = stream->socket().remote_endpoint(peerEc);
         const std::string address = peerEc ? std::string("?") : peer.address().to_string();
         if (!registry_->admits(address)) {
-            asio::post(net, [stream] { stream->close("too many connections"); });
+            outbox.run(stream, [](platform::net::FramedStream& s) { s.close("too many connections"); });
         } else {
-            auto session = std::make_shared<Session>(*context_, net, stream, nextSerial_++, address);
+            auto session = std::make_shared<Session>(*context_, outbox, stream, nextSerial_++, address);
             registry_->add(session);
             connections_ = registry_->size();
             session->start([this](const std::shared_ptr<Session>& s,

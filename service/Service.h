@@ -23,6 +23,7 @@ namespace service {
 class AccountDesk;
 class ComputerMatchDesk;
 class ObjectDesk;
+class Outbox;
 class ResetPage;
 class RoomDesk;
 class Secrets;
@@ -92,6 +93,7 @@ class Service {
     std::uint16_t port_ = 0;
     std::thread thread_;
     std::vector<std::unique_ptr<asio::io_context>> netIos_;
+    std::vector<std::unique_ptr<Outbox>> outboxes_; // one per network loop, destroyed before it
     std::vector<asio::executor_work_guard<asio::io_context::executor_type>> netWork_;
     std::vector<std::thread> netThreads_;
     bool running_ = false;

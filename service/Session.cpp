@@ -2,6 +2,7 @@
 
 #include "platform/net/Packet.h"
 #include "platform/net/Protocol.h"
+#include "service/Outbox.h"
 #include "service/ServiceContext.h"
 
 namespace service {
@@ -14,10 +15,9 @@ namespace {
 constexpr int kMaxLimitStrikes = 50;
 } // namespace
 
-Session::Session(ServiceContext& context, asio::io_context& netIo,
-                 std::shared_ptr<platform::net::FramedStream> stream, std::uint64_t serial,
-                 std::string address)
-    : context_(context), netIo_(netIo), stream_(std::move(stream)), serial_(serial),
+Session::Session(ServiceContext& context, Outbox& outbox, std::shared_ptr<platform::net::FramedStream> stream,
+                 std::uint64_t serial, std::string address)
+    : context_(context), outbox_(outbox), stream_(std::move(stream)), serial_(serial),
       address_(std::move(address)),
       limiter_(context.settings.rateLimitPerSecond, context.settings.rateBurst) {}
 
@@ -47,24 +47,25 @@ void Session::start(Dispatch dispatch, Closed closed) {
             }
         });
     };
-    asio::post(netIo_,
-               [stream = stream_, h = std::move(h)]() mutable { stream->start(std::move(h), false); });
+    outbox_.run(stream_, [h = std::move(h)](platform::net::FramedStream& stream) mutable {
+        stream.start(std::move(h), false);
+    });
 }
 
 void Session::push(const std::shared_ptr<const std::string>& frame) {
     if (!open_)
         return;
-    asio::post(netIo_, [stream = stream_, frame] { stream->send(frame); });
+    outbox_.send(stream_, frame);
 }
 
 void Session::sendPacket(Packet packet) {
     if (!open_)
         return;
-    asio::post(netIo_, [stream = stream_, packet = std::move(packet)] { stream->sendPacket(packet); });
+    outbox_.send(stream_, std::move(packet));
 }
 
 void Session::close(const std::string& reason) {
-    asio::post(netIo_, [stream = stream_, reason] { stream->close(reason); });
+    outbox_.run(stream_, [reason](platform::net::FramedStream& stream) { stream.close(reason); });
 }
 
 void Session::signIn(std::string user, std::int64_t expires) {
@@ -73,7 +74,7 @@ void Session::signIn(std::string user, std::int64_t expires) {
     if (!idleRelaxed_ && open_) {
         idleRelaxed_ = true;
         const auto idle = std::chrono::milliseconds(std::int64_t{context_.settings.idleSeconds} * 1000);
-        asio::post(netIo_, [stream = stream_, idle] { stream->setIdle(idle); });
+        outbox_.run(stream_, [idle](platform::net::FramedStream& stream) { stream.setIdle(idle); });
     }
 }
 
@@ -113,7 +114,7 @@ void Session::refuse(std::uint32_t id, const std::string& code, const std::strin
 
 void Session::refuseAndClose(std::uint32_t id, const std::string& code, const std::string& message) {
     refuse(id, code, message);
-    asio::post(netIo_, [stream = stream_, message] { stream->closeAfterFlush(message); });
+    outbox_.run(stream_, [message](platform::net::FramedStream& stream) { stream.closeAfterFlush(message); });
 }
 
 } // namespace service

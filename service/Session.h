@@ -18,6 +18,7 @@ struct Packet;
 
 namespace service {
 
+class Outbox;
 class Room;
 struct ServiceContext;
 
@@ -31,9 +32,10 @@ class Session : public std::enable_shared_from_this<Session> {
     using Dispatch = std::function<void(const std::shared_ptr<Session>&, platform::net::Packet&&)>;
     using Closed = std::function<void(const std::shared_ptr<Session>&)>;
 
-    // The stream belongs to netIo; the session itself to the context's logic io_context.
-    Session(ServiceContext& context, asio::io_context& netIo,
-            std::shared_ptr<platform::net::FramedStream> stream, std::uint64_t serial, std::string address);
+    // The stream belongs to the outbox's network thread; the session itself to the context's logic
+    // io_context. Everything sent to the stream goes through that outbox, so it keeps its order.
+    Session(ServiceContext& context, Outbox& outbox, std::shared_ptr<platform::net::FramedStream> stream,
+            std::uint64_t serial, std::string address);
     void start(Dispatch dispatch, Closed closed);
 
     std::uint64_t serial() const { return serial_; }
@@ -58,8 +60,8 @@ class Session : public std::enable_shared_from_this<Session> {
     void refuse(std::uint32_t id, const std::string& code, const std::string& message);
     // Sends an already encoded frame (room broadcasts encode once for all receivers).
     void push(const std::shared_ptr<const std::string>& frame);
-    // The network thread's loop and the stream it owns: a room's audience sends to many at once.
-    asio::io_context& netIo() const { return netIo_; }
+    // The network thread's outbox and the stream it owns: a room's audience sends to many at once.
+    Outbox& outbox() const { return outbox_; }
     const std::shared_ptr<platform::net::FramedStream>& stream() const { return stream_; }
     // Refuses with the code and hangs up once the refusal is out.
     void refuseAndClose(std::uint32_t id, const std::string& code, const std::string& message);
@@ -70,7 +72,7 @@ class Session : public std::enable_shared_from_this<Session> {
     void sendPacket(platform::net::Packet packet);
 
     ServiceContext& context_;
-    asio::io_context& netIo_;
+    Outbox& outbox_;
     std::atomic<bool> open_{true};
     std::shared_ptr<platform::net::FramedStream> stream_;
     std::uint64_t serial_;

@@ -45,6 +45,7 @@ platform::Clip* controlNamed(MatchControls& c, const std::string& name) {
         {"WhoIsDealer", &c.WhoIsDealer},
         {"MainClock", &c.MainClock},
         {"CardDeckOnly", &c.CardDeckOnly},
+        {"OkMultiButton", &c.OkMultiButton},
     };
     const auto it = byName.find(name);
     return it == byName.end() ? nullptr : it->second;

@@ -7,6 +7,7 @@
 #include "base/SettingsState.h"
 #include "match/MatchCommentary.h"
 #include "match/MatchContext.h"
+#include "match/MatchControls.h"
 #include "match/MatchState.h"
 #include "online/OnlineState.h"
 #include "platform/Clip.h"
@@ -393,6 +394,8 @@ void MultiMatchEnd::clearTable() {
         if (c)
             c->setPosition(c->x(), kOutOfSight);
     frame(control("MainClock"), kClockIdle);
+    // Nobody's turn any more: OK goes dim, also under a resign that came in the middle of one's own turn.
+    frame(control("OkMultiButton"), MatchControls::kOkIdle);
     frame(control("WhoIsDealer"), 1);
     frame(control("WhoIsFirst"), 1);
     frame(control("CardsInSpil"), kStockIdle);

@@ -103,6 +103,7 @@ void DealCycle::SetDataForNewMatch() {
     overlay.setVisible(true);
     overlay.setMouseEnabled(true);
     ctx.app.host.putOnTop(overlay);
+    table_.liftAboveStartOverlay();
     overlay.addClick(kStartTap, [this] { StartAfterClick(); });
 
     const auto& seating = table_.seating();
@@ -117,6 +118,7 @@ void DealCycle::StartAfterClick() {
     auto& overlay = table_.play().startOverlay;
     overlay.removeClick(kStartTap);
     overlay.setMouseEnabled(false);
+    table_.lowerFromStartOverlay();
     overlay.gotoAndStop(3);
     if (auto* texts = table_.play().startTexts)
         texts->Follow();

@@ -26,6 +26,9 @@ constexpr PanelTexts::Placed kTapHint{"ResultTapToContinue", 250, 380};
 // A seat's name is centred under its icon, left of the cell's big total.
 constexpr double kNameFromColumn = -116, kNameFromRowTop = 44;
 const char* const kSeatNames[4] = {"SeatNameYou", "SeatNameRight", "SeatNameTop", "SeatNameLeft"};
+// The pairs' names on the rail, between each pair counter (20, 403 and 457) and the pair's icon.
+constexpr double kPairNameX = 57;
+constexpr double kPairNameY[2] = {404, 458};
 
 std::unique_ptr<PanelTexts> boardTexts(TableContext& ctx, platform::Clip& board, bool pairs) {
     std::vector<PanelTexts::Placed> titles;
@@ -68,8 +71,10 @@ FourPlayerControls::FourPlayerControls(TableContext& ctx, platform::Container& s
           TableControls::make(ctx, screen, "Screen7DoubleResult", "Screen7DoubleResult", 0, 0)),
       TotalMaskPicture(TableControls::make(ctx, screen, "TotalMaskPicture", "TotalMaskPicture", 0, 0)),
       AfterExitButton7(captioned(ctx, screen, "AfterExitButton7", 250, 416)),
-      AfterPlayButton7(captioned(ctx, screen, "AfterPlayButton7", 420, 416)), StartAnimation(startOverlay),
-      StartAnimationTexts(startTexts) {
+      AfterPlayButton7(captioned(ctx, screen, "AfterPlayButton7", 420, 416)),
+      PairNameOurs(captioned(ctx, screen, "PairNameOurs", kPairNameX, kPairNameY[0])),
+      PairNameTheirs(captioned(ctx, screen, "PairNameTheirs", kPairNameX, kPairNameY[1])),
+      StartAnimation(startOverlay), StartAnimationTexts(startTexts) {
     static const char* const kBigNames[4] = {"MatchPointsPlayer0x4", "MatchPointsPlayer1x4",
                                              "MatchPointsPlayer2x4", "MatchPointsPlayer3x4"};
     for (std::size_t s = 0; s < MatchPointsPlayerx4.size(); ++s) {
@@ -85,8 +90,8 @@ FourPlayerControls::FourPlayerControls(TableContext& ctx, platform::Container& s
     Screen7DoubleResultTexts = boardTexts(ctx, Screen7DoubleResult, true);
     // Pictures that only show something never take a tap: a clip with an empty frame is hit over its
     // whole box, and these boxes cover the table.
-    for (auto* picture :
-         {&Screen7Picture, &WhoIsDealerx4, &WhoIsFirstx4, &ClickToTheCard, &CardsInSpilx4, &Player7x4Plus3})
+    for (auto* picture : {&Screen7Picture, &WhoIsDealerx4, &WhoIsFirstx4, &ClickToTheCard, &CardsInSpilx4,
+                          &Player7x4Plus3, &PairNameOurs, &PairNameTheirs})
         picture->setMouseEnabled(false);
 }
 

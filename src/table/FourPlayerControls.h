@@ -45,6 +45,10 @@ class FourPlayerControls {
     platform::Clip& TotalMaskPicture;
     platform::Clip& AfterExitButton7;
     platform::Clip& AfterPlayButton7;
+    // The pairs' names on the score rail (seats 0 and 2, then 1 and 3), beside their counters; captions,
+    // shown with the pairs picture.
+    platform::Clip& PairNameOurs;
+    platform::Clip& PairNameTheirs;
     // The tables' shared start overlay on the stage: frame 1 nothing, 2 the tap-to-start picture, 3 its
     // closing.
     platform::Clip& StartAnimation;

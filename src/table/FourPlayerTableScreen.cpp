@@ -66,7 +66,8 @@ TableScreen::PlayControls FourPlayerTableScreen::play() {
             c.TotalMaskPicture,
             c.Player7x4Plus3,
             FourPlayerMatchEnd::kMaskHandler,
-            &c.StartAnimationTexts};
+            &c.StartAnimationTexts,
+            &c.Music7Button};
 }
 
 bool FourPlayerTableScreen::reached(int seat) const {
@@ -105,6 +106,9 @@ void FourPlayerTableScreen::placeMatchCounters() {
 }
 
 void FourPlayerTableScreen::openingLanded() {
+    // The deal brought every card to the front; the right seat's hand, dealt next, lies partly under
+    // the mascot switch, which must stay visible and take its taps.
+    controls_->ShowZumbel7Button.bringToFront();
     AttachPlayHandlers();
 }
 
@@ -118,6 +122,8 @@ void FourPlayerTableScreen::placeControls() {
     auto& t = ctx_.table;
     c.Screen7Picture.gotoAndStop(pictureFrame());
     container().setChildIndex(c.Screen7Picture, 0);
+    for (auto* name : {&c.PairNameOurs, &c.PairNameTheirs})
+        name->setVisible(pairsMode());
     c.WhoIsDealerx4.gotoAndStop(1);
     c.WhoIsFirstx4.gotoAndStop(1);
     c.CardsInSpilx4.gotoAndStop(TableControls::kStockIdleFrame);

@@ -71,8 +71,24 @@ void TableScreen::toggleSound(platform::Clip& button) {
     button.gotoAndStop(s.ShowMusicId);
 }
 
+void TableScreen::liftAboveStartOverlay() {
+    if (auto* lifted = play().aboveStartOverlay)
+        ctx_.app.host.putOnTop(*lifted);
+}
+
+void TableScreen::lowerFromStartOverlay() {
+    auto* lifted = play().aboveStartOverlay;
+    if (lifted && lifted->parent() != &container())
+        container().addChild(*lifted);
+}
+
+void TableScreen::onHide() {
+    lowerFromStartOverlay();
+}
+
 void TableScreen::dropStartOverlay() {
-    // An overlay still waiting for its tap must not stay over the next screen.
+    // An overlay still waiting for its tap must not stay over the next screen, nor what it lifted.
+    lowerFromStartOverlay();
     auto& overlay = play().startOverlay;
     overlay.removeClick(DealCycle::kStartTap);
     overlay.setMouseEnabled(false);

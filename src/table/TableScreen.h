@@ -43,6 +43,8 @@ class TableScreen : public base::ScreenPage {
         platform::Clip& bonus;        // the most-cards bonus flight
         const char* maskTap;          // the mask's handler on the deal result
         PanelTexts* startTexts;       // the start overlay's words, following its frame
+        // A control that stays usable above the overlay while it waits for the tap (null: none).
+        platform::Clip* aboveStartOverlay;
     };
 
     // `cardTap` names this table's handler on the 52 card objects.
@@ -103,12 +105,18 @@ class TableScreen : public base::ScreenPage {
     void toggleSound(platform::Clip& button);
     // Whether start-up has made the 52 card objects (a match needs them).
     bool hasCards() const;
+    // The waiting start overlay lies on the stage above every screen: the control that must stay usable
+    // meanwhile goes onto the stage above it, and back into the table when the overlay stops waiting.
+    void liftAboveStartOverlay();
+    void lowerFromStartOverlay();
 
   protected:
     TableContext& ctx_;
 
     // Takes the start overlay back when the table is left before its tap.
     void dropStartOverlay();
+    // A hidden table takes back what it lifted above the start overlay.
+    void onHide() override;
 
   private:
     TableSeating seating_;

@@ -63,7 +63,8 @@ TableScreen::PlayControls TwoPlayerTableScreen::play() {
             c.TotalMaskPicture,
             c.PlayerPlus3,
             DealResultBoard::kMaskHandler,
-            c.StartAnimationTexts.get()};
+            c.StartAnimationTexts.get(),
+            nullptr};
 }
 
 bool TwoPlayerTableScreen::reached(int seat) const {

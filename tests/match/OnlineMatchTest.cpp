@@ -155,7 +155,14 @@ TEST_F(OnlineMatch, AWholeMatchThroughBothDealsEndsAlikeOnBoth) {
 
 TEST_F(OnlineMatch, AResignGivesTheMatchToTheOtherOnBoth) {
     startMatch();
-    apps().advance(3000, 5);
+    // Anna leads: she resigns in her own turn with a card chosen, her OK pulsing.
+    for (double t = 0; t < 20000 && multi(a()).MainModeMulti != match::MatchMode::WaitForClick; t += 20)
+        step();
+    ASSERT_EQ(multi(a()).MainModeMulti, match::MatchMode::WaitForClick);
+    auto& t = table(a());
+    t.CardsImage[static_cast<std::size_t>(t.OwnCards[0][0])]->runClickHandlers();
+    ASSERT_EQ(multi(a()).MainModeMulti, match::MatchMode::TakeCards);
+    ASSERT_GE(screen(a()).controls().OkMultiButton.currentFrame(), 2);
     ASSERT_TRUE(running(a()));
     screen(a()).controls().ExitMultiButton.runClickHandlers();
     EXPECT_TRUE(screen(a()).controls().YesRequestMulti.visible());
@@ -168,6 +175,9 @@ TEST_F(OnlineMatch, AResignGivesTheMatchToTheOtherOnBoth) {
     // The result takes the wait mask and its sign away, so the sign is not left turning in the lobby room.
     EXPECT_FALSE(screen(a()).controls().RoomMask.visible());
     EXPECT_FALSE(sign->visible());
+    // Under the result nobody's OK stays lit.
+    for (auto* x : {&a(), &b()})
+        EXPECT_EQ(screen(*x).controls().OkMultiButton.currentFrame(), match::MatchControls::kOkIdle);
     for (auto* x : {&a(), &b()})
         EXPECT_TRUE(chatSays(*x, "The winner is: Boris!"));
     EXPECT_TRUE(chatSays(a(), "Your rating has been decreased by 1 points."));

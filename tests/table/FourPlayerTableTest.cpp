@@ -41,15 +41,37 @@ TEST(FourPlayerEntry, ScreenControlsAndNewMatch) {
             EXPECT_EQ(pair->visible(), playersMode == 2);
             EXPECT_EQ(pair->currentFrame(), 1);
         }
-        // The sound switch answers before the start tap (under the overlay, so dispatched to it); OK does
-        // nothing yet.
+        // The sound switch shows and answers a tap above the waiting start overlay; OK does nothing yet.
         const int music = app.root().settings.ShowMusicId;
-        app.harness().tapDirect("Music7Button");
+        EXPECT_EQ(c.StartAnimation.currentFrame(), 2);
+        EXPECT_TRUE(app.harness().isShown(c.Music7Button));
+        EXPECT_TRUE(app.tap(c.Music7Button));
         EXPECT_NE(app.root().settings.ShowMusicId, music);
+        EXPECT_EQ(c.Music7Button.currentFrame(), app.root().settings.ShowMusicId);
         app.harness().tapDirect("Ok7Button");
         EXPECT_EQ(app.mode(), MainMode::Prepare);
         EXPECT_EQ(c.ClickToTheCard.currentFrame(), 1);
     }
+}
+
+// Once the overlay has its tap, or the table is left while it waits, the switch is the table's again: it
+// goes on answering at the table and does not stay on the stage over the next screen.
+TEST(FourPlayerEntry, TheSoundSwitchGoesBackIntoTheTable) {
+    FourPlayerApp app;
+    app.newMatch4(2);
+    auto& c = app.c4();
+    ASSERT_TRUE(app.startDeal4());
+    EXPECT_EQ(c.Music7Button.parent(), &app.four().container());
+    const int music = app.root().settings.ShowMusicId;
+    EXPECT_TRUE(app.tap(c.Music7Button));
+    EXPECT_NE(app.root().settings.ShowMusicId, music);
+
+    app.newMatch4(1);
+    ASSERT_TRUE(app.harness().isShown(c.Music7Button));
+    app.harness().pressBack();
+    EXPECT_FALSE(app.four().isVisible());
+    EXPECT_EQ(c.Music7Button.parent(), &app.four().container());
+    EXPECT_FALSE(app.harness().isShown(c.Music7Button));
 }
 
 struct DealCase {

@@ -194,4 +194,36 @@ TEST_P(FourPlayerBoards, StandClearOfTheMascot) {
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, FourPlayerBoards, ::testing::Values(1, 2), languageName);
 
+// The pairs' names on the four-player table's score rail speak the language, as every caption does, and
+// show only with the pairs picture.
+TEST(FourPlayerRail, PairNamesFollowTheLanguage) {
+    FourPlayerApp app(true);
+    auto& root = app.root();
+    const char* dir = std::getenv("VORLIK_TABLE_SHOTS");
+    const platform::Rect rail{4, 360, 112, 116};
+    std::shared_ptr<platform::BitmapData> shots[2];
+    for (const int language : {1, 2}) {
+        SCOPED_TRACE(language == 1 ? "English" : "Serbian");
+        root.shell.LanguageId = language;
+        root.captions.SetLanguage(language);
+        app.newMatch4(2);
+        app.c4().StartAnimation.setVisible(false);
+        for (const char* name : {"PairNameOurs", "PairNameTheirs"}) {
+            auto* label = app.harness().findAs<platform::Clip>(name);
+            ASSERT_NE(label, nullptr) << name;
+            EXPECT_TRUE(app.harness().isShown(*label)) << name;
+            EXPECT_EQ(label->currentFrame(), language) << name;
+        }
+        shots[language - 1] = app.harness().capture();
+        ASSERT_TRUE(shots[language - 1]);
+        if (dir)
+            app.harness().screenshot(std::string(dir) + "/pairs-rail" + (language == 1 ? "-en" : "-sr") +
+                                     ".png");
+    }
+    EXPECT_NE(firstDifference(*shots[0], *shots[1], rail), "") << "the rail looks the same in both languages";
+    app.newMatch4(1);
+    for (const char* name : {"PairNameOurs", "PairNameTheirs"})
+        EXPECT_FALSE(app.harness().isShown(name)) << name;
+}
+
 } // namespace

@@ -66,4 +66,17 @@ TEST(TableMarkers, FourPlayerCountersLieOnTheScreen) {
     }
 }
 
+// The right seat's hand reaches under the mascot switch: once dealt, a tap on the switch still reaches it.
+TEST(TableMarkers, TheMascotSwitchStaysAboveTheRightHand) {
+    FourPlayerApp app;
+    app.newMatch4(1);
+    ASSERT_TRUE(app.startDeal4());
+    auto& toggle = app.c4().ShowZumbel7Button;
+    const auto box = toggle.boundsIn(&app.harness().stage());
+    const int frame = toggle.currentFrame();
+    // Its lower right, where the first card of that hand lies.
+    app.harness().tapAt(box.x + box.w * 0.85, box.y + box.h * 0.8);
+    EXPECT_NE(toggle.currentFrame(), frame);
+}
+
 } // namespace

@@ -34,10 +34,10 @@ Palette paletteFor(const std::string& style) {
 } // namespace
 
 void drawCaptionButton(cairo_t* cr, const FontSet& fonts, const std::string& text, int w, int h,
-                       const std::string& style, bool lit) {
+                       const std::string& style, bool lit, std::uint32_t fill) {
     paint::TextStyle st;
     st.size = std::min(h * 0.46, 26.0);
-    st.fill = paint::hex(0xffffff);
+    st.fill = paint::hex(fill);
     st.outline = std::max(1.0, h / 30.0);
     st.outlineColour = paint::hex(0x10131a);
     st.shadow = 1.2;
@@ -100,7 +100,8 @@ void drawCaptionButton(cairo_t* cr, const FontSet& fonts, const std::string& tex
 }
 
 void makeCaptionButton(const std::string& assetDir, const std::string& name, const std::string& englishText,
-                       const std::string& serbianText, int w, int h, const std::string& style) {
+                       const std::string& serbianText, int w, int h, const std::string& style,
+                       std::uint32_t fill) {
     if (w < 8 || h < 8 || w > 800 || h > 480)
         throw std::runtime_error(name + ": button size out of range");
     FontSet fonts;
@@ -108,7 +109,7 @@ void makeCaptionButton(const std::string& assetDir, const std::string& name, con
     for (const std::string* text : {&englishText, &serbianText}) {
         cairo_t* cr = clip.newFrame(w + 2 * kMargin, h + 2 * kMargin, -kMargin, -kMargin);
         cairo_translate(cr, kMargin, kMargin);
-        drawCaptionButton(cr, fonts, *text, w, h, style);
+        drawCaptionButton(cr, fonts, *text, w, h, style, false, fill);
     }
     clip.write(assetDir + "/clips/" + name + ".vclip");
 }

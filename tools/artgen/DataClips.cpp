@@ -24,14 +24,16 @@ nlohmann::json readJson(const std::string& file) {
     }
 }
 
-// name -> {"en": text, "sr": text, "w": width, "h": height, "style": button style}
+// name -> {"en": text, "sr": text, "w": width, "h": height, "style": button style, "fill": "rrggbb"}
 void drawCaptions(const std::string& dir) {
     const auto data = readJson("captions.json");
     for (const auto& [name, c] : data.items()) {
         try {
+            const std::string fill = c.value("fill", std::string("ffffff"));
             makeCaptionButton(dir, name, c.at("en").get<std::string>(), c.at("sr").get<std::string>(),
                               c.at("w").get<int>(), c.at("h").get<int>(),
-                              c.value("style", std::string("blue")));
+                              c.value("style", std::string("blue")),
+                              static_cast<std::uint32_t>(std::stoul(fill, nullptr, 16)));
         } catch (const nlohmann::json::exception& e) {
             throw std::runtime_error("captions.json, " + name + ": " + e.what());
         }

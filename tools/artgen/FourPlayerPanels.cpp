@@ -1,16 +1,16 @@
 // The four-player table's screen art and result boards, by table background B (2 to 7):
 //  Screen7: frames 1 to 6 (B - 1) in individual play, 8 to 13 (B + 6) in pairs play (seats 0 and 2
 //  against 1 and 3); frames 7 and 14 are empty. The score rail at the bottom left labels the four match
-//  counters (x 20, tops at y 362, 390, 418, 446) or the two pair counters (tops at y 403 and 457); the
-//  stock's corner is at the top left, and each seat's edge carries its colour.
-//  Screen7x4Result (individual) and Screen7DoubleResult (pairs): 5 frames per background, the deal result
-//  on 1 + 5 (B - 2) and the match won by seat w on 2 + w + 5 (B - 2). It carries no words of a language:
-//  the table lays the title, the seat names and the tap hint over it as captions. Its title ribbon lies
-//  below the mascot's place at the top. Its four cells take the big totals (`Numer` at scale 0.8) centred at
-//  the cell column x (280 or 520) with their tops at y 235 and 313: individual seats 0 and 1 on the first
-//  row, 2 and 3 on the second; pairs seats 0 and 2 on the first, 1 and 3 on the second.
+//  counters (x 20, tops at y 362, 390, 418, 446) or the two pair counters (tops at y 403 and 457), whose
+//  names the table lays over it as captions (from x 57, tops at y 404 and 458); the stock's corner is at the
+//  top left, and each seat's edge carries its colour. Screen7x4Result (individual) and Screen7DoubleResult
+//  (pairs): 5 frames per background, the deal result on 1 + 5 (B - 2) and the match won by seat w on 2 + w +
+//  5 (B - 2). It carries no words of a language: the table lays the title, the seat names and the tap hint
+//  over it as captions. Its title ribbon lies below the mascot's place at the top. Its four cells take the
+//  big totals (`Numer` at scale 0.8) centred at the cell column x (280 or 520) with their tops at y 235 and
+//  313: individual seats 0 and 1 on the first row, 2 and 3 on the second; pairs seats 0 and 2 on the first, 1
+//  and 3 on the second.
 #include "ClipBuilder.h"
-#include "FontSet.h"
 #include "Paint.h"
 #include "PanelArt.h"
 
@@ -71,7 +71,6 @@ void railIcon(cairo_t* cr, int seat, double cy, Rgb colour) {
 }
 
 void drawScreen7(const std::string& dir) {
-    FontSet fonts;
     ClipBuilder clip("Screen7", 800, 480);
     for (int frame = 1; frame <= 2 * kBackgrounds + 2; ++frame) {
         const bool pairs = frame > kBackgrounds + 1;
@@ -82,18 +81,12 @@ void drawScreen7(const std::string& dir) {
         }
         cairo_t* cr = clip.newFrame(800, 480);
         panels::rail(cr, 4, 360, 112, 116, panels::tint(b), 0.5);
-        paint::TextStyle st;
-        st.size = 11;
-        st.outline = 1;
-        st.outlineColour = paint::hex(0x141414);
         if (pairs) {
+            // The pairs' names between counter and icon are captions (PairNameOurs, PairNameTheirs), so
+            // they follow the language.
             const double rows[2] = {403 + 10, 457 + 10};
-            for (int pair = 0; pair < 2; ++pair) {
-                const Rgb c = sideColour(pair, true);
-                railIcon(cr, pair, rows[pair], c);
-                st.fill = c;
-                paint::text(cr, fonts, st, pair == 0 ? "+ Top" : "R + L", 60, rows[pair], paint::Align::Left);
-            }
+            for (int pair = 0; pair < 2; ++pair)
+                railIcon(cr, pair, rows[pair], sideColour(pair, true));
         } else {
             for (int seat = 0; seat < 4; ++seat)
                 railIcon(cr, seat, 362 + 28 * seat + 14, sideColour(seat, false));

@@ -206,33 +206,41 @@ void FramedStream::handleBytes(std::size_t n) {
 }
 
 void FramedStream::send(std::shared_ptr<const std::string> frame) {
+    if (!enqueue(std::move(frame)))
+        return;
+    // Write on the next turn of the loop, so that frames queued meanwhile (a burst of room messages)
+    // leave in one system call.
+    auto self = shared_from_this();
+    asio::post(io_, [self] { self->flush(); });
+}
+
+bool FramedStream::enqueue(std::shared_ptr<const std::string> frame) {
     if (!open_ && started_)
-        return;
+        return false;
     if (closing_ || !frame || frame->empty())
-        return;
+        return false;
     queuedBytes_ += frame->size();
     const std::size_t shared = charge();
     queue_.push_back(std::move(frame));
     if (queuedBytes_ > maxQueued_) {
         finish("peer too slow");
-        return;
+        return false;
     }
     // When everyone's unsent output together passes the budget, the streams that hold more than a
     // few frames are the slow ones; they go first.
     if (guard_.sharedQueued && shared > guard_.sharedBudget && queuedBytes_ > maxQueued_ / 8) {
         finish("output budget spent");
-        return;
+        return false;
     }
-    // Write on the next turn of the loop, so that frames queued meanwhile (a burst of room messages)
-    // leave in one system call.
-    if (writing_ || flushPosted_)
-        return;
-    flushPosted_ = true;
-    auto self = shared_from_this();
-    asio::post(io_, [self] {
-        self->flushPosted_ = false;
-        self->writeNext();
-    });
+    if (writing_ || flushPending_)
+        return false;
+    flushPending_ = true;
+    return true;
+}
+
+void FramedStream::flush() {
+    flushPending_ = false;
+    writeNext();
 }
 
 void FramedStream::sendPacket(const Packet& packet) {

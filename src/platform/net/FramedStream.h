@@ -61,6 +61,10 @@ class FramedStream : public std::enable_shared_from_this<FramedStream> {
     void setIdle(std::chrono::milliseconds idle);
 
     void send(std::shared_ptr<const std::string> frame);
+    // Queues without writing, for a caller that queues on many streams and then writes each once: true
+    // when that caller must call flush() (false when the frame was dropped or a write is already due).
+    bool enqueue(std::shared_ptr<const std::string> frame);
+    void flush();
     void sendPacket(const Packet& packet);
     // Sends what is queued, then closes (used to deliver a refusal before hanging up).
     void closeAfterFlush(const std::string& reason);
@@ -104,7 +108,7 @@ class FramedStream : public std::enable_shared_from_this<FramedStream> {
     bool started_ = false;
     bool closing_ = false;
     bool handshaking_ = false;
-    bool flushPosted_ = false;
+    bool flushPending_ = false; // a flush() is due (posted, or owed by the caller of enqueue)
     std::string closingReason_;
     std::unique_ptr<asio::steady_timer> lingerTimer_;
     std::size_t lingeredBytes_ = 0;

@@ -7,6 +7,8 @@
 #include "platform/Stage.h"
 #include "platform/TextField.h"
 #include "platform/sdl/SdlBlur.h"
+#include "platform/sdl/SdlDrawing.h"
+#include "platform/sdl/SdlTextDrawer.h"
 #include "platform/sdl/SdlTextPainter.h"
 
 #include <SDL.h>
@@ -20,16 +22,7 @@ namespace platform::sdl {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kMaxFilterSide = 2048;
-
-Uint8 channel(std::uint32_t v, int shift) {
-    return static_cast<Uint8>((v >> shift) & 0xFF);
-}
-
-Uint8 alphaByte(double a) {
-    return static_cast<Uint8>(std::lround(std::clamp(a, 0.0, 1.0) * 255.0));
-}
 
 // The parameters that glow and drop shadow share.
 struct FilterParams {
@@ -53,8 +46,14 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, AssetLibrary& assets)
     SDL_RendererInfo info;
     software_ =
         renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    makeParts();
+}
+
+void SdlRenderer::makeParts() {
     atlases_ =
         std::make_unique<SdlAtlasCache>(renderer_, software_, counters_.texturesMade, counters_.uploads);
+    text_ =
+        std::make_unique<SdlTextDrawer>(renderer_, fonts_, counters_.texturesMade, counters_.textsPainted);
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(AssetLibrary& assets, int w, int h) {
@@ -65,13 +64,13 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(AssetLibrary& assets, 
         out->ownRenderer_ = SDL_CreateSoftwareRenderer(out->ownSurface_);
     out->renderer_ = out->ownRenderer_;
     out->software_ = true;
-    out->atlases_ = std::make_unique<SdlAtlasCache>(out->renderer_, true, out->counters_.texturesMade,
-                                                    out->counters_.uploads);
+    out->makeParts();
     return out;
 }
 
 SdlRenderer::~SdlRenderer() {
     clearCaches();
+    text_.reset();
     atlases_.reset();
     if (ownRenderer_)
         SDL_DestroyRenderer(ownRenderer_);
@@ -81,72 +80,32 @@ SdlRenderer::~SdlRenderer() {
 
 void SdlRenderer::clearCaches() {
     atlases_->clear();
-    for (auto& [k, e] : bitmaps_)
-        if (e.tex)
-            SDL_DestroyTexture(e.tex);
-    for (auto& [k, e] : texts_)
-        if (e.tex)
-            SDL_DestroyTexture(e.tex);
-    for (auto& [k, e] : filters_)
-        if (e.tex)
-            SDL_DestroyTexture(e.tex);
-    for (auto& [k, e] : boxes_)
-        if (e.tex)
-            SDL_DestroyTexture(e.tex);
-    for (auto& [k, e] : bubbles_)
-        if (e.tex)
-            SDL_DestroyTexture(e.tex);
-    for (auto& [k, e] : turned_)
-        if (e.tex)
-            SDL_DestroyTexture(e.tex);
-    turned_.clear();
-    bitmaps_.clear();
-    texts_.clear();
-    filters_.clear();
-    boxes_.clear();
-    bubbles_.clear();
+    text_->clear();
+    destroyAll(bitmaps_);
+    destroyAll(filters_);
+    destroyAll(boxes_);
+    destroyAll(turned_);
 }
 
 SdlRenderer::Held SdlRenderer::held() const {
     Held h;
-    auto bytes = [](SDL_Texture* t) -> std::size_t {
-        int w = 0, hh = 0;
-        if (!t || SDL_QueryTexture(t, nullptr, nullptr, &w, &hh) != 0)
-            return 0;
-        return static_cast<std::size_t>(w) * static_cast<std::size_t>(hh) * 4;
-    };
-    auto add = [&](const auto& map, std::size_t& count, std::size_t& total) {
-        for (const auto& [key, e] : map)
-            if (e.tex) {
-                ++count;
-                total += bytes(e.tex);
-            }
-    };
-    add(texts_, h.texts, h.textBytes);
-    add(filters_, h.filters, h.filterBytes);
-    add(bitmaps_, h.others, h.otherBytes);
-    add(boxes_, h.others, h.otherBytes);
-    add(bubbles_, h.others, h.otherBytes);
-    add(turned_, h.others, h.otherBytes);
+    const SdlTextDrawer::Held text = text_->held();
+    h.texts = text.texts;
+    h.textBytes = text.textBytes;
+    h.others = text.bubbles;
+    h.otherBytes = text.bubbleBytes;
+    addHeld(filters_, h.filters, h.filterBytes);
+    addHeld(bitmaps_, h.others, h.otherBytes);
+    addHeld(boxes_, h.others, h.otherBytes);
+    addHeld(turned_, h.others, h.otherBytes);
     return h;
 }
 
 void SdlRenderer::sweep() {
-    auto drop = [](auto& map, auto expired) {
-        for (auto it = map.begin(); it != map.end();) {
-            if (expired(it->second)) {
-                if (it->second.tex)
-                    SDL_DestroyTexture(it->second.tex);
-                it = map.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    };
     forgetTurned(atlases_->sweep());
-    drop(bitmaps_, [](const BitmapEntry& e) { return e.data.expired(); });
-    drop(texts_, [](const TextEntry& e) { return e.owner.expired(); });
-    drop(filters_, [](const FilterEntry& e) { return e.owner.expired(); });
+    dropExpired(bitmaps_, [](const BitmapEntry& e) { return e.data.expired(); });
+    text_->sweep();
+    dropExpired(filters_, [](const FilterEntry& e) { return e.owner.expired(); });
 }
 
 void SdlRenderer::forgetTurned(const std::vector<SDL_Texture*>& gone) {
@@ -390,7 +349,8 @@ std::shared_ptr<BitmapData> SdlRenderer::renderOffscreen(int w, int h, std::uint
 
 void SdlRenderer::drawTree(const DisplayObject& root, const Matrix& world, Pass& pass) {
     drawNode(root, world, 1.0, pass, true);
-    drawBubbles(pass);
+    text_->drawBubbles(pass.found, pass.base);
+    pass.found.clear();
 }
 
 void SdlRenderer::drawNode(const DisplayObject& o, const Matrix& world, double alpha, Pass& pass, bool root) {
@@ -412,9 +372,11 @@ void SdlRenderer::drawContent(const DisplayObject& o, const Matrix& world, doubl
     case DisplayObject::Kind::Clip:
         drawClip(static_cast<const Clip&>(o), world, alpha, pass);
         break;
-    case DisplayObject::Kind::TextField:
-        drawTextField(static_cast<const TextField&>(o), world, alpha, pass);
+    case DisplayObject::Kind::TextField: {
+        const auto& field = static_cast<const TextField&>(o);
+        text_->drawField(field, world, alpha, pass.focus == &field && pass.caretOn);
         break;
+    }
     case DisplayObject::Kind::Shape:
         drawShape(static_cast<const Shape&>(o), world, alpha);
         break;
@@ -473,44 +435,8 @@ void SdlRenderer::drawShape(const Shape& shape, const Matrix& world, double alph
             if (SDL_Texture* tex = boxTexture(w, h, b.radius, b.argb | 0xFF000000u))
                 drawTexture(tex, nullptr, b.rect, world, a);
         } else {
-            fillQuad(b.rect, world, b.argb, a);
+            fillQuad(renderer_, b.rect, world, b.argb, a);
         }
-    }
-}
-
-void SdlRenderer::drawTextField(const TextField& field, const Matrix& world, double alpha, Pass& pass) {
-    Rect box{0, 0, field.boxWidth(), field.boxHeight()};
-    if (field.background())
-        fillQuad(box, world, field.backgroundColor(), alpha);
-    if (field.border()) {
-        std::uint32_t c = field.borderColor();
-        fillQuad({0, 0, box.w, 1}, world, c, alpha);
-        fillQuad({0, box.h - 1, box.w, 1}, world, c, alpha);
-        fillQuad({0, 0, 1, box.h}, world, c, alpha);
-        fillQuad({box.w - 1, 0, 1, box.h}, world, c, alpha);
-    }
-    // Text is drawn at the size it appears on the output, so a stretched window keeps it sharp.
-    double scale = std::max(std::hypot(world.a, world.b), std::hypot(world.c, world.d));
-    scale = std::clamp(std::round(scale * 4.0) / 4.0, 1.0, 4.0);
-    if (TextEntry* e = textTexture(field, scale))
-        drawTexture(e->tex, nullptr, {0, 0, e->w / e->scale, e->h / e->scale}, world, alpha);
-    if (pass.focus == &field && pass.caretOn) {
-        // The caret sits after the last character of the last line.
-        auto& f = const_cast<TextField&>(field);
-        const auto& lines = f.lines(fonts_);
-        int first = std::clamp(f.scrollV(), 1, f.maxScrollV(fonts_)) - 1;
-        double y = TextField::kGutter;
-        for (int i = first; i + 1 < static_cast<int>(lines.size()); ++i)
-            y += lines[static_cast<std::size_t>(i)].height;
-        const TextLine& last = lines.back();
-        double inner = field.boxWidth() - 2 * TextField::kGutter;
-        double x = TextField::kGutter + last.width;
-        if (last.align == TextAlign::Center)
-            x += std::max(0.0, (inner - last.width) / 2);
-        else if (last.align == TextAlign::Right)
-            x += std::max(0.0, inner - last.width);
-        if (y + last.height <= box.h + 1)
-            fillQuad({std::min(x, box.w - 2), y, 1.5, last.height}, world, field.defaultStyle().color, alpha);
     }
 }
 
@@ -591,63 +517,14 @@ void SdlRenderer::drawFilters(const DisplayObject& o, const Matrix& world, doubl
     }
 }
 
-void SdlRenderer::drawBubbles(Pass& pass) {
-    if (pass.found.empty())
-        return;
-    int ow = Stage::kWidth, oh = Stage::kHeight;
-    if (SDL_GetRenderTarget(renderer_))
-        SDL_QueryTexture(SDL_GetRenderTarget(renderer_), nullptr, nullptr, &ow, &oh);
-    else
-        SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-    double sx = std::hypot(pass.base.a, pass.base.b), sy = std::hypot(pass.base.c, pass.base.d);
-    for (const Bubble& b : pass.found) {
-        // Beside the clip, on the side with more room, the tail pointing back at it.
-        bool tailLeft = b.bounds.x + b.bounds.w / 2 < ow / 2.0;
-        int w = 0, h = 0;
-        SDL_Texture* tex = bubbleTexture(b.text, tailLeft, w, h);
-        if (!tex)
-            continue;
-        double dw = w * sx, dh = h * sy;
-        double x = tailLeft ? b.bounds.x + b.bounds.w * 0.65 : b.bounds.x + b.bounds.w * 0.35 - dw;
-        double y = b.bounds.y + b.bounds.h * 0.3 - dh;
-        x = std::clamp(x, 0.0, std::max(0.0, ow - dw));
-        y = std::clamp(y, 0.0, std::max(0.0, oh - dh));
-        SDL_FRect dst{static_cast<float>(x), static_cast<float>(y), static_cast<float>(dw),
-                      static_cast<float>(dh)};
-        SDL_SetTextureAlphaMod(tex, 255);
-        SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
-    }
-    pass.found.clear();
-}
-
 // ---- primitives ----
 
 void SdlRenderer::drawTexture(SDL_Texture* tex, const SDL_Rect* src, const Rect& local, const Matrix& world,
                               double alpha) {
-    double sx = std::hypot(world.a, world.b);
-    if (sx < 1e-9 || local.empty())
-        return;
-    double sy = world.determinant() / sx;
-    if (std::abs(sy) < 1e-9)
-        return;
-    double angle = std::atan2(world.b, world.a) * 180.0 / kPi;
-    SDL_RendererFlip flip = SDL_FLIP_NONE;
-    Point o = world.apply(Point{local.x, local.y});
-    if (sy < 0) {
-        // A mirrored transform: draw flipped from the other edge.
-        flip = SDL_FLIP_VERTICAL;
-        o = world.apply(Point{local.x, local.y + local.h});
-        sy = -sy;
-    }
-    SDL_FRect dst{static_cast<float>(o.x), static_cast<float>(o.y), static_cast<float>(local.w * sx),
-                  static_cast<float>(local.h * sy)};
-    SDL_SetTextureAlphaMod(tex, alphaByte(alpha));
-    if (std::abs(angle) < 0.01 && flip == SDL_FLIP_NONE) {
-        SDL_RenderCopyF(renderer_, tex, src, &dst);
-    } else if (!software_ || !cellDraw_ || !drawTurned(tex, src, dst, angle, flip, alpha)) {
-        SDL_FPoint centre{0.0f, 0.0f};
-        SDL_RenderCopyExF(renderer_, tex, src, &dst, angle, &centre, flip);
-    }
+    sdl::drawTexture(renderer_, tex, src, local, world, alpha,
+                     [&](const SDL_FRect& dst, double angle, SDL_RendererFlip flip) {
+                         return software_ && cellDraw_ && drawTurned(tex, src, dst, angle, flip, alpha);
+                     });
 }
 
 bool SdlRenderer::drawTurned(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, double angle,
@@ -678,12 +555,8 @@ bool SdlRenderer::drawTurned(SDL_Texture* tex, const SDL_Rect* src, const SDL_FR
             return false;
         ++turnedMade_;
         // Bounded: a table shows 52 cards at most, each at a few angles.
-        if (turned_.size() >= 160) {
-            for (auto& [k, e] : turned_)
-                if (e.tex)
-                    SDL_DestroyTexture(e.tex);
-            turned_.clear();
-        }
+        if (turned_.size() >= 160)
+            destroyAll(turned_);
         double rad = angle * kPi / 180.0, cs = std::cos(rad), sn = std::sin(rad);
         double xs[4] = {0, dst.w * cs, -dst.h * sn, dst.w * cs - dst.h * sn};
         double ys[4] = {0, dst.w * sn, dst.h * cs, dst.w * sn + dst.h * cs};
@@ -726,39 +599,6 @@ bool SdlRenderer::drawTurned(SDL_Texture* tex, const SDL_Rect* src, const SDL_FR
     return true;
 }
 
-void SdlRenderer::fillQuad(const Rect& local, const Matrix& world, std::uint32_t rgb, double alpha) {
-    SDL_SetRenderDrawBlendMode(renderer_, alpha >= 0.999 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_Color c{channel(rgb, 16), channel(rgb, 8), channel(rgb, 0), alphaByte(alpha)};
-    if (world.b == 0.0 && world.c == 0.0 && world.a > 0.0 && world.d > 0.0) {
-        Rect r = world.apply(local);
-        SDL_FRect fr{static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w),
-                     static_cast<float>(r.h)};
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRectF(renderer_, &fr);
-        return;
-    }
-    Point p[4] = {world.apply(Point{local.x, local.y}), world.apply(Point{local.right(), local.y}),
-                  world.apply(Point{local.x, local.bottom()}),
-                  world.apply(Point{local.right(), local.bottom()})};
-    SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i)
-        v[i] = SDL_Vertex{{static_cast<float>(p[i].x), static_cast<float>(p[i].y)}, c, {0.0f, 0.0f}};
-    const int idx[6] = {0, 1, 2, 2, 1, 3};
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
-}
-
-SDL_Texture* SdlRenderer::textureFromSurface(SDL_Surface* s) {
-    if (!s)
-        return nullptr;
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
-    ++counters_.texturesMade;
-    SDL_FreeSurface(s);
-    if (t)
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    return t;
-}
-
 SDL_Texture* SdlRenderer::bitmapTexture(const std::shared_ptr<BitmapData>& data) {
     if (!data || !renderer_ || data->width() <= 0 || data->height() <= 0)
         return nullptr;
@@ -782,56 +622,12 @@ SDL_Texture* SdlRenderer::bitmapTexture(const std::shared_ptr<BitmapData>& data)
     return e.tex;
 }
 
-SdlRenderer::TextEntry* SdlRenderer::textTexture(const TextField& field, double scale) {
-    if (!renderer_)
-        return nullptr;
-    TextEntry& e = texts_[&field];
-    bool sameOwner = e.owner.get() == &field;
-    if (sameOwner && e.version == field.version() && e.scale == scale)
-        return e.tex ? &e : nullptr;
-    if (e.tex)
-        SDL_DestroyTexture(e.tex);
-    e = TextEntry{};
-    e.owner = field;
-    e.version = field.version();
-    e.scale = scale;
-    ++counters_.textsPainted;
-    SDL_Surface* s = SdlTextPainter::paintField(const_cast<TextField&>(field), fonts_, scale);
-    if (s) {
-        e.w = s->w;
-        e.h = s->h;
-    }
-    e.tex = textureFromSurface(s);
-    return e.tex ? &e : nullptr;
-}
-
 SDL_Texture* SdlRenderer::boxTexture(int w, int h, double radius, std::uint32_t argb) {
     auto key = std::make_tuple(w, h, static_cast<int>(std::lround(radius * 4)), argb);
     BoxEntry& e = boxes_[key];
     if (!e.tex)
-        e.tex = textureFromSurface(SdlTextPainter::paintRoundedBox(w, h, radius, argb, argb, 0));
-    return e.tex;
-}
-
-SDL_Texture* SdlRenderer::bubbleTexture(const std::string& text, bool tailLeft, int& w, int& h) {
-    if (bubbles_.size() > 64) {
-        for (auto& [k, e] : bubbles_)
-            if (e.tex)
-                SDL_DestroyTexture(e.tex);
-        bubbles_.clear();
-    }
-    TextEntry& e = bubbles_[{text, tailLeft}];
-    if (!e.tex) {
-        ++counters_.textsPainted;
-        SDL_Surface* s = SdlTextPainter::paintBubble(text, tailLeft, fonts_);
-        if (s) {
-            e.w = s->w;
-            e.h = s->h;
-        }
-        e.tex = textureFromSurface(s);
-    }
-    w = e.w;
-    h = e.h;
+        e.tex = textureFromSurface(renderer_, SdlTextPainter::paintRoundedBox(w, h, radius, argb, argb, 0),
+                                   counters_.texturesMade);
     return e.tex;
 }
 

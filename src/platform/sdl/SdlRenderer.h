@@ -6,6 +6,7 @@
 #include "platform/sdl/SdlAtlasCache.h"
 #include "platform/sdl/SdlContext.h"
 #include "platform/sdl/SdlFontCache.h"
+#include "platform/sdl/SdlTextDrawer.h"
 
 #include <cstdint>
 #include <functional>
@@ -32,9 +33,9 @@ class TextField;
 namespace platform::sdl {
 
 // Draws the display tree with an SDL renderer: clip cells from their atlas (decoded once per clip file),
-// bitmaps, shapes, text fields (rendered text cached until the field changes), glow and drop-shadow
-// filters (silhouettes blurred once and cached while the object looks the same) and the speech bubbles
-// of clip remarks (on top of everything). The 800 x 480 layout is stretched over the whole output.
+// bitmaps, shapes, text fields and the speech bubbles of clip remarks (on top of everything; both drawn
+// by SdlTextDrawer), glow and drop-shadow filters (silhouettes blurred once and cached while the object
+// looks the same). The 800 x 480 layout is stretched over the whole output.
 class SdlRenderer final : public Renderer {
   public:
     // Draws with an existing renderer (a window's); does not own it.
@@ -94,28 +95,17 @@ class SdlRenderer final : public Renderer {
     SdlAtlasCache& atlases() { return *atlases_; }
 
   private:
-    struct Bubble {
-        std::string text;
-        Rect bounds; // the clip's box in output pixels
-    };
     struct Pass {
         Matrix base;         // layout to output pixels
         bool bubbles = true; // collect clip remarks
         const TextField* focus = nullptr;
         bool caretOn = false;
-        std::vector<Bubble> found;
+        std::vector<SdlTextDrawer::Bubble> found;
     };
     struct BitmapEntry {
         std::weak_ptr<BitmapData> data;
         std::uint64_t version = 0;
         SDL_Texture* tex = nullptr;
-    };
-    struct TextEntry {
-        ObjectRef<const TextField> owner;
-        std::uint64_t version = 0;
-        double scale = 1.0; // texture pixels per layout pixel
-        SDL_Texture* tex = nullptr;
-        int w = 0, h = 0;
     };
     struct FilterEntry {
         ObjectRef<const DisplayObject> owner;
@@ -141,24 +131,20 @@ class SdlRenderer final : public Renderer {
     void drawContent(const DisplayObject& o, const Matrix& world, double alpha, Pass& pass);
     void drawClip(const Clip& clip, const Matrix& world, double alpha, Pass& pass);
     void drawShape(const Shape& shape, const Matrix& world, double alpha);
-    void drawTextField(const TextField& field, const Matrix& world, double alpha, Pass& pass);
     void drawFilters(const DisplayObject& o, const Matrix& world, double alpha, Pass& pass, bool inner);
-    void drawBubbles(Pass& pass);
 
     void drawTexture(SDL_Texture* tex, const SDL_Rect* src, const Rect& local, const Matrix& world,
                      double alpha);
     // Draws through the turned-cell cache; false when the cell could not be prepared.
     bool drawTurned(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, double angle, int flip,
                     double alpha);
-    void fillQuad(const Rect& local, const Matrix& world, std::uint32_t rgb, double alpha);
-    SDL_Texture* textureFromSurface(SDL_Surface* s);
     SDL_Texture* bitmapTexture(const std::shared_ptr<BitmapData>& data);
-    TextEntry* textTexture(const TextField& field, double scale);
     SDL_Texture* boxTexture(int w, int h, double radius, std::uint32_t argb);
-    SDL_Texture* bubbleTexture(const std::string& text, bool tailLeft, int& w, int& h);
     // Renders into a new target texture and reads it back; restores the previous target.
     std::shared_ptr<BitmapData> renderOffscreen(int w, int h, std::uint32_t fillArgb,
                                                 const std::function<void()>& draw);
+    // The parts that draw with the renderer, made once the renderer (and its kind) is known.
+    void makeParts();
     void sweep();
     void forgetTurned(const std::vector<SDL_Texture*>& gone);
     // Asks for the atlas pages the visible part of o draws; true when all of them are resident.
@@ -179,11 +165,10 @@ class SdlRenderer final : public Renderer {
     SDL_Surface* ownSurface_ = nullptr;
     SdlFontCache fonts_;
     std::unique_ptr<SdlAtlasCache> atlases_; // made once the renderer kind is known
+    std::unique_ptr<SdlTextDrawer> text_;    // likewise
     std::map<const BitmapData*, BitmapEntry> bitmaps_;
-    std::map<const TextField*, TextEntry> texts_;
     std::map<std::pair<const DisplayObject*, int>, FilterEntry> filters_;
     std::map<std::tuple<int, int, int, std::uint32_t>, BoxEntry> boxes_;
-    std::map<std::pair<std::string, bool>, TextEntry> bubbles_;
     std::map<TurnedKey, TurnedEntry> turned_;
     std::set<TurnedKey> turnedNow_, turnedBefore_; // uncached turned cells drawn this and the last frame
     static constexpr int kTurnedPerFrame = 4;
