@@ -234,15 +234,21 @@ TEST_F(Challenges, ChallengeIdsDifferWithinOneSecond) {
 
 TEST_F(Challenges, AnEarlierConfirmationCheckLeavesALaterAcceptedExchangeAlone) {
     ask();
+    // Boris says Yes, and Anna's exchange ends as when the match room cannot be made, before her app has
+    // taken his Yes in: a room already made would leave the service as she leaves it, possibly before her
+    // No gets there, and then the No would not reach Boris. Both sides return, and a second challenge is
+    // accepted soon after.
     ASSERT_TRUE(b().harness().tap("YesRequest"));
-    ASSERT_TRUE(apps().waitFor([&] { return rooms(a()).challenge().handOvers() == 1; }));
-    // The match room cannot be made: both sides return, and a second challenge is accepted soon after.
     rooms(a()).challenge().ChallengeReset(online::ChallengeExchange::Reset::MatchNotCreated);
     ASSERT_TRUE(waitChat(b(), "Anna called the game off.")) << ::testing::PrintToString(chat(b()));
-    ASSERT_TRUE(waitIcon(b(), "Anna", "Status1"));
-    // Anna must see Boris free again too, or her second tap is refused as a challenge to a busy player.
-    ASSERT_TRUE(apps().waitFor([&] { return ownStatus(a()) == 1 && ownStatus(b()) == 1; }));
-    ASSERT_TRUE(waitIcon(a(), "Boris", "Status1"));
+    // Each must see the other free again (and be free by its own echo), or the second tap is refused as
+    // a challenge to a busy player. The late Yes started no hand-over.
+    ASSERT_TRUE(roomSettled({&a(), &b()}));
+    for (auto* x : {&a(), &b()})
+        EXPECT_EQ(ownStatus(*x), 1);
+    EXPECT_EQ(iconOf(a(), "Boris"), "Status1");
+    EXPECT_EQ(iconOf(b(), "Anna"), "Status1");
+    EXPECT_EQ(rooms(a()).challenge().handOvers(), 0);
     apps().advance(4000);
     clearChat(b());
     ask();
