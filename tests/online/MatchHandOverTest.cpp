@@ -177,6 +177,8 @@ TEST_F(MatchHandOver, AStartFromAnyoneButThePeerIsNotHeard) {
 }
 
 TEST_F(MatchHandOver, EachRoomTheChallengerOpensCountsOnAcrossSignIns) {
+    // No time-out races the room here, and the sign-in again waits for the screens' own timers.
+    apps().setPacedWaits(false);
     accept();
     ASSERT_TRUE(apps().waitFor([&] { return state(b()).MatchConnection != nullptr; }));
     EXPECT_EQ(state(a()).MatchId, "Anna-1");
