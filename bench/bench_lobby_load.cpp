@@ -261,9 +261,9 @@ struct LoadControl {
     std::atomic<std::uint64_t> received{0};
 };
 
-// The clients of one load thread on one epoll set, with plain system calls: one read per readable
-// socket, one write per frame. The load program should cost as little as it can beside the service it
-// measures.
+// The clients of one load thread on one edge-triggered epoll set, with plain system calls: one read per
+// readable socket, one write per frame. The load program should cost as little as it can beside the service
+// it measures.
 class LoadThread {
   public:
     LoadThread(LoadControl& control, std::vector<std::unique_ptr<LoadClient>> clients)
@@ -339,7 +339,7 @@ class LoadThread {
         ::setsockopt(c.fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
         ::fcntl(c.fd, F_SETFL, ::fcntl(c.fd, F_GETFL) | O_NONBLOCK);
         epoll_event ev{};
-        ev.events = EPOLLIN;
+        ev.events = EPOLLIN | EPOLLET;
         ev.data.ptr = &c;
         ::epoll_ctl(epoll_, EPOLL_CTL_ADD, c.fd, &ev);
         send(c, {"register",
@@ -383,7 +383,7 @@ class LoadThread {
         }
         c.unsent.erase(0, n > 0 ? static_cast<std::size_t>(n) : 0);
         epoll_event ev{};
-        ev.events = c.unsent.empty() ? EPOLLIN : EPOLLIN | EPOLLOUT;
+        ev.events = c.unsent.empty() ? EPOLLIN | EPOLLET : EPOLLIN | EPOLLOUT | EPOLLET;
         ev.data.ptr = &c;
         ::epoll_ctl(epoll_, EPOLL_CTL_MOD, c.fd, &ev);
     }
@@ -420,7 +420,7 @@ class LoadThread {
                 }
             }
             if (got < buffer_.size())
-                return; // level-triggered: the rest, if any, comes with the next wait
+                return; // a short read took all there was; bytes that come later raise a new edge
         }
     }
 
