@@ -75,16 +75,13 @@ void ChallengeBook::setRoom(Challenge* c, const std::string& roomId) {
     byRoom_.emplace(roomId, keyOf(c->challenger, c->target, c->id));
 }
 
-void ChallengeBook::dropRoom(const std::string& roomId) {
+void ChallengeBook::closeRoom(const std::string& roomId) {
     if (roomId.empty())
         return;
-    std::vector<Key> keys;
     auto [first, last] = byRoom_.equal_range(roomId);
     for (auto i = first; i != last; ++i)
-        keys.push_back(i->second);
-    for (const auto& k : keys)
-        if (auto it = entries_.find(k); it != entries_.end() && it->second.matchRoom == roomId)
-            erase(it);
+        if (auto it = entries_.find(i->second); it != entries_.end() && it->second.matchRoom == roomId)
+            it->second.roomClosed = true;
 }
 
 void ChallengeBook::prune(std::int64_t now, std::int64_t ttlSeconds) {

@@ -21,6 +21,7 @@ class ChallengeBook {
         std::string matchRoom; // set once the challenger created the match room
         std::int64_t opened = 0;
         std::uint64_t order = 0; // opening order, to find a challenger's oldest and newest
+        bool roomClosed = false; // the match room is gone: the challenge starts nothing more
     };
 
     explicit ChallengeBook(std::size_t maxPerChallenger = 8) : maxPerChallenger_(maxPerChallenger) {}
@@ -34,7 +35,9 @@ class ChallengeBook {
     void drop(const Challenge* c);
     // Records the match room made for an accepted challenge.
     void setRoom(Challenge* c, const std::string& roomId);
-    void dropRoom(const std::string& roomId);
+    // The match room is gone. Its challenge stays until it expires, so an answer that was on its way on
+    // the lobby connection (a call-off) still reaches the other player.
+    void closeRoom(const std::string& roomId);
     void prune(std::int64_t now, std::int64_t ttlSeconds);
     std::size_t size() const { return entries_.size(); }
 

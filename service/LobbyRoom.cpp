@@ -180,7 +180,8 @@ void LobbyRoom::onStartMatch(Member& from, const RoomMessage& m) {
     std::string roomId = m.getString(2);
     Member* to = find(target);
     auto* c = challenges_.between(from.data.name, target, id);
-    if (!to || !c || c->challenger != from.data.name || !c->accepted || roomId.size() > kMaxRoomIdLength)
+    if (!to || !c || c->challenger != from.data.name || !c->accepted || c->roomClosed ||
+        roomId.size() > kMaxRoomIdLength)
         return;
     if (!c->matchRoom.empty())
         roomId = c->matchRoom; // the room the service made for this challenge, whatever the sender wrote

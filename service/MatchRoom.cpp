@@ -30,7 +30,7 @@ MatchRoom::MatchRoom(ServiceContext& context, ChallengeBook& challenges, std::st
 }
 
 MatchRoom::~MatchRoom() {
-    challenges_.dropRoom(id());
+    challenges_.closeRoom(id());
 }
 
 template <class F> void MatchRoom::after(asio::steady_timer& timer, int ms, F&& f) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "RoomRecorder.h"
@@ -24,8 +25,8 @@ class MatchTest : public ServiceFixture {
         EXPECT_TRUE(pump([&] { return r->answered(); }));
         return r;
     }
-    // Challenge, "Yes", room creation, "StartMatch", join and "Start": both players end in a running match.
-    void startMatch() {
+    // Challenge, "Yes" and the challenger's match room "Anna-1".
+    void acceptAndMakeRoom() {
         la->connection->send("Challenge", "Boris", id);
         ASSERT_TRUE(pump([&] { return lb->count("Challenge") == 1; }));
         lb->connection->send("ChallengeAnswer", "Anna", id, "Yes");
@@ -34,6 +35,12 @@ class MatchTest : public ServiceFixture {
                       RoomRecorder::matchJoinData("Anna"));
         ASSERT_TRUE(pump([&] { return ma.answered(); }));
         ASSERT_TRUE(ma.connection) << ma.error.message;
+    }
+    // Then "StartMatch", join and "Start": both players end in a running match.
+    void startMatch() {
+        acceptAndMakeRoom();
+        if (HasFatalFailure())
+            return;
         la->connection->send("StartMatch", "Boris", id, "Anna-1", "Start");
         ASSERT_TRUE(pump([&] { return lb->count("StartMatch") == 1; }));
         mb.join(*b, lb->of("StartMatch")[0].getString(2), RoomRecorder::matchJoinData("Boris"));
@@ -198,6 +205,34 @@ TEST_F(MatchTest, AdmitsOnlyTheTwoPlayersOfTheChallenge) {
     ma.connection->disconnect();
     ASSERT_TRUE(pump([&] { return mb.count("CancelMatch") == 1; }));
     EXPECT_EQ(mb.count("Winner"), 0u);
+}
+
+// The challenger's app can leave the match room it made and only then call the game off in the lobby
+// (the two arrive on different connections): the other player still hears the call-off, and the closed
+// room's challenge starts no match.
+TEST_F(MatchTest, ACallOffAfterTheMatchRoomClosedStillArrives) {
+    ASSERT_NO_FATAL_FAILURE(acceptAndMakeRoom());
+    ma.connection->disconnect();
+    const auto listed = [&] {
+        bool done = false, present = true;
+        a->listRooms(
+            "Match", {}, 50, 0,
+            [&](std::vector<platform::net::RoomListing> rooms) {
+                present =
+                    std::any_of(rooms.begin(), rooms.end(), [](const auto& r) { return r.id == "Anna-1"; });
+                done = true;
+            },
+            [&](const platform::net::ServiceError&) { done = true; });
+        EXPECT_TRUE(pump([&] { return done; }));
+        return present;
+    };
+    ASSERT_TRUE(pump([&] { return !listed(); }));
+
+    la->connection->send("StartMatch", "Boris", id, "Anna-1", "Start");
+    la->connection->send("ChallengeAnswer", "Boris", id, "No");
+    ASSERT_TRUE(pump([&] { return lb->count("ChallengeAnswer") == 1; }));
+    EXPECT_EQ(lb->of("ChallengeAnswer")[0].getString(2), "No");
+    EXPECT_EQ(lb->count("StartMatch"), 0u);
 }
 
 TEST_F(MatchTest, AResignDecidesAtOnce) {
