@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/net/FramedStream.h"
-#include "service/Outbox.h"
 #include "service/Session.h"
 
 namespace service {
@@ -39,7 +38,7 @@ void Audience::remove(const Session& session) {
     --size_;
 }
 
-void Audience::send(const std::shared_ptr<const std::string>& frame) const {
+void Audience::send(const Outbox::Frame& frame) const {
     for (const Group& g : groups_) {
         if (g.streams->empty())
             continue;

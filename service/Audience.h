@@ -5,13 +5,10 @@
 #include <string>
 #include <vector>
 
-namespace platform::net {
-class FramedStream;
-}
+#include "service/Outbox.h"
 
 namespace service {
 
-class Outbox;
 class Session;
 
 // The connections a room sends to, grouped by the network thread that owns them, so a message to a room
@@ -23,11 +20,11 @@ class Audience {
     void add(const Session& session);
     void remove(const Session& session);
     // Queues the frame on every connection, in the order messages are sent.
-    void send(const std::shared_ptr<const std::string>& frame) const;
+    void send(const Outbox::Frame& frame) const;
     std::size_t size() const { return size_; }
 
   private:
-    using Streams = std::vector<std::shared_ptr<platform::net::FramedStream>>;
+    using Streams = Outbox::Streams;
     struct Group {
         Outbox* outbox;
         std::shared_ptr<const Streams> streams;
